@@ -1,0 +1,18 @@
+#include "ui/app/Dialogs.h"
+#include "ui/app/ProgramIcon.h"
+#include "ui/app/TallowickUnit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallowick"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
+    QApplication::setWindowIcon(TallowickIcon());
+
+    WidgetDialogs dialogs;
+    TObsToErx window(dialogs);
+    window.show();
+    return application.exec();
+}

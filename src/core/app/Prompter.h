@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The message boxes the core may need while it works. The windows answer
+// them with real message boxes; tests and the command-line tool answer them
+// in advance.
+class Prompter
+{
+public:
+    enum class Answer { Ok, Yes, No, Abort };
+
+    virtual ~Prompter() = default;
+
+    // A confirmation with the buttons Yes and No.
+    virtual Answer confirm(const QString &text) = 0;
+    // A warning with the buttons Yes and No.
+    virtual Answer warn(const QString &text) = 0;
+    // A question with the buttons Yes and Abort.
+    virtual Answer askYesAbort(const QString &text) = 0;
+    // An error with the button OK.
+    virtual void error(const QString &text) = 0;
+    // An information box with the button OK.
+    virtual void inform(const QString &text) = 0;
+};
+
+// Progress of a long operation; the windows show a progress dialog, others ignore it.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    // A new stage (for instance the next file) of `total` units begins.
+    virtual void begin(const QString &label, qint64 total) = 0;
+    // `done` units of the current stage are finished.
+    virtual void advance(qint64 done) = 0;
+    // The operation ended.
+    virtual void finish() = 0;
+};
+
+class NullProgress : public Progress
+{
+public:
+    void begin(const QString &, qint64) override {}
+    void advance(qint64) override {}
+    void finish() override {}
+};

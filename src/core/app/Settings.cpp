@@ -1,0 +1,83 @@
+#include "core/app/Settings.h"
+
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+
+namespace {
+
+const QString Section = QStringLiteral("Tallowick");
+
+// The stored values, their names and defaults, in the order they are read.
+namespace Key {
+const QString BadCharX = QStringLiteral("BadCharX");
+const QString BSC = QStringLiteral("BSC");
+const QString USC = QStringLiteral("USC");
+const QString SSC = QStringLiteral("SSC");
+const QString RoundX = QStringLiteral("RoundX");
+const QString MAX = QStringLiteral("MAX");
+const QString ShowConvert = QStringLiteral("ShowConvert");
+} // namespace Key
+
+// An integer value: the default when absent; a text gives its decimal value,
+// or the default when it is not a number.
+int readInteger(const QSettings &store, const QString &name, int fallback)
+{
+    const QVariant value = store.value(name);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? number : fallback;
+}
+
+int readIndex(const QSettings &store, const QString &name, int fallback, int highest)
+{
+    const int index = readInteger(store, name, fallback);
+    return index >= 0 && index <= highest ? index : fallback;
+}
+
+QString readText(const QSettings &store, const QString &name, const QString &fallback)
+{
+    const QVariant value = store.value(name);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSettingsStore()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tallowick"), QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallowick"),
+                                       QStringLiteral("Tallowick"));
+#endif
+}
+
+void LoadSettings(ConversionState &state, QSettings &store)
+{
+    store.beginGroup(Section);
+    state.BadCharIndex = readIndex(store, Key::BadCharX, 0, Constants::MaxBadCharIndex);
+    state.BlankSep = readText(store, Key::BSC, QStringLiteral("_"));
+    state.SessionSep = readText(store, Key::USC, QStringLiteral("_"));
+    state.CodeSep = readText(store, Key::SSC, QStringLiteral("_"));
+    state.RoundIndex = readIndex(store, Key::RoundX, 0, Constants::MaxRoundIndex);
+    state.MaxLineIndex = readIndex(store, Key::MAX, 0, Constants::MaxMaxLineIndex);
+    state.ShowConvert = readInteger(store, Key::ShowConvert, 0) != 0;
+    store.endGroup();
+    state.BadChar = Constants::ReplacementChars[state.BadCharIndex];
+}
+
+void SaveSettings(const ConversionState &state, QSettings &store)
+{
+    store.beginGroup(Section);
+    store.setValue(Key::BadCharX, state.BadCharIndex);
+    store.setValue(Key::BSC, state.BlankSep);
+    store.setValue(Key::USC, state.SessionSep);
+    store.setValue(Key::SSC, state.CodeSep);
+    store.setValue(Key::RoundX, state.RoundIndex);
+    store.setValue(Key::MAX, state.MaxLineIndex);
+    store.setValue(Key::ShowConvert, state.ShowConvert ? QStringLiteral("1") : QStringLiteral("0"));
+    store.endGroup();
+    store.sync();
+}

@@ -1,0 +1,153 @@
+#include "core/reading/FieldSplitter.h"
+
+#include "core/app/Log.h"
+
+void Fields::clear()
+{
+    m_views.fill(QStringView());
+}
+
+void Fields::setOwned(int number, QString field)
+{
+    m_owned[number] = std::move(field);
+    m_views[number] = m_owned[number];
+}
+
+// A line that is empty or ends in its separator has one more, empty, field
+// after the last separator: the working text gets that separator appended.
+static bool endsInEmptyField(QStringView line, char16_t separator)
+{
+    return line.isEmpty() || line.back() == separator;
+}
+
+int SplitTabFields(QStringView line, Fields &fields)
+{
+    int count = 0;
+    qsizetype pos = 0;
+    while (pos < line.size()) {
+        qsizetype tab = line.indexOf(u'\t', pos);
+        if (tab < 0)
+            tab = line.size();
+        if (++count > MaxFields)
+            return count;
+        fields.set(count, line.mid(pos, tab - pos));
+        pos = tab + 1;
+    }
+    if (endsInEmptyField(line, u'\t')) {
+        if (++count > MaxFields)
+            return count;
+        fields.set(count, QStringView());
+    }
+    return count;
+}
+
+namespace {
+
+// The working text of one comma split (the unread rest of the line) and the
+// running field count, shared by the two steps below. A count of -1 or above
+// MaxFields ends the split.
+struct CsvCursor
+{
+    QStringView rest;
+    int count = 0;
+};
+
+// Takes the field up to the next comma (or the end); quotes and blanks in it stay.
+void TakeUnquotedField(CsvCursor &cursor, Fields &fields)
+{
+    qsizetype comma = cursor.rest.indexOf(u',');
+    if (comma < 0)
+        comma = cursor.rest.size();
+    if (++cursor.count > MaxFields) {
+        cursor.rest = {};
+        return;
+    }
+    fields.set(cursor.count, cursor.rest.left(comma));
+    cursor.rest = cursor.rest.mid(qMin(comma + 1, cursor.rest.size()));
+}
+
+// Takes a field enclosed in double quotes, in which a doubled quote stands
+// for one quote; only a comma or the end of the line may follow it.
+void TakeQuotedField(CsvCursor &cursor, Fields &fields)
+{
+    const QStringView body = cursor.rest.mid(1);
+    // The closing quote is the first quote that does not start a pair.
+    qsizetype closing = -1;
+    bool doubled = false;
+    for (qsizetype pos = 0; pos < body.size();) {
+        const qsizetype quote = body.indexOf(u'"', pos);
+        if (quote < 0)
+            break;
+        if (quote + 1 < body.size() && body[quote + 1] == u'"') {
+            doubled = true;
+            pos = quote + 2;
+            continue;
+        }
+        closing = quote;
+        break;
+    }
+    cursor.rest = {};
+    if (closing < 0) {
+        cursor.count = -1;
+        return;
+    }
+    if (++cursor.count > MaxFields)
+        return;
+
+    const QStringView field = body.left(closing);
+    if (doubled) {
+        QString unquoted;
+        unquoted.reserve(field.size());
+        for (qsizetype i = 0; i < field.size(); ++i) {
+            unquoted.append(field[i]);
+            if (field[i] == u'"')
+                ++i; // skips the second quote of the pair
+        }
+        fields.setOwned(cursor.count, std::move(unquoted));
+    } else {
+        fields.set(cursor.count, field);
+    }
+
+    const QStringView after = body.mid(closing + 1);
+    if (after.isEmpty())
+        return;
+    if (after.front() == u',')
+        cursor.rest = after.mid(1);
+    else
+        cursor.count = -1;
+}
+
+} // namespace
+
+int SplitCsvFields(QStringView line, Fields &fields)
+{
+    CsvCursor cursor{line, 0};
+    while (!cursor.rest.isEmpty()) {
+        if (cursor.rest.front() == u'"')
+            TakeQuotedField(cursor, fields);
+        else
+            TakeUnquotedField(cursor, fields);
+        if (cursor.count < 0 || cursor.count > MaxFields)
+            return cursor.count;
+    }
+    if (endsInEmptyField(line, u',')) {
+        if (++cursor.count > MaxFields)
+            return cursor.count;
+        fields.set(cursor.count, QStringView());
+    }
+    return cursor.count;
+}
+
+int SplitFields(QStringView line, Fields &fields, Log &log)
+{
+    fields.clear();
+    const int count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
+    if (count > MaxFields) {
+        log.append(QStringLiteral("*** More than %1items; excess ignored.").arg(MaxFields));
+        log.append(line.toString());
+    } else if (count < 0) {
+        log.append(QStringLiteral("*** No closing \" or no comma after closing \"; line ignored."));
+        log.append(line.toString());
+    }
+    return count;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QComboBox;
+struct ConversionState;
+
+// The options dialog: how codes, labels and factors become names.
+// OK stores the choices in the state; the close box stores nothing.
+class TOptionsTallowick : public QDialog
+{
+    Q_OBJECT
+public:
+    TOptionsTallowick(ConversionState &state, QWidget *parent = nullptr);
+
+private slots:
+    void ButtonOKClick();
+
+private:
+    void FormCreate();
+    QButtonGroup *addChoiceGroup(const QString &objectName, const QString &caption, const QString &first,
+                                 const QString &second);
+
+    ConversionState &m_state;
+    QComboBox *m_badCharList = nullptr;
+    QButtonGroup *m_nameSep = nullptr;
+    QButtonGroup *m_sessionSep = nullptr;
+    QButtonGroup *m_codeSep = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "core/app/CodeSet.h"
+#include "core/app/ConversionState.h"
+#include "core/app/Paths.h"
+#include "core/app/Settings.h"
+#include "core/app/Text.h"
+
+#include "support/TestSettings.h"
+
+#include <QtTest>
+
+// Code sets, paths and the settings store.
+class TestSharedState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void codeSet_data();
+    void codeSet();
+    void codeSetUnderCLocale();
+    void stripExt_data();
+    void stripExt();
+    void fileNameOnly_data();
+    void fileNameOnly();
+    void lowerAscii();
+
+    void settingsDefaults();
+    void settingsStored_data();
+    void settingsStored();
+    void settingsRoundTrip();
+};
+
+void TestSharedState::codeSet_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("case-sensitive, duplicates dropped")
+        << QStringList{"Walk", "walk", "Walk"} << QStringList{"walk", "Walk"};
+    QTest::newRow("linguistic, not code-point order")
+        << QStringList{"b", "B", "a", "_x", "Éclair", "eclair", "Z"}
+        << QStringList{"_x", "a", "b", "B", "eclair", "Éclair", "Z"};
+    QTest::newRow("collator-equal texts both kept")
+        << QStringList{"a\u0301", "\u00e1", "a\u0301"} << QStringList{"a\u0301", "\u00e1"};
+    QTest::newRow("empty text is a code") << QStringList{"x", ""} << QStringList{"", "x"};
+}
+
+void TestSharedState::codeSet()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    CodeSet set = NewCodeSet();
+    for (const QString &text : added)
+        set.add(text);
+    QCOMPARE(set.texts(), expected);
+    for (const QString &text : added)
+        QVERIFY(set.contains(text));
+}
+
+void TestSharedState::codeSetUnderCLocale()
+{
+    QLocale::setDefault(QLocale::c());
+    CodeSet set;
+    for (const char *text : {"b", "B", "a", "A"})
+        set.add(QString::fromLatin1(text));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(set.texts(), (QStringList{"a", "A", "b", "B"}));
+}
+
+void TestSharedState::stripExt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no dot") << "day1" << "day1";
+    QTest::newRow("windows path") << R"(C:\data\day1.txt)" << R"(C:\data\day1)";
+    QTest::newRow("two dots") << "a.b.txt" << "a.b";
+    QTest::newRow("dot in folder, backslash") << R"(C:\my.data\day1)" << R"(C:\my.data\day1)";
+    QTest::newRow("dot in folder, slash") << "my.dir/day1" << "my.dir/day1";
+    QTest::newRow("unix path") << "/home/u/obs 1.csv" << "/home/u/obs 1";
+    QTest::newRow("drive colon after dot") << "a.b:c" << "a.b:c";
+    QTest::newRow("trailing dot") << "day1." << "day1";
+}
+
+void TestSharedState::stripExt()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(StripExt(path), expected);
+}
+
+void TestSharedState::fileNameOnly_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("backslash") << R"(C:\data\day1.txt)" << "day1.txt";
+    QTest::newRow("slash") << "/home/u/obs 1.txt" << "obs 1.txt";
+    QTest::newRow("bare") << "day1.txt" << "day1.txt";
+}
+
+void TestSharedState::fileNameOnly()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(FileNameOnly(path), expected);
+}
+
+void TestSharedState::lowerAscii()
+{
+    QCOMPARE(LowerAscii(u"Time_RELATIVE \u00c9T\u00c4"), QString::fromUtf16(u"time_relative \u00c9t\u00c4"));
+}
+
+void TestSharedState::settingsDefaults()
+{
+    TemporarySettingsStore store;
+    ConversionState state;
+    state.BadCharIndex = 4;
+    state.BlankSep.clear();
+    state.ShowConvert = true;
+    LoadSettings(state, *OpenSettingsStore());
+    QCOMPARE(state.BadCharIndex, 0);
+    QCOMPARE(state.BadChar, QStringLiteral("~"));
+    QCOMPARE(state.BlankSep, QStringLiteral("_"));
+    QCOMPARE(state.SessionSep, QStringLiteral("_"));
+    QCOMPARE(state.CodeSep, QStringLiteral("_"));
+    QCOMPARE(state.RoundIndex, 0);
+    QCOMPARE(state.MaxLineIndex, 0);
+    QCOMPARE(state.ShowConvert, false);
+}
+
+void TestSharedState::settingsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("BadCharX 3 gives ?") << "BadCharX" << QVariant(3) << "BadChar" << QVariant("?");
+    QTest::newRow("BadCharX as text") << "BadCharX" << QVariant("2") << "BadChar" << QVariant("#");
+    QTest::newRow("BadCharX out of range") << "BadCharX" << QVariant(9) << "BadChar" << QVariant("~");
+    QTest::newRow("BadCharX not a number") << "BadCharX" << QVariant("x") << "BadChar" << QVariant("~");
+    QTest::newRow("ShowConvert text 1") << "ShowConvert" << QVariant("1") << "ShowConvert" << QVariant(true);
+    QTest::newRow("ShowConvert integer 1") << "ShowConvert" << QVariant(1) << "ShowConvert" << QVariant(true);
+    QTest::newRow("ShowConvert text 0") << "ShowConvert" << QVariant("0") << "ShowConvert" << QVariant(false);
+    QTest::newRow("ShowConvert integer 0") << "ShowConvert" << QVariant(0) << "ShowConvert" << QVariant(false);
+    QTest::newRow("ShowConvert garbage") << "ShowConvert" << QVariant("yes") << "ShowConvert" << QVariant(false);
+    QTest::newRow("RoundX 3") << "RoundX" << QVariant(3) << "RoundIndex" << QVariant(3);
+    QTest::newRow("RoundX out of range") << "RoundX" << QVariant(4) << "RoundIndex" << QVariant(0);
+    QTest::newRow("MAX 5") << "MAX" << QVariant(5) << "MaxLineIndex" << QVariant(5);
+    QTest::newRow("MAX negative") << "MAX" << QVariant(-1) << "MaxLineIndex" << QVariant(0);
+    QTest::newRow("BSC empty") << "BSC" << QVariant("") << "BlankSep" << QVariant("");
+    QTest::newRow("SSC other text kept") << "SSC" << QVariant("-") << "CodeSep" << QVariant("-");
+}
+
+void TestSharedState::settingsStored()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, field);
+    QFETCH(QVariant, expected);
+    TemporarySettingsStore store;
+    {
+        auto settings = OpenSettingsStore();
+        settings->setValue(QStringLiteral("Tallowick/") + name, stored);
+    }
+    ConversionState state;
+    LoadSettings(state, *OpenSettingsStore());
+    const QVariantMap actual{{"BadChar", state.BadChar},       {"ShowConvert", state.ShowConvert},
+                             {"RoundIndex", state.RoundIndex}, {"MaxLineIndex", state.MaxLineIndex},
+                             {"BlankSep", state.BlankSep},     {"CodeSep", state.CodeSep}};
+    QCOMPARE(actual.value(field), expected);
+}
+
+void TestSharedState::settingsRoundTrip()
+{
+    TemporarySettingsStore store;
+    ConversionState state;
+    state.BadCharIndex = 2;
+    state.BadChar = QStringLiteral("#");
+    state.BlankSep.clear();
+    state.SessionSep = QStringLiteral("_");
+    state.CodeSep.clear();
+    state.RoundIndex = 1;
+    state.MaxLineIndex = 4;
+    state.ShowConvert = true;
+    SaveSettings(state, *OpenSettingsStore());
+
+    auto settings = OpenSettingsStore();
+    QCOMPARE(settings->value(QStringLiteral("Tallowick/ShowConvert")).toString(), QStringLiteral("1"));
+    ConversionState loaded;
+    LoadSettings(loaded, *settings);
+    QCOMPARE(loaded.BadChar, QStringLiteral("#"));
+    QCOMPARE(loaded.BlankSep, QString());
+    QCOMPARE(loaded.CodeSep, QString());
+    QCOMPARE(loaded.RoundIndex, 1);
+    QCOMPARE(loaded.MaxLineIndex, 4);
+    QCOMPARE(loaded.ShowConvert, true);
+}
+
+QTEST_GUILESS_MAIN(TestSharedState)
+#include "tst_sharedstate.moc"
