@@ -1,0 +1,78 @@
+#include "core/roles/HeaderDetection.h"
+
+#include "core/app/ConversionState.h"
+#include "core/app/Text.h"
+#include "core/reading/FieldSplitter.h"
+#include "core/reading/SourceText.h"
+
+namespace {
+
+bool isHeaderLine(const QString &lowerLine, int fieldCount, const ConversionState &state)
+{
+    return fieldCount >= 3 && ContainsWord(lowerLine, state.HeaderWords[HeaderTime]) &&
+           ContainsWord(lowerLine, state.HeaderWords[HeaderBehavior]) &&
+           ContainsWord(lowerLine, state.HeaderWords[HeaderType]);
+}
+
+// Whether heading `field` serves `role`. A time word ending in "hms" asks for
+// a heading that ends in "hms" too, so that Time_Relative_hms does not take
+// Time_Relative_hmsf.
+bool qualifies(QStringView field, int role, const ConversionState &state)
+{
+    const QString &word = state.RoleWords[size_t(role)];
+    if (!ContainsWord(field, word))
+        return false;
+    if (role == RoleTime && word.endsWith(QLatin1String("hms")))
+        return field.endsWith(QLatin1String("hms"));
+    return true;
+}
+
+int assignRoleColumns(const Fields &fields, int storedCount, ConversionState &state)
+{
+    state.ModifierColumnCount = 0;
+    state.ModifierColumns.fill(0);
+    int modifierHeadings = 0;
+    for (int role = RoleTime; role <= RoleComment; ++role) {
+        state.RoleColumns[size_t(role)] = 0;
+        for (int k = 1; k <= storedCount; ++k) {
+            if (qualifies(fields[k], role, state)) {
+                state.RoleColumns[size_t(role)] = k;
+                break;
+            }
+        }
+    }
+    // Every heading from the first modifier column on that holds the
+    // modifier word carries a modifier; the first ten are used.
+    if (const int first = state.RoleColumns[RoleModifier]; first > 0) {
+        for (int k = first; k <= storedCount; ++k) {
+            if (k != first && !ContainsWord(fields[k], state.RoleWords[RoleModifier]))
+                continue;
+            ++modifierHeadings;
+            if (state.ModifierColumnCount < MaxModifierColumns)
+                state.ModifierColumns[size_t(++state.ModifierColumnCount)] = k;
+        }
+    }
+    return modifierHeadings;
+}
+
+} // namespace
+
+int FindHeader(const SourceText &lines, ConversionState &state, Log &log, int *modifierColumnsFound)
+{
+    if (modifierColumnsFound)
+        *modifierColumnsFound = 0;
+    Fields fields;
+    for (qsizetype number = 1; number <= lines.count(); ++number) {
+        const QString lower = LowerAscii(lines.line(number));
+        const int count = SplitFields(lower, fields, log);
+        if (!isHeaderLine(lower, count, state))
+            continue;
+        if (number == lines.count())
+            return -2;
+        const int found = assignRoleColumns(fields, qMin(count, MaxFields), state);
+        if (modifierColumnsFound)
+            *modifierColumnsFound = found;
+        return int(number);
+    }
+    return -1;
+}
