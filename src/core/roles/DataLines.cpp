@@ -33,6 +33,13 @@ bool DataLineWalker::next()
 QString JoinModifiers(const Fields &fields, const ConversionState &state)
 {
     QString joined;
+    JoinModifiers(fields, state, joined);
+    return joined;
+}
+
+void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined)
+{
+    joined.truncate(0);
     for (int i = 1; i <= state.ModifierColumnCount; ++i) {
         const QStringView field = fields[state.ModifierColumns[size_t(i)]];
         if (!field.isEmpty()) {
@@ -42,5 +49,4 @@ QString JoinModifiers(const Fields &fields, const ConversionState &state)
     }
     if (state.CodeSep == QLatin1String("_") && !joined.isEmpty())
         joined.remove(0, 1);
-    return joined;
 }

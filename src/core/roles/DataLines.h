@@ -48,3 +48,5 @@ private:
 // column order, each preceded by CodeSep, less the leading separator when
 // CodeSep is "_". Empty when every modifier field is empty.
 QString JoinModifiers(const Fields &fields, const ConversionState &state);
+// The same into `joined`, whose storage is reused from line to line.
+void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined);
