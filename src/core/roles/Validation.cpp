@@ -141,6 +141,7 @@ bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log 
         log.append(problem + tr(" has no data line after the header."));
         return false;
     }
+    state.FirstDataLine = header + 1;
     if (modifierHeadings > MaxModifierColumns)
         log.append(problem + tr(" has more than 10 modifier columns; only the first 10 are used."));
     if (const QStringList missing = MissingRequiredColumns(state); !missing.isEmpty()) {
@@ -148,7 +149,6 @@ bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log 
         return false;
     }
 
-    state.FirstDataLine = header + 1;
     ScanCounts counts;
     ScanFile(lines, fileIndex, StripExt(name), state, log, progress, counts);
     progress.advance(lines.count());
