@@ -22,7 +22,10 @@ bool DataLineWalker::next()
         if (SplitFields(m_line, m_fields, m_log) < 0)
             continue;
         const QStringView session = m_fields[m_sessionColumn];
-        m_startsSession = session != m_previousSession;
+        // The first data line starts a session even when its value happens
+        // to be the U+000B that the previous value starts as.
+        m_startsSession = m_firstLine || session != m_previousSession;
+        m_firstLine = false;
         if (m_startsSession)
             m_previousSession = session.toString();
         return true;

@@ -42,6 +42,7 @@ private:
     Fields m_fields;
     QString m_previousSession;
     bool m_startsSession = false;
+    bool m_firstLine = true;
 };
 
 // The one modifier code of a data line: the non-empty modifier fields in

@@ -103,6 +103,8 @@ void TestDataLines::walk_data()
         << QStringList{"2 + A", "3 + a", "4 + A ", "5 A "};
     QTest::newRow("empty first session value still starts a session")
         << QStringList{"h", "1,", "2,"} << 2 << 2 << QStringList{"2 + ", "3 "};
+    QTest::newRow("vertical tab as first session value")
+        << QStringList{"h", "1,\v", "2,\v", "3,A"} << 2 << 2 << QStringList{"2 + \v", "3 \v", "4 + A"};
     QTest::newRow("no data lines") << QStringList{"h", "", ""} << 2 << 2 << QStringList{};
     QTest::newRow("header on line 2") << QStringList{"title", "h", "1,A"} << 3 << 2 << QStringList{"3 + A"};
     QTest::newRow("tab-separated") << QStringList{"h", "1\tA\tx", "2\tA"} << 2 << 2
