@@ -139,13 +139,14 @@ QString CodePage::decode(QByteArrayView bytes) const
 
 void CodePage::decodeInto(QByteArrayView bytes, QString &into) const
 {
-    if (m_latin1) {
-        into = QString::fromLatin1(bytes);
-        return;
-    }
     into.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(into.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    if (m_latin1) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            out[i] = in[i];
+        return;
+    }
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = m_chars[in[i]];
 }

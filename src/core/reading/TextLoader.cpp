@@ -32,9 +32,13 @@ QString FileFailureText(const QIODevice &device, const QString &fileName)
 template<typename Consume>
 bool ForEachBlock(QIODevice &device, Consume consume)
 {
-    QByteArray block(BlockSize, Qt::Uninitialized);
+    // A small file needs no more than its size (and one byte to see its end).
+    qsizetype size = BlockSize;
+    if (!device.isSequential())
+        size = qsizetype(qBound<qint64>(1, device.size() - device.pos() + 1, BlockSize));
+    QByteArray block(size, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = device.read(block.data(), BlockSize);
+        const qint64 got = device.read(block.data(), size);
         if (got < 0)
             return false;
         if (got == 0)
@@ -81,10 +85,16 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
         if (skipLineFeed && p < end && *p == '\n')
             ++p;
         skipLineFeed = false;
+        const char *lineFeed = nullptr; // the next LF at or after p, or end
         while (p < end) {
-            const char *q = p;
-            while (q < end && *q != '\n' && *q != '\r')
-                ++q;
+            if (lineFeed < p) {
+                lineFeed = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+                if (!lineFeed)
+                    lineFeed = end;
+            }
+            const char *q = static_cast<const char *>(std::memchr(p, '\r', size_t(lineFeed - p)));
+            if (!q)
+                q = lineFeed;
             lines.appendBytes(QByteArrayView(p, q - p));
             if (q == end)
                 break;
@@ -163,6 +173,14 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
     Utf16Result result;
     bool pendingBreak = false;
     int carried = -1; // the first byte of a unit split between blocks
+    // Kept characters gather here and go to `lines` in runs.
+    const qsizetype blockSize = device.isSequential() ? BlockSize : qMin(BlockSize, RemainingBytes(device) + 1);
+    QByteArray run(blockSize / 2 + 2, Qt::Uninitialized);
+    qsizetype runLength = 0;
+    auto flush = [&] {
+        lines.appendBytes(QByteArrayView(run.constData(), runLength));
+        runLength = 0;
+    };
     auto unit = [&](unsigned first, unsigned second) {
         const unsigned high = bigEndian ? first : second;
         const unsigned low = bigEndian ? second : first;
@@ -171,11 +189,12 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
             return true;
         }
         if (pendingBreak) {
+            flush();
             lines.endLine();
             pendingBreak = false;
         }
         if (high == 0) {
-            lines.appendByte(char(low));
+            run.data()[runLength++] = char(low);
             return true;
         }
         ++dropped;
@@ -188,17 +207,17 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
     result.readOk = ForEachBlock(device, [&](QByteArrayView block) {
         const auto *p = reinterpret_cast<const unsigned char *>(block.data());
         const auto *end = p + block.size();
+        bool more = true;
         if (carried >= 0) {
-            if (!unit(unsigned(carried), *p++))
-                return false;
+            more = unit(unsigned(carried), *p++);
             carried = -1;
         }
-        for (; end - p >= 2; p += 2)
-            if (!unit(p[0], p[1]))
-                return false;
-        if (p < end)
+        for (; more && end - p >= 2; p += 2)
+            more = unit(p[0], p[1]);
+        if (more && p < end)
             carried = *p;
-        return true;
+        flush();
+        return more;
     });
     if (lines.openLineSize() > 0)
         lines.endLine();
