@@ -236,7 +236,7 @@ void TestTextLoader::load_data()
     row("unmarked overlong form is cp1252", "\xC0\xAF", {"\u00c0\u00af"});
     row("unmarked surrogate form is cp1252", "\xED\xA0\x80", {"\u00ed\u00a0\u20ac"});
     row("unmarked sequence cut by a line break is cp1252", "\xC3\n\xA9", {"\u00c3", "\u00a9"});
-    row("unmarked UTF-8 with a mark at a line start", "\xC3\xA9\n\xEF\xBB\xBFb", {"\u00e9", "?b"});
+    row("unmarked UTF-8 with a mark at a line start", "\xC3\xA9\n\xEF\xBB\xBF" "b", {"\u00e9", "?b"});
     row("unmarked beyond U+10FFFF is cp1252", "\xF4\x90\x80\x80", {"\u00f4\u0090\u20ac\u20ac"});
 }
 
