@@ -326,10 +326,7 @@ void TestValidation::unicodeAbortIsCorrupted()
     ScriptedPrompter prompter;
     prompter.queue(Prompter::Answer::Abort);
     NullProgress progress;
-    const bool ok = ValidateFiles(state, log, prompter, progress);
-    if (prompter.answers.size() == 1)
-        QSKIP("this loader does not yet ask before dropping UTF-16 characters");
-    QVERIFY(!ok);
+    QVERIFY(!ValidateFiles(state, log, prompter, progress));
     QCOMPARE(prompter.shown.size(), 1);
     QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAbort: ")));
     QCOMPARE(log.lines, QStringList{"*** wide chars.txt is corrupted."});

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/app/Log.h"
+#include "core/app/Prompter.h"
+
+#include <QElapsedTimer>
+
+// The command-line tool's side of the core's interfaces: log lines and the
+// texts of message boxes go to standard error; questions are never asked.
+
+class StderrLog : public Log
+{
+public:
+    void append(const QString &line) override;
+};
+
+// Answers every question without asking: a file without the edited-codes
+// header is used, dropped characters are dropped, and duplicate edited codes
+// stop the run unless they are allowed. Every text is printed.
+class BatchPrompter : public Prompter
+{
+public:
+    explicit BatchPrompter(Log &log, bool allowDuplicates) : m_log(log), m_allowDuplicates(allowDuplicates) {}
+    Answer confirm(const QString &text) override;
+    Answer warn(const QString &text) override;
+    Answer askYesAbort(const QString &text) override;
+    void error(const QString &text) override { m_log.append(text); }
+    void inform(const QString &text) override { m_log.append(text); }
+
+private:
+    Log &m_log;
+    bool m_allowDuplicates;
+};
+
+// A progress line on standard error, only when it is a terminal and the
+// work has taken more than a second.
+class TerminalProgress : public Progress
+{
+public:
+    TerminalProgress();
+    void begin(const QString &label, qint64 total) override;
+    void advance(qint64 done) override;
+    void finish() override;
+
+private:
+    void show(qint64 done);
+
+    bool m_enabled;
+    bool m_shown = false;
+    QElapsedTimer m_clock;
+    QString m_label;
+    qint64 m_total = 0;
+    qint64 m_lastShownMs = -1;
+};
