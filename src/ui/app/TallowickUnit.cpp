@@ -1,11 +1,15 @@
 #include "ui/app/TallowickUnit.h"
 
 #include "core/app/Settings.h"
+#include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/LogView.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/ProgramIcon.h"
+#include "ui/roles/SelectObsWordsUnit.h"
+#include "ui/roles/ValidationProgress.h"
+#include "ui/wizard/StepByStepUnit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -153,8 +157,25 @@ void TObsToErx::ActOpenExecute()
         return;
     m_state.DataFiles = files;
 
+    {
+        TSelectObsWords words(m_state, log(), this);
+        words.exec();
+    }
+    if (m_state.WordsAccepted && validateFiles()) {
+        TStepByStep wizard(m_state, m_dialogs, log(), this);
+        wizard.exec();
+    }
+
     log().append(QString());
     log().append(tr("Select more files to convert or exit."));
+}
+
+bool TObsToErx::validateFiles()
+{
+    ValidationProgress progress(this);
+    const bool allOk = ValidateFiles(m_state, log(), m_dialogs, progress);
+    progress.finish();
+    return allOk;
 }
 
 void TObsToErx::ActOptionsExecute()

@@ -41,6 +41,7 @@ private:
     void FormCreate();
     void FormClose();
     void Memo1DblClick();
+    bool validateFiles();
     void createActions();
     QAction *addAction(const QString &objectName, const QString &caption, void (TObsToErx::*handler)());
 

@@ -41,7 +41,7 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     , m_state(state)
     , m_log(log)
 {
-    setObjectName(QStringLiteral("SelectObsWords"));
+    setObjectName(QStringLiteral("TSelectObsWords"));
     setWindowTitle(tr("OBS data-file headings, and header-line and event-type text"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(ClientWidth, ClientHeight);

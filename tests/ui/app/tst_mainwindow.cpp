@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -39,6 +40,9 @@ private slots:
     void changeFontStartsFromWindowFont();
     void openCancelledChangesNothing();
     void openReplacesDataFiles();
+    void openRefusesEmptyRequiredWord();
+    void openValidatesAndOpensWizard();
+    void openFailedValidationSkipsWizard();
     void options_data();
     void options();
     void optionsCloseBoxStoresNothing();
@@ -176,6 +180,57 @@ void TestMainWindow::openReplacesDataFiles()
     window->ActOpenExecute();
     QCOMPARE(window->state().DataFiles, QStringList{missingB});
     QCOMPARE(logLines().size(), 6);
+}
+
+void TestMainWindow::openRefusesEmptyRequiredWord()
+{
+    dialogs.fileAnswers = {{QStringLiteral(TALLOWICK_TEST_DATA "/day1.txt")}};
+    bool refused = false;
+    whenDialogShown(window.get(), QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        words->findChild<QLineEdit *>("leType")->clear();
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+        refused = words->isVisible();
+        words->close();
+    });
+    window->ActOpenExecute();
+    QVERIFY(refused);
+    QCOMPARE(logLines().mid(2), (QStringList{"*** Words for Time, Behavior, and Type all need to be specified",
+                                             "*** Fix or select upper-right hand X to abort", "",
+                                             "Select more files to convert or exit."}));
+    QVERIFY(!window->state().WordsAccepted);
+}
+
+void TestMainWindow::openValidatesAndOpensWizard()
+{
+    dialogs.fileAnswers = {{QStringLiteral(TALLOWICK_TEST_DATA "/day1.txt")}};
+    dialogs.answers = {Prompter::Answer::Yes}; // "Exit without converting?"
+    QString wizardCaption;
+    whenDialogShown(window.get(), QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+        whenDialogShown(window.get(), QStringLiteral("TStepByStep"), [&](QWidget *wizard) {
+            wizardCaption = wizard->windowTitle();
+            wizard->close();
+        });
+    });
+    window->ActOpenExecute();
+    QCOMPARE(wizardCaption, QStringLiteral("Add and edit any factors"));
+    QCOMPARE(dialogs.shown, QStringList{"confirm: Exit without converting?"});
+    QCOMPARE(logLines().mid(2), (QStringList{"* day1.txt is OK", "", "Select more files to convert or exit."}));
+    QCOMPARE(window->state().SessionNames, QStringList{"Obs1"});
+    QCOMPARE(window->state().BehaviorCodes.texts(), (QStringList{"Cry", "Look", "Play"}));
+}
+
+void TestMainWindow::openFailedValidationSkipsWizard()
+{
+    dialogs.fileAnswers = {
+        {QStringLiteral(TALLOWICK_TEST_DATA "/badtime.txt"), QStringLiteral(TALLOWICK_TEST_DATA "/day1.txt")}};
+    whenDialogShown(window.get(), QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+    });
+    window->ActOpenExecute();
+    QCOMPARE(logLines().mid(2), (QStringList{"*** badtime.txt 1 invalid times.", "* day1.txt is OK", "",
+                                             "Select more files to convert or exit."}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMainWindow::options_data()
