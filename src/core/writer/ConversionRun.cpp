@@ -1,0 +1,53 @@
+#include "core/writer/ConversionRun.h"
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/wizard/WizardTables.h"
+
+ConversionRun::ConversionRun(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
+                             bool keepOutputLines)
+    : OutputLines(keepOutputLines)
+    , state(state)
+    , tables(tables)
+    , log(log)
+    , prompter(prompter)
+    , ActorIndex(tables.GridAct)
+    , BehaviorIndex(tables.GridBeh)
+    , ModifierIndex(tables.GridMod)
+{
+}
+
+namespace {
+
+void finishLine(ConversionRun &run, LineTarget &target)
+{
+    target.appendLine(run.LineBuffer);
+    if (run.state.ShowConvert)
+        run.log.append(run.LineBuffer);
+}
+
+} // namespace
+
+void AddItem(ConversionRun &run, QStringView item, LineTarget &target)
+{
+    if (run.LineBuffer.isEmpty()) {
+        run.LineBuffer.append(item);
+        return;
+    }
+    if (run.LineBuffer.size() + 1 + item.size() > run.MaxLineLength) {
+        finishLine(run, target);
+        run.LineBuffer.resize(0);
+        run.LineBuffer.append(item);
+        return;
+    }
+    run.LineBuffer.append(u' ');
+    run.LineBuffer.append(item);
+}
+
+void FlushLine(ConversionRun &run, LineTarget &target)
+{
+    if (run.LineBuffer.isEmpty())
+        return;
+    finishLine(run, target);
+    run.LineBuffer.resize(0);
+}

@@ -1,0 +1,121 @@
+#include "core/writer/ErxOutput.h"
+
+#include "core/writer/AnsiStandIn.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// Characters collected before a chunk is encoded.
+constexpr qsizetype ChunkSize = 64 * 1024;
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+} // namespace
+
+QByteArray EncodeOutputText(QStringView text)
+{
+    return WriterStandIn::EncodeAnsi(text);
+}
+
+ErxOutput::ErxOutput(bool keepLines)
+    : m_keepLines(keepLines)
+{
+}
+
+void ErxOutput::appendLine(const QString &line)
+{
+    if (m_pending.capacity() < ChunkSize + 256)
+        m_pending.reserve(ChunkSize + 256);
+    m_pending += line;
+    m_pending += LineEnd;
+    ++m_bodyCount;
+    if (m_keepLines)
+        m_bodyLines.append(line);
+    if (m_pending.size() >= ChunkSize)
+        encodePending();
+}
+
+void ErxOutput::encodePending() const
+{
+    if (m_pending.isEmpty())
+        return;
+    m_body += EncodeOutputText(m_pending);
+    m_pending.resize(0);
+}
+
+void ErxOutput::setDeclaration(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    m_declaration = EncodeOutputText(text);
+    m_declarationCount = lines.size();
+    if (m_keepLines)
+        m_declarationLines = lines;
+}
+
+QStringList ErxOutput::lines() const
+{
+    return m_declarationLines + m_bodyLines;
+}
+
+const QByteArray &ErxOutput::bodyBytes() const
+{
+    encodePending();
+    return m_body;
+}
+
+QByteArray ErxOutput::bytes() const
+{
+    return m_declaration + bodyBytes();
+}
+
+void ErxOutput::clear()
+{
+    m_declaration.clear();
+    m_declarationCount = 0;
+    m_declarationLines.clear();
+    m_pending.clear();
+    m_body.clear();
+    m_bodyCount = 0;
+    m_bodyLines.clear();
+}
+
+namespace {
+
+bool writeParts(const QString &path, std::initializer_list<const QByteArray *> parts, QString *errorText)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    for (const QByteArray *part : parts) {
+        if (!ok)
+            break;
+        ok = file.write(*part) == part->size();
+    }
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && errorText)
+        *errorText = QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return ok;
+}
+
+} // namespace
+
+bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText)
+{
+    return writeParts(path, {&output.declarationBytes(), &output.bodyBytes()}, errorText);
+}
+
+bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)
+{
+    ErxOutput output;
+    for (const QString &line : lines)
+        output.appendLine(line);
+    return writeParts(path, {&output.bodyBytes()}, errorText);
+}
