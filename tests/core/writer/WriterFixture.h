@@ -1,0 +1,238 @@
+#pragma once
+
+// Helpers of the writer's tests: the inventories the validation pass leaves,
+// the wizard's tables as it fills them, and the choices a user makes there.
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/app/Paths.h"
+#include "core/app/Prompter.h"
+#include "core/reading/SourceText.h"
+#include "core/reading/TextLoader.h"
+#include "core/roles/DataLines.h"
+#include "core/roles/HeaderDetection.h"
+#include "core/wizard/WizardTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace WriterFixture {
+
+// STAND-IN for ValidateFiles (core/roles/Validation.h) until it is merged:
+// the session and code inventories, built by the same walk over the data
+// lines. False when a file cannot be loaded or has no header.
+inline bool BuildInventories(ConversionState &state, Log &log, Prompter &prompter)
+{
+    state.clearInventories();
+    for (int f = 0; f < state.DataFiles.size(); ++f) {
+        SourceText lines;
+        if (!LoadTextFile(lines, state.DataFiles.at(f), true, prompter))
+            return false;
+        const int header = FindHeader(lines, state, log);
+        if (header < 1)
+            return false;
+        state.FirstDataLine = header + 1;
+        DataLineWalker walker(lines, state.FirstDataLine, state.RoleColumns[RoleSession], log);
+        int count = 0;
+        bool begun = false;
+        while (walker.next()) {
+            if (walker.startsSession()) {
+                if (begun)
+                    state.SessionLineCounts.append(QString::number(count));
+                state.SessionFiles.append(StripExt(FileNameOnly(state.DataFiles.at(f))));
+                state.SessionNames.append(walker.session());
+                state.SessionSourceFiles.append(f);
+                count = 0;
+                begun = true;
+            }
+            ++count;
+            if (state.RoleColumns[RoleActor] > 0 && !walker.field(state.RoleColumns[RoleActor]).isEmpty())
+                state.ActorCodes.add(walker.field(state.RoleColumns[RoleActor]));
+            if (!walker.field(state.RoleColumns[RoleBehavior]).isEmpty())
+                state.BehaviorCodes.add(walker.field(state.RoleColumns[RoleBehavior]));
+            if (state.ModifierColumnCount > 0) {
+                const QString joined = JoinModifiers(walker.fields(), state);
+                if (!joined.isEmpty())
+                    state.ModifierCodes.add(joined);
+            }
+        }
+        if (begun)
+            state.SessionLineCounts.append(QString::number(count));
+    }
+    return true;
+}
+
+// STAND-IN for CleanName (wizard) until it is merged: blanks become
+// BlankSep, the illegal characters ! " $ % & ' ( ) * + , - . / : ; < = > BadChar.
+inline QString CleanNameForTests(const QString &name, const ConversionState &state)
+{
+    QString result;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            result += state.BlankSep;
+        else if (u == u'!' || u == u'"' || (u >= u'$' && u <= u'/') || (u >= u':' && u <= u'>'))
+            result += state.BadChar;
+        else
+            result += c;
+    }
+    return result;
+}
+
+// The wizard's tables as it fills them when it opens: one GridUnit row per
+// session, the code tables with each code as found and its cleaned name.
+inline void FillTables(const ConversionState &state, WizardTables &tables)
+{
+    tables = WizardTables();
+    TextTable &units = tables.GridUnit;
+    units.setColumnCount(3);
+    units.setRowCount(int(state.SessionNames.size()) + 1);
+    units.setCell(0, 0, QStringLiteral("File name"));
+    units.setCell(1, 0, QStringLiteral("Session name"));
+    units.setCell(2, 0, QStringLiteral("# lines"));
+    for (int i = 0; i < state.SessionNames.size(); ++i) {
+        units.setCell(0, i + 1, state.SessionFiles.at(i));
+        units.setCell(1, i + 1, state.SessionNames.at(i));
+        units.setCell(2, i + 1, state.SessionLineCounts.value(i));
+    }
+    const CodeSet *sets[] = {&state.ActorCodes, &state.BehaviorCodes, &state.ModifierCodes};
+    for (int kind = 1; kind <= 3; ++kind) {
+        TextTable &grid = tables.ABMgrid(kind);
+        const CodeSet &codes = *sets[kind - 1];
+        grid.setColumnCount(2);
+        grid.setRowCount(int(codes.size()) + 1);
+        for (int i = 0; i < codes.size(); ++i) {
+            grid.setCell(0, i + 1, codes.at(i));
+            grid.setCell(1, i + 1, CleanNameForTests(codes.at(i), state));
+        }
+    }
+}
+
+// Sets the factor count as the sessions page does: columns shown, new
+// factor names "Factor#k".
+inline void SetFactorCount(WizardTables &tables, int count)
+{
+    tables.FactorCount = count;
+    tables.GridUnit.setColumnCount(3 + count);
+    tables.GridFactorNames.setColumnCount(3 + count);
+    for (int k = 1; k <= count; ++k) {
+        tables.GridUnit.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
+        tables.GridFactorNames.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
+    }
+}
+
+// Drops the row of `code` from a code table, as if the table never held it.
+inline void RemoveCode(TextTable &grid, const QString &code)
+{
+    int to = 1;
+    for (int from = 1; from < grid.rowCount(); ++from) {
+        if (grid.cell(0, from) == code)
+            continue;
+        grid.setCell(0, to, grid.cell(0, from));
+        grid.setCell(1, to, grid.cell(1, from));
+        ++to;
+    }
+    grid.setRowCount(to);
+}
+
+inline void SetEditedCode(TextTable &grid, const QString &code, const QString &edited)
+{
+    for (int row = 1; row < grid.rowCount(); ++row)
+        if (grid.cell(0, row) == code)
+            grid.setCell(1, row, edited);
+}
+
+// A golden case: a folder with the export files, a `choices` file and
+// `expected.erx`. The choices are key=value lines (# starts a comment);
+// values with several parts separate them by tabs:
+//   Files=a.csv<TAB>b.csv          export files in DataFiles order (default: every .csv/.txt, sorted)
+//   RoundIndex=1  MaxLineIndex=1  CodeSep=_  BlankSep=_  BadCharIndex=0  ShowConvert=0  IgnoreComments=0
+//   FactorCount=2
+//   FactorName=1<TAB>Group         name of factor 1
+//   Session=1<TAB>Obs1<TAB>Control<TAB>F   GridUnit row 1: label, then the levels of factors 1..n
+//   Actor=Child<TAB>C              edited code (likewise Behavior=, Modifier=)
+//   Remove=Behavior<TAB>Cry        the table does not hold this code
+struct Choices
+{
+    QStringList files;
+    QList<QPair<QString, QString>> settings; // key, value in file order
+};
+
+inline Choices ReadChoices(const QString &folder)
+{
+    Choices choices;
+    QFile file(QDir(folder).filePath(QStringLiteral("choices")));
+    if (!file.open(QIODevice::ReadOnly))
+        return choices;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        const QString key = line.left(eq);
+        const QString value = line.mid(eq + 1);
+        if (key == QLatin1String("Files"))
+            choices.files = value.split(u'\t');
+        else
+            choices.settings.append({key, value});
+    }
+    if (choices.files.isEmpty())
+        choices.files = QDir(folder).entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files,
+                                               QDir::Name);
+    return choices;
+}
+
+// Settings that the conversion reads, before the inventories are built.
+inline void ApplySettings(const Choices &choices, ConversionState &state)
+{
+    for (const auto &[key, value] : choices.settings) {
+        if (key == QLatin1String("RoundIndex"))
+            state.RoundIndex = value.toInt();
+        else if (key == QLatin1String("MaxLineIndex"))
+            state.MaxLineIndex = value.toInt();
+        else if (key == QLatin1String("CodeSep"))
+            state.CodeSep = value;
+        else if (key == QLatin1String("BlankSep"))
+            state.BlankSep = value;
+        else if (key == QLatin1String("BadCharIndex")) {
+            state.BadCharIndex = value.toInt();
+            state.BadChar = QStringList{"~", "_", "#", "?", "|"}.value(state.BadCharIndex);
+        } else if (key == QLatin1String("ShowConvert"))
+            state.ShowConvert = value == QLatin1String("1");
+    }
+}
+
+// The user's edits in the wizard, after the tables were filled.
+inline void ApplyEdits(const Choices &choices, WizardTables &tables)
+{
+    for (const auto &[key, value] : choices.settings) {
+        const QStringList parts = value.split(u'\t');
+        if (key == QLatin1String("IgnoreComments"))
+            tables.IgnoreComments = value == QLatin1String("1");
+        else if (key == QLatin1String("FactorCount"))
+            SetFactorCount(tables, value.toInt());
+        else if (key == QLatin1String("FactorName"))
+            tables.GridFactorNames.setCell(parts.at(0).toInt() + 2, 0, parts.value(1));
+        else if (key == QLatin1String("Session")) {
+            const int row = parts.at(0).toInt();
+            tables.GridUnit.setCell(1, row, parts.value(1));
+            for (int k = 1; k + 1 < parts.size(); ++k)
+                tables.GridUnit.setCell(k + 2, row, parts.at(k + 1));
+        } else if (key == QLatin1String("Actor"))
+            SetEditedCode(tables.GridAct, parts.at(0), parts.value(1));
+        else if (key == QLatin1String("Behavior"))
+            SetEditedCode(tables.GridBeh, parts.at(0), parts.value(1));
+        else if (key == QLatin1String("Modifier"))
+            SetEditedCode(tables.GridMod, parts.at(0), parts.value(1));
+        else if (key == QLatin1String("Remove")) {
+            const int kind = parts.at(0) == QLatin1String("Actor") ? 1 : parts.at(0) == QLatin1String("Behavior") ? 2 : 3;
+            RemoveCode(tables.ABMgrid(kind), parts.value(1));
+        }
+    }
+}
+
+} // namespace WriterFixture
