@@ -5,13 +5,15 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/Declaration.h"
 #include "core/writer/SessionRecords.h"
 
-void NormaliseFactors(WizardTables &tables, const NameCleaner &cleanName)
+void NormaliseFactors(WizardTables &tables, const ConversionState &state)
 {
+    auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
     const int factors = tables.FactorCount;
     TextTable &units = tables.GridUnit;
     for (int k = 1; k <= factors; ++k)
@@ -27,10 +29,10 @@ void NormaliseFactors(WizardTables &tables, const NameCleaner &cleanName)
 }
 
 ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
-                               const NameCleaner &cleanName, const ConversionOptions &options)
+                               const ConversionOptions &options)
 {
     if (tables.FactorCount >= 1)
-        NormaliseFactors(tables, cleanName);
+        NormaliseFactors(tables, state);
 
     ConversionRun run(state, tables, log, prompter, options.keepOutputLines);
     const int lineIndex = state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex

@@ -4,22 +4,18 @@
 
 #include <QString>
 
-#include <functional>
-
 class Log;
 class Progress;
 class Prompter;
 struct ConversionState;
 struct WizardTables;
 
-// Cleans a factor name or level as the settings say (CleanName).
-using NameCleaner = std::function<QString(const QString &)>;
-
 // Rewrites the factor cells in place before a conversion: every factor name
-// and every first-session level is cleaned, an empty first-session level
+// and every first-session level is cleaned (CleanName with the separators of
+// `state`), an empty first-session level
 // becomes "Level#l", and an empty level below takes the level above it.
 // Later levels that are not empty and the session labels stay as typed.
-void NormaliseFactors(WizardTables &tables, const NameCleaner &cleanName);
+void NormaliseFactors(WizardTables &tables, const ConversionState &state);
 
 struct ConversionOptions
 {
@@ -50,4 +46,4 @@ struct ConversionResult
 // the wizard tables filled from them. Writes no file: save `output` with
 // SaveErxFile.
 ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
-                               const NameCleaner &cleanName, const ConversionOptions &options = {});
+                               const ConversionOptions &options = {});

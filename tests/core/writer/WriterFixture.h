@@ -11,6 +11,8 @@
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
+#include "core/wizard/SessionsPage.h"
+#include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
 
 #include <QDir>
@@ -64,62 +66,10 @@ inline bool BuildInventories(ConversionState &state, Log &log, Prompter &prompte
     return true;
 }
 
-// STAND-IN for CleanName (wizard) until it is merged: blanks become
-// BlankSep, the illegal characters ! " $ % & ' ( ) * + , - . / : ; < = > BadChar.
-inline QString CleanNameForTests(const QString &name, const ConversionState &state)
-{
-    QString result;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u == u' ')
-            result += state.BlankSep;
-        else if (u == u'!' || u == u'"' || (u >= u'$' && u <= u'/') || (u >= u':' && u <= u'>'))
-            result += state.BadChar;
-        else
-            result += c;
-    }
-    return result;
-}
-
-// The wizard's tables as it fills them when it opens: one GridUnit row per
-// session, the code tables with each code as found and its cleaned name.
-inline void FillTables(const ConversionState &state, WizardTables &tables)
-{
-    tables = WizardTables();
-    TextTable &units = tables.GridUnit;
-    units.setColumnCount(3);
-    units.setRowCount(int(state.SessionNames.size()) + 1);
-    units.setCell(0, 0, QStringLiteral("File name"));
-    units.setCell(1, 0, QStringLiteral("Session name"));
-    units.setCell(2, 0, QStringLiteral("# lines"));
-    for (int i = 0; i < state.SessionNames.size(); ++i) {
-        units.setCell(0, i + 1, state.SessionFiles.at(i));
-        units.setCell(1, i + 1, state.SessionNames.at(i));
-        units.setCell(2, i + 1, state.SessionLineCounts.value(i));
-    }
-    const CodeSet *sets[] = {&state.ActorCodes, &state.BehaviorCodes, &state.ModifierCodes};
-    for (int kind = 1; kind <= 3; ++kind) {
-        TextTable &grid = tables.ABMgrid(kind);
-        const CodeSet &codes = *sets[kind - 1];
-        grid.setColumnCount(2);
-        grid.setRowCount(int(codes.size()) + 1);
-        for (int i = 0; i < codes.size(); ++i) {
-            grid.setCell(0, i + 1, codes.at(i));
-            grid.setCell(1, i + 1, CleanNameForTests(codes.at(i), state));
-        }
-    }
-}
-
-// Sets the factor count as the sessions page does: columns shown, new
-// factor names "Factor#k".
+// Raises the factor count a step at a time, as the sessions page does.
 inline void SetFactorCount(WizardTables &tables, int count)
 {
-    tables.FactorCount = count;
-    tables.GridUnit.setColumnCount(3 + count);
-    tables.GridFactorNames.setColumnCount(3 + count);
-    for (int k = 1; k <= count; ++k) {
-        tables.GridUnit.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
-        tables.GridFactorNames.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
+    while (tables.FactorCount < count && StepFactorCount(tables, StepDirection::Up)) {
     }
 }
 

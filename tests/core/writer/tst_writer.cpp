@@ -49,11 +49,6 @@ namespace {
 
 const QString Stamp = QStringLiteral("12/05/2010 14:03:07");
 
-NameCleaner cleanerFor(const ConversionState &state)
-{
-    return [&state](const QString &name) { return CleanNameForTests(name, state); };
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -204,14 +199,16 @@ void TestWriter::normaliseFactors()
 
     ConversionState state;
     WizardTables tables;
+    tables.GridUnit.setColumnCount(3);
     tables.GridUnit.setRowCount(int(levels.size()) + 1);
     SetFactorCount(tables, 1);
+    QCOMPARE(tables.FactorCount, 1);
     tables.GridFactorNames.setCell(3, 0, name);
     for (int i = 0; i < levels.size(); ++i) {
         tables.GridUnit.setCell(1, i + 1, QStringLiteral("label %1").arg(i));
         tables.GridUnit.setCell(3, i + 1, levels.at(i));
     }
-    NormaliseFactors(tables, cleanerFor(state));
+    NormaliseFactors(tables, state);
 
     QCOMPARE(tables.GridFactorNames.cell(3, 0), nameAfter);
     QStringList after;
@@ -236,12 +233,12 @@ void TestWriter::showConvertEcho()
     ScriptedPrompter prompter;
     QVERIFY(BuildInventories(state, log, prompter));
     WizardTables tables;
-    FillTables(state, tables);
+    FillWizardTables(tables, state);
     log.lines.clear();
 
     ConversionOptions options;
     options.keepOutputLines = true;
-    const ConversionResult result = RunConversion(state, tables, log, prompter, cleanerFor(state), options);
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
     QVERIFY(result.ok);
 
     const QStringList lines = result.output.lines();
@@ -300,7 +297,7 @@ void TestWriter::changedFileStops()
     ScriptedPrompter prompter;
     QVERIFY(BuildInventories(state, log, prompter));
     WizardTables tables;
-    FillTables(state, tables);
+    FillWizardTables(tables, state);
 
     if (removeFirst)
         QVERIFY(QFile::remove(first));
@@ -309,7 +306,7 @@ void TestWriter::changedFileStops()
     if (swapFiles)
         state.DataFiles = {second, first};
 
-    const ConversionResult result = RunConversion(state, tables, log, prompter, cleanerFor(state));
+    const ConversionResult result = RunConversion(state, tables, log, prompter);
     QVERIFY(!result.ok);
     QCOMPARE(result.output.lineCount(), 0);
     QVERIFY(!prompter.shown.isEmpty());
@@ -492,11 +489,11 @@ void TestWriter::pairingMatchesScan()
     ScriptedPrompter prompter;
     QVERIFY(BuildInventories(state, log, prompter));
     WizardTables tables;
-    FillTables(state, tables);
+    FillWizardTables(tables, state);
     ConversionOptions options;
     options.keepOutputLines = true;
     options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(state, tables, log, prompter, cleanerFor(state), options);
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
     QVERIFY(result.ok);
 
     const QStringList lines = result.output.lines();

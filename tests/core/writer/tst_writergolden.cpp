@@ -50,14 +50,12 @@ void TestWriterGolden::convert()
     QVERIFY(BuildInventories(state, log, prompter));
 
     WizardTables tables;
-    FillTables(state, tables);
+    FillWizardTables(tables, state);
     ApplyEdits(choices, tables);
 
     ConversionOptions options;
     options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(
-        state, tables, log, prompter, [&state](const QString &name) { return CleanNameForTests(name, state); },
-        options);
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
     QVERIFY(result.ok);
     QCOMPARE(prompter.shown, QStringList());
 
