@@ -28,20 +28,26 @@ void finishLine(ConversionRun &run, LineTarget &target)
 
 } // namespace
 
+void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target)
+{
+    qsizetype length = 0;
+    for (QStringView part : parts)
+        length += part.size();
+    if (!run.LineBuffer.isEmpty()) {
+        if (run.LineBuffer.size() + 1 + length > run.MaxLineLength) {
+            finishLine(run, target);
+            run.LineBuffer.resize(0);
+        } else {
+            run.LineBuffer.append(u' ');
+        }
+    }
+    for (QStringView part : parts)
+        run.LineBuffer.append(part);
+}
+
 void AddItem(ConversionRun &run, QStringView item, LineTarget &target)
 {
-    if (run.LineBuffer.isEmpty()) {
-        run.LineBuffer.append(item);
-        return;
-    }
-    if (run.LineBuffer.size() + 1 + item.size() > run.MaxLineLength) {
-        finishLine(run, target);
-        run.LineBuffer.resize(0);
-        run.LineBuffer.append(item);
-        return;
-    }
-    run.LineBuffer.append(u' ');
-    run.LineBuffer.append(item);
+    AddItem(run, {item}, target);
 }
 
 void FlushLine(ConversionRun &run, LineTarget &target)

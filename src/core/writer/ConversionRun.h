@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include <unordered_map>
+#include <initializer_list>
 
 class Log;
 class Progress;
@@ -46,17 +46,26 @@ struct ConversionRun
     EditedCodeIndex ActorIndex;
     EditedCodeIndex BehaviorIndex;
     EditedCodeIndex ModifierIndex;
-    // Event-type field as found -> start/stop flags (few distinct values).
-    TextMap<quint8> EventTypeFlags;
+    // What the fields of a data line make of it: its code number and its
+    // start/stop flags, by the raw actor, behavior, event-type and modifier
+    // fields (few distinct combinations), so that most lines cost one lookup.
+    struct LineKind
+    {
+        int code;
+        quint8 flags;
+    };
+    TextMap<LineKind> LineKinds;
     // Reused text buffers of the per-line work.
+    QString KeyText;
     QString CodeText;
-    QString ItemText;
 };
 
 // Joins `item` to the line being assembled, finishing that line first when
 // the joined line would exceed MaxLineLength (with 0, always). An item is
 // never split: one longer than the maximum stands alone on its line.
 void AddItem(ConversionRun &run, QStringView item, LineTarget &target);
+// The same for an item given in parts, joined without separators.
+void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target);
 
 // Finishes the line being assembled: appends it to `target` and, when
 // ShowConvert is set, to the log. Does nothing when LineBuffer is empty.

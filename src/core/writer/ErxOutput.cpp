@@ -41,7 +41,7 @@ void ErxOutput::encodePending() const
 {
     if (m_pending.isEmpty())
         return;
-    m_body += EncodeOutputText(m_pending);
+    m_body.append(EncodeOutputText(m_pending));
     m_pending.resize(0);
 }
 
@@ -63,15 +63,28 @@ QStringList ErxOutput::lines() const
     return m_declarationLines + m_bodyLines;
 }
 
-const QByteArray &ErxOutput::bodyBytes() const
+const QList<QByteArray> &ErxOutput::bodyChunks() const
 {
     encodePending();
     return m_body;
 }
 
+qsizetype ErxOutput::byteCount() const
+{
+    qsizetype count = m_declaration.size();
+    for (const QByteArray &chunk : bodyChunks())
+        count += chunk.size();
+    return count;
+}
+
 QByteArray ErxOutput::bytes() const
 {
-    return m_declaration + bodyBytes();
+    QByteArray all;
+    all.reserve(byteCount());
+    all += m_declaration;
+    for (const QByteArray &chunk : m_body)
+        all += chunk;
+    return all;
 }
 
 void ErxOutput::clear()
@@ -87,14 +100,14 @@ void ErxOutput::clear()
 
 namespace {
 
-bool writeParts(const QString &path, std::initializer_list<const QByteArray *> parts, QString *errorText)
+bool writeParts(const QString &path, const QByteArray &head, const QList<QByteArray> &body, QString *errorText)
 {
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (const QByteArray *part : parts) {
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(head) == head.size();
+    for (const QByteArray &part : body) {
         if (!ok)
             break;
-        ok = file.write(*part) == part->size();
+        ok = file.write(part) == part.size();
     }
     if (ok)
         ok = file.commit();
@@ -109,7 +122,7 @@ bool writeParts(const QString &path, std::initializer_list<const QByteArray *> p
 
 bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText)
 {
-    return writeParts(path, {&output.declarationBytes(), &output.bodyBytes()}, errorText);
+    return writeParts(path, output.declarationBytes(), output.bodyChunks(), errorText);
 }
 
 bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)
@@ -117,5 +130,5 @@ bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorTe
     ErxOutput output;
     for (const QString &line : lines)
         output.appendLine(line);
-    return writeParts(path, {&output.bodyBytes()}, errorText);
+    return writeParts(path, QByteArray(), output.bodyChunks(), errorText);
 }

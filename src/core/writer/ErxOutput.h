@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +43,10 @@ public:
 
     // The file's bytes: the declaration, then the session blocks.
     QByteArray bytes() const;
+    qsizetype byteCount() const;
     const QByteArray &declarationBytes() const { return m_declaration; }
-    const QByteArray &bodyBytes() const;
+    // The bytes of the session blocks, in pieces of some 64 KB.
+    const QList<QByteArray> &bodyChunks() const;
 
     // Drops everything.
     void clear();
@@ -55,9 +58,10 @@ private:
     QByteArray m_declaration;
     qsizetype m_declarationCount = 0;
     QStringList m_declarationLines;
-    // Lines are collected as text in m_pending and encoded a chunk at a time.
+    // Lines are collected as text in m_pending and encoded a chunk at a time;
+    // the chunks are kept as they are, never copied into one block.
     mutable QString m_pending;
-    mutable QByteArray m_body;
+    mutable QList<QByteArray> m_body;
     qsizetype m_bodyCount = 0;
     QStringList m_bodyLines;
 };

@@ -43,16 +43,34 @@ bool allSessionsMet(const ConversionRun &run, int f)
     return k >= run.state.SessionSourceFiles.size() || run.state.SessionSourceFiles.at(k) != f - 1;
 }
 
-quint8 eventKind(ConversionRun &run, QStringView typeField)
+quint8 eventKind(const ConversionRun &run, QStringView typeField)
 {
-    const auto found = run.EventTypeFlags.find(typeField);
-    if (found != run.EventTypeFlags.end())
-        return found->second;
     const QString lower = LowerAscii(typeField);
-    const quint8 kind = quint8((ContainsWord(lower, run.state.EventTypeWords[EventStart]) ? StartEvent : 0) |
-                               (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
-    run.EventTypeFlags.emplace(typeField.toString(), kind);
-    return kind;
+    return quint8((ContainsWord(lower, run.state.EventTypeWords[EventStart]) ? StartEvent : 0) |
+                  (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
+}
+
+// Lines whose field combination is remembered; beyond it lines are worked out
+// one by one, so that a file of ever new combinations cannot grow the memory.
+constexpr size_t MaxLineKinds = 1 << 16;
+
+// The fields that decide a line's code and event kind, each preceded by its
+// length, so that different fields never give the same key.
+void buildKey(ConversionRun &run, const Fields &fields)
+{
+    const ConversionState &state = run.state;
+    QString &key = run.KeyText;
+    key.resize(0);
+    auto addField = [&key](QStringView field) {
+        key.append(QChar(char16_t(field.size() & 0xFFFF)));
+        key.append(QChar(char16_t((field.size() >> 16) & 0xFFFF)));
+        key.append(field);
+    };
+    addField(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
+    addField(fields[state.RoleColumns[RoleBehavior]]);
+    addField(fields[state.RoleColumns[RoleEventType]]);
+    for (int i = 1; i <= state.ModifierColumnCount; ++i)
+        addField(fields[state.ModifierColumns[size_t(i)]]);
 }
 
 // The output code of the current data line, in run.CodeText: edited actor
@@ -85,12 +103,21 @@ void buildCode(ConversionRun &run, const Fields &fields)
 void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
 {
     const ConversionState &state = run.state;
-    buildCode(run, fields);
-    const int code = run.Codes.intern(run.CodeText, run.UsedCodes);
-    const quint8 kind = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
+    buildKey(run, fields);
+    ConversionRun::LineKind kind;
+    const auto found = run.LineKinds.find(QStringView(run.KeyText));
+    if (found != run.LineKinds.end()) {
+        kind = found->second;
+    } else {
+        buildCode(run, fields);
+        kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
+        kind.flags = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
+        if (run.LineKinds.size() < MaxLineKinds)
+            run.LineKinds.emplace(run.KeyText, kind);
+    }
     const QString time = FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex);
     const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
-    run.Events.add(code, time, kind & StartEvent, kind & StopEvent, comment);
+    run.Events.add(kind.code, time, kind.flags & StartEvent, kind.flags & StopEvent, comment);
 }
 
 bool hasRequiredColumns(const ConversionState &state)
@@ -196,29 +223,30 @@ void WriteSession(ConversionRun &run)
     const std::vector<qsizetype> &next = events.linkSameCodes(run.Codes.count());
 
     // A Start's end: the next event of its code, where a Stop is consumed;
-    // without one, the session's last event. The last event has no end part.
-    // `endAt[i]` is the index whose time ends event i, or -1.
+    // without one (endAt -1), the session's last event. The last event has
+    // no end part. Rows after i are consumed only by Starts before them, so
+    // one walk both marks and writes.
     std::vector<bool> consumed(size_t(e), false);
-    QString &item = run.ItemText;
+    static const QString comma = QStringLiteral(",");
+    static const QString dash = QStringLiteral("-");
+    static const QString close = QStringLiteral(")");
+    static const QString blank = QStringLiteral(" ");
     for (qsizetype i = 0; i < e; ++i) {
+        const bool hasEnd = i < last && events.isStart(i);
         qsizetype endAt = -1;
-        if (i < last && events.isStart(i)) {
+        if (hasEnd) {
             endAt = next[size_t(i)];
             if (endAt >= 0 && events.isStop(endAt))
                 consumed[size_t(endAt)] = true;
         }
         if (!consumed[size_t(i)]) {
-            item.resize(0);
-            item += run.Codes.text(events.code(i));
-            item += QLatin1Char(',');
-            item += events.time(i);
-            if (i < last && events.isStart(i)) {
-                item += QLatin1Char('-');
-                item += endAt >= 0 ? events.time(endAt) : lastTime;
-                item += QLatin1Char(')');
-            }
-            item += QLatin1Char(' ');
-            AddItem(run, item, run.OutputLines);
+            const QString &code = run.Codes.text(events.code(i));
+            if (hasEnd)
+                AddItem(run, {code, comma, events.time(i), dash, endAt >= 0 ? events.time(endAt) : lastTime, close,
+                              blank},
+                        run.OutputLines);
+            else
+                AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
         }
         const QStringView comment = events.comment(i);
         if (!comment.isEmpty()) {
@@ -228,11 +256,7 @@ void WriteSession(ConversionRun &run)
             FlushLine(run, run.OutputLines);
         }
     }
-    item.resize(0);
-    item += QLatin1String(" ,");
-    item += lastTime;
-    item += QLatin1Char(')');
-    AddItem(run, item, run.OutputLines);
+    AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
     AddItem(run, QStringLiteral(" /"), run.OutputLines);
     FlushLine(run, run.OutputLines);
 }
