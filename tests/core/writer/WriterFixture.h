@@ -1,16 +1,12 @@
 #pragma once
 
-// Helpers of the writer's tests: the inventories the validation pass leaves,
-// the wizard's tables as it fills them, and the choices a user makes there.
+// Helpers of the writer's tests: the choices a user makes in the wizard, and
+// the first pass over the files as the Open command runs it.
 
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
-#include "core/app/Paths.h"
 #include "core/app/Prompter.h"
-#include "core/reading/SourceText.h"
-#include "core/reading/TextLoader.h"
-#include "core/roles/DataLines.h"
-#include "core/roles/HeaderDetection.h"
+#include "core/roles/Validation.h"
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
@@ -22,48 +18,11 @@
 
 namespace WriterFixture {
 
-// STAND-IN for ValidateFiles (core/roles/Validation.h) until it is merged:
-// the session and code inventories, built by the same walk over the data
-// lines. False when a file cannot be loaded or has no header.
+// The validation pass, which must accept the files.
 inline bool BuildInventories(ConversionState &state, Log &log, Prompter &prompter)
 {
-    state.clearInventories();
-    for (int f = 0; f < state.DataFiles.size(); ++f) {
-        SourceText lines;
-        if (!LoadTextFile(lines, state.DataFiles.at(f), true, prompter))
-            return false;
-        const int header = FindHeader(lines, state, log);
-        if (header < 1)
-            return false;
-        state.FirstDataLine = header + 1;
-        DataLineWalker walker(lines, state.FirstDataLine, state.RoleColumns[RoleSession], log);
-        int count = 0;
-        bool begun = false;
-        while (walker.next()) {
-            if (walker.startsSession()) {
-                if (begun)
-                    state.SessionLineCounts.append(QString::number(count));
-                state.SessionFiles.append(StripExt(FileNameOnly(state.DataFiles.at(f))));
-                state.SessionNames.append(walker.session());
-                state.SessionSourceFiles.append(f);
-                count = 0;
-                begun = true;
-            }
-            ++count;
-            if (state.RoleColumns[RoleActor] > 0 && !walker.field(state.RoleColumns[RoleActor]).isEmpty())
-                state.ActorCodes.add(walker.field(state.RoleColumns[RoleActor]));
-            if (!walker.field(state.RoleColumns[RoleBehavior]).isEmpty())
-                state.BehaviorCodes.add(walker.field(state.RoleColumns[RoleBehavior]));
-            if (state.ModifierColumnCount > 0) {
-                const QString joined = JoinModifiers(walker.fields(), state);
-                if (!joined.isEmpty())
-                    state.ModifierCodes.add(joined);
-            }
-        }
-        if (begun)
-            state.SessionLineCounts.append(QString::number(count));
-    }
-    return true;
+    NullProgress progress;
+    return ValidateFiles(state, log, prompter, progress);
 }
 
 // Raises the factor count a step at a time, as the sessions page does.
