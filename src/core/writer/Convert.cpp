@@ -11,6 +11,8 @@
 #include "core/writer/Declaration.h"
 #include "core/writer/SessionRecords.h"
 
+#include <QCoreApplication>
+
 void NormaliseFactors(WizardTables &tables, const ConversionState &state)
 {
     auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
@@ -44,7 +46,7 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
     ConversionResult result;
     if (state.ShowConvert) {
         log.append(QString());
-        log.append(QStringLiteral("* Ervix-formatted data:"));
+        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
     }
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
         if (state.DataFiles.at(f - 1).isEmpty())
@@ -62,16 +64,14 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
     if (run.SessionRow < state.SessionNames.size()) {
         const qsizetype k = run.SessionRow;
         const int f = k < state.SessionSourceFiles.size() ? state.SessionSourceFiles.at(k) : -1;
-        prompter.error(QStringLiteral("%1 has changed since it was checked. The conversion stopped; nothing was "
-                                      "written.")
-                           .arg(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
-                                                                    : state.SessionFiles.value(k)));
+        prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
+                                                                              : state.SessionFiles.value(k)));
         return result;
     }
 
     if (state.ShowConvert) {
         log.append(QString());
-        log.append(QStringLiteral("* Ervix-formatted declaration:"));
+        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
     }
     WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
 

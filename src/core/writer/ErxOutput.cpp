@@ -2,6 +2,7 @@
 
 #include "core/writer/AnsiStandIn.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -114,7 +115,7 @@ bool writeParts(const QString &path, const QByteArray &head, const QList<QByteAr
     else
         file.cancelWriting();
     if (!ok && errorText)
-        *errorText = QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     return ok;
 }
 

@@ -12,6 +12,8 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
@@ -19,11 +21,14 @@ enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
 // Lines between two progress reports.
 constexpr qsizetype ProgressStep = 16384;
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ConvertFile", text);
+}
+
 void reportChangedFile(ConversionRun &run, int f)
 {
-    run.prompter.error(QStringLiteral("%1 has changed since it was checked. The conversion stopped; nothing was "
-                                      "written.")
-                           .arg(FileNameOnly(run.state.DataFiles.at(f - 1))));
+    run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.at(f - 1))));
 }
 
 // Whether the session that begins now is the one the validation pass
@@ -128,13 +133,18 @@ bool hasRequiredColumns(const ConversionState &state)
 
 } // namespace
 
+QString ChangedFileMessage(const QString &fileName)
+{
+    return tr("%1 has changed since it was checked. The conversion stopped; nothing was written.").arg(fileName);
+}
+
 bool ConvertFile(ConversionRun &run, int f)
 {
     ConversionState &state = run.state;
     const QString &path = state.DataFiles.at(f - 1);
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
-        run.prompter.error(QStringLiteral("%1 could not be read again. The conversion stopped; nothing was written.")
+        run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")
                                .arg(FileNameOnly(path)));
         return false;
     }

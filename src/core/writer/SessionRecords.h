@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QString>
+
 struct ConversionRun;
+
+// The error that stops a conversion when export file `fileName` (without its
+// folder) no longer yields the sessions the validation pass recorded.
+QString ChangedFileMessage(const QString &fileName);
 
 // Converts entry f (counted from 1) of DataFiles: loads it again, finds its
 // header, turns every data line into an event of its session and writes a
