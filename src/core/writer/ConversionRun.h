@@ -5,6 +5,7 @@
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/EventTable.h"
+#include "core/writer/LineKinds.h"
 
 #include <QString>
 
@@ -46,17 +47,9 @@ struct ConversionRun
     EditedCodeIndex ActorIndex;
     EditedCodeIndex BehaviorIndex;
     EditedCodeIndex ModifierIndex;
-    // What the fields of a data line make of it: its code number and its
-    // start/stop flags, by the raw actor, behavior, event-type and modifier
-    // fields (few distinct combinations), so that most lines cost one lookup.
-    struct LineKind
-    {
-        int code;
-        quint8 flags;
-    };
-    TextMap<LineKind> LineKinds;
+    // Code number and event kind by the fields that decide them.
+    LineKinds Kinds;
     // Reused text buffers of the per-line work.
-    QString KeyText;
     QString CodeText;
 };
 

@@ -55,27 +55,17 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
                   (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
 }
 
-// Lines whose field combination is remembered; beyond it lines are worked out
-// one by one, so that a file of ever new combinations cannot grow the memory.
-constexpr size_t MaxLineKinds = 1 << 16;
-
-// The fields that decide a line's code and event kind, each preceded by its
-// length, so that different fields never give the same key.
-void buildKey(ConversionRun &run, const Fields &fields)
+// The fields that decide a line's code and event kind.
+LineKinds::Parts lineParts(const ConversionRun &run, const Fields &fields)
 {
     const ConversionState &state = run.state;
-    QString &key = run.KeyText;
-    key.resize(0);
-    auto addField = [&key](QStringView field) {
-        key.append(QChar(char16_t(field.size() & 0xFFFF)));
-        key.append(QChar(char16_t((field.size() >> 16) & 0xFFFF)));
-        key.append(field);
-    };
-    addField(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
-    addField(fields[state.RoleColumns[RoleBehavior]]);
-    addField(fields[state.RoleColumns[RoleEventType]]);
+    LineKinds::Parts parts;
+    parts.add(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
+    parts.add(fields[state.RoleColumns[RoleBehavior]]);
+    parts.add(fields[state.RoleColumns[RoleEventType]]);
     for (int i = 1; i <= state.ModifierColumnCount; ++i)
-        addField(fields[state.ModifierColumns[size_t(i)]]);
+        parts.add(fields[state.ModifierColumns[size_t(i)]]);
+    return parts;
 }
 
 // The output code of the current data line, in run.CodeText: edited actor
@@ -108,17 +98,15 @@ void buildCode(ConversionRun &run, const Fields &fields)
 void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
 {
     const ConversionState &state = run.state;
-    buildKey(run, fields);
-    ConversionRun::LineKind kind;
-    const auto found = run.LineKinds.find(QStringView(run.KeyText));
-    if (found != run.LineKinds.end()) {
-        kind = found->second;
+    const LineKinds::Parts parts = lineParts(run, fields);
+    LineKinds::Kind kind;
+    if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
+        kind = *known;
     } else {
         buildCode(run, fields);
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
         kind.flags = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
-        if (run.LineKinds.size() < MaxLineKinds)
-            run.LineKinds.emplace(run.KeyText, kind);
+        run.Kinds.insert(parts, kind);
     }
     const QString time = FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex);
     const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
