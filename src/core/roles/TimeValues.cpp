@@ -138,11 +138,41 @@ QString FormatTime(QStringView text, int roundIndex)
     qint64 units = qint64(std::nearbyint(scaled));
     std::fesetround(previousMode);
 
-    QString fractionText;
-    if (roundIndex > 0) {
-        const QString digits = QStringLiteral("000") + QString::number(units);
-        fractionText = QLatin1Char('.') + digits.right(roundIndex);
-        units = digits.left(digits.size() - roundIndex).toLongLong();
+    if (units < 0) {
+        QString fractionText;
+        if (roundIndex > 0) {
+            const QString digits = QStringLiteral("000") + QString::number(units);
+            fractionText = QLatin1Char('.') + digits.right(roundIndex);
+            units = digits.left(digits.size() - roundIndex).toLongLong();
+        }
+        return QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText;
     }
-    return QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText;
+    // The usual case, written into one buffer: the conversion calls this
+    // for every event. units = whole seconds * 10^R + the R fraction digits.
+    qint64 scale10 = 1;
+    for (int i = 0; i < roundIndex; ++i)
+        scale10 *= 10;
+    const qint64 seconds = units / scale10;
+    qint64 digits = units % scale10;
+    char16_t buffer[48];
+    char16_t *end = buffer + sizeof buffer / sizeof buffer[0];
+    char16_t *p = end;
+    for (int i = 0; i < roundIndex; ++i) {
+        *--p = char16_t(u'0' + digits % 10);
+        digits /= 10;
+    }
+    if (roundIndex > 0)
+        *--p = u'.';
+    qint64 rest = seconds % 60;
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    *--p = u':';
+    rest = seconds / 60;
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
 }

@@ -1,0 +1,59 @@
+#include "core/writer/ConversionRun.h"
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/wizard/WizardTables.h"
+
+ConversionRun::ConversionRun(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
+                             bool keepOutputLines)
+    : OutputLines(keepOutputLines)
+    , state(state)
+    , tables(tables)
+    , log(log)
+    , prompter(prompter)
+    , ActorIndex(tables.GridAct)
+    , BehaviorIndex(tables.GridBeh)
+    , ModifierIndex(tables.GridMod)
+{
+}
+
+namespace {
+
+void finishLine(ConversionRun &run, LineTarget &target)
+{
+    target.appendLine(run.LineBuffer);
+    if (run.state.ShowConvert)
+        run.log.append(run.LineBuffer);
+}
+
+} // namespace
+
+void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target)
+{
+    qsizetype length = 0;
+    for (QStringView part : parts)
+        length += part.size();
+    if (!run.LineBuffer.isEmpty()) {
+        if (run.LineBuffer.size() + 1 + length > run.MaxLineLength) {
+            finishLine(run, target);
+            run.LineBuffer.resize(0);
+        } else {
+            run.LineBuffer.append(u' ');
+        }
+    }
+    for (QStringView part : parts)
+        run.LineBuffer.append(part);
+}
+
+void AddItem(ConversionRun &run, QStringView item, LineTarget &target)
+{
+    AddItem(run, {item}, target);
+}
+
+void FlushLine(ConversionRun &run, LineTarget &target)
+{
+    if (run.LineBuffer.isEmpty())
+        return;
+    finishLine(run, target);
+    run.LineBuffer.resize(0);
+}

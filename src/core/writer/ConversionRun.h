@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/app/CodeSet.h"
+#include "core/reading/SourceText.h"
+#include "core/writer/EditedCodes.h"
+#include "core/writer/ErxOutput.h"
+#include "core/writer/EventTable.h"
+#include "core/writer/LineKinds.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+class Log;
+class Progress;
+class Prompter;
+struct ConversionState;
+struct WizardTables;
+
+// One conversion: the driver creates it, every step works on it, and it is
+// released when the conversion ends. The first six members are the run's
+// own state; the rest is where it reads from and reports to, and what it
+// keeps so that each line costs little.
+struct ConversionRun
+{
+    // Reads the edited codes of `tables` once: the code tables must be
+    // final (cleaned) when the run is created.
+    ConversionRun(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
+                  bool keepOutputLines = false);
+
+    SourceText SourceLines;   // the export file being converted
+    ErxOutput OutputLines;    // the output: session blocks, then the declaration at the top
+    CodeSet UsedCodes;        // every output code given to an event
+    QString LineBuffer;       // the line being assembled; empty between lines
+    int MaxLineLength = 0;    // longest line of joined items; 0 = one item a line
+    int SessionRow = 0;       // GridUnit row of the session being collected
+
+    ConversionState &state;
+    WizardTables &tables;
+    Log &log;
+    Prompter &prompter;
+    Progress *progress = nullptr;
+
+    // The session being collected and the codes met so far.
+    EventTable Events;
+    CodeCatalogue Codes;
+    EditedCodeIndex ActorIndex;
+    EditedCodeIndex BehaviorIndex;
+    EditedCodeIndex ModifierIndex;
+    // Code number and event kind by the fields that decide them.
+    LineKinds Kinds;
+    // Reused text buffers of the per-line work.
+    QString CodeText;
+};
+
+// Joins `item` to the line being assembled, finishing that line first when
+// the joined line would exceed MaxLineLength (with 0, always). An item is
+// never split: one longer than the maximum stands alone on its line.
+void AddItem(ConversionRun &run, QStringView item, LineTarget &target);
+// The same for an item given in parts, joined without separators.
+void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target);
+
+// Finishes the line being assembled: appends it to `target` and, when
+// ShowConvert is set, to the log. Does nothing when LineBuffer is empty.
+void FlushLine(ConversionRun &run, LineTarget &target);

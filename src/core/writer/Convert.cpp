@@ -1,0 +1,81 @@
+#include "core/writer/Convert.h"
+
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/app/Paths.h"
+#include "core/app/Prompter.h"
+#include "core/wizard/NameCleaning.h"
+#include "core/wizard/WizardTables.h"
+#include "core/writer/ConversionRun.h"
+#include "core/writer/Declaration.h"
+#include "core/writer/SessionRecords.h"
+
+#include <QCoreApplication>
+
+void NormaliseFactors(WizardTables &tables, const ConversionState &state)
+{
+    auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
+    const int factors = tables.FactorCount;
+    TextTable &units = tables.GridUnit;
+    for (int k = 1; k <= factors; ++k)
+        tables.GridFactorNames.setCell(k + 2, 0, cleanName(tables.GridFactorNames.cell(k + 2, 0)));
+    for (int k = 1; k <= factors; ++k) {
+        const QString first = units.cell(k + 2, 1);
+        units.setCell(k + 2, 1, first.isEmpty() ? QStringLiteral("Level#l") : cleanName(first));
+    }
+    for (int k = 1; k <= factors; ++k)
+        for (int row = 2; row < units.rowCount(); ++row)
+            if (units.cell(k + 2, row).isEmpty())
+                units.setCell(k + 2, row, units.cell(k + 2, row - 1));
+}
+
+ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
+                               const ConversionOptions &options)
+{
+    if (tables.FactorCount >= 1)
+        NormaliseFactors(tables, state);
+
+    ConversionRun run(state, tables, log, prompter, options.keepOutputLines);
+    const int lineIndex = state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex
+                              ? state.MaxLineIndex
+                              : 0;
+    run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
+    run.progress = options.progress;
+
+    ConversionResult result;
+    if (state.ShowConvert) {
+        log.append(QString());
+        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
+    }
+    for (int f = 1; f <= state.DataFiles.size(); ++f) {
+        if (state.DataFiles.at(f - 1).isEmpty())
+            continue;
+        if (!ConvertFile(run, f)) {
+            if (run.progress)
+                run.progress->finish();
+            return result;
+        }
+    }
+    if (run.progress)
+        run.progress->finish();
+    run.SourceLines.clear();
+    // Sessions recorded for a file that is no longer among DataFiles.
+    if (run.SessionRow < state.SessionNames.size()) {
+        const qsizetype k = run.SessionRow;
+        const int f = k < state.SessionSourceFiles.size() ? state.SessionSourceFiles.at(k) : -1;
+        prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
+                                                                              : state.SessionFiles.value(k)));
+        return result;
+    }
+
+    if (state.ShowConvert) {
+        log.append(QString());
+        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
+    }
+    WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+
+    result.ok = true;
+    result.output = std::move(run.OutputLines);
+    return result;
+}

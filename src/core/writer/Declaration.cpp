@@ -1,0 +1,72 @@
+#include "core/writer/Declaration.h"
+
+#include "core/app/CodeSet.h"
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+#include "core/wizard/WizardTables.h"
+#include "core/writer/ConversionRun.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+QString CurrentTimestamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), QLocale::LongFormat);
+}
+
+namespace {
+
+// "*" or " ", then " name (", every level once in code-set order each with a
+// blank after it, and ")". Levels are taken from every session row.
+void appendFactor(ConversionRun &run, int k)
+{
+    const TextTable &units = run.tables.GridUnit;
+    CodeSet levels = NewCodeSet();
+    for (int row = 1; row < units.rowCount(); ++row)
+        levels.add(units.cell(k + 2, row));
+    QString &line = run.LineBuffer;
+    line += QLatin1Char(' ');
+    line += run.tables.GridFactorNames.cell(k + 2, 0);
+    line += QLatin1String(" (");
+    for (const QString &level : levels) {
+        line += level;
+        line += QLatin1Char(' ');
+    }
+    line += QLatin1Char(')');
+}
+
+} // namespace
+
+void WriteDeclaration(ConversionRun &run, const QString &timestamp)
+{
+    LineList declaration;
+    run.LineBuffer = QStringLiteral("% File converted by Tallowick ") + timestamp;
+    FlushLine(run, declaration);
+    const int roundIndex = qBound(0, run.state.RoundIndex, Constants::MaxRoundIndex);
+    run.LineBuffer = QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>');
+    FlushLine(run, declaration);
+
+    for (const QString &code : run.UsedCodes)
+        AddItem(run, QLatin1Char(' ') + code, declaration);
+    FlushLine(run, declaration);
+
+    const int factors = run.tables.FactorCount;
+    if (factors >= 1) {
+        run.LineBuffer = QStringLiteral("*");
+        for (int k = 1; k <= factors; ++k) {
+            appendFactor(run, k);
+            if (k < factors) {
+                FlushLine(run, declaration);
+                run.LineBuffer = QStringLiteral(" ");
+            }
+        }
+    }
+    run.LineBuffer += QLatin1String(" ;");
+    FlushLine(run, declaration);
+    declaration.lines.append(QString()); // not echoed
+
+    run.OutputLines.setDeclaration(declaration.lines);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/writer/TextKeys.h"
+
+#include <QString>
+#include <QStringView>
+
+class TextTable;
+
+// The edited code of a code as found: column 1 of the first row (from row 1)
+// whose column 0 equals `code` exactly; "???" when no row holds it.
+QString LookupEdited(QStringView code, const TextTable &table);
+
+// LookupEdited for every line of a conversion: the table's rows are read
+// once into a hash, the first row of a code winning as in LookupEdited.
+class EditedCodeIndex
+{
+public:
+    EditedCodeIndex() = default;
+    explicit EditedCodeIndex(const TextTable &table);
+
+    const QString &lookup(QStringView code) const;
+
+private:
+    TextMap<QString> m_edited;
+};

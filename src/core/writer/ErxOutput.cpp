@@ -1,0 +1,135 @@
+#include "core/writer/ErxOutput.h"
+
+#include "core/writer/AnsiStandIn.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// Characters collected before a chunk is encoded.
+constexpr qsizetype ChunkSize = 64 * 1024;
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+} // namespace
+
+QByteArray EncodeOutputText(QStringView text)
+{
+    return WriterStandIn::EncodeAnsi(text);
+}
+
+ErxOutput::ErxOutput(bool keepLines)
+    : m_keepLines(keepLines)
+{
+}
+
+void ErxOutput::appendLine(const QString &line)
+{
+    if (m_pending.capacity() < ChunkSize + 256)
+        m_pending.reserve(ChunkSize + 256);
+    m_pending += line;
+    m_pending += LineEnd;
+    ++m_bodyCount;
+    if (m_keepLines)
+        m_bodyLines.append(line);
+    if (m_pending.size() >= ChunkSize)
+        encodePending();
+}
+
+void ErxOutput::encodePending() const
+{
+    if (m_pending.isEmpty())
+        return;
+    m_body.append(EncodeOutputText(m_pending));
+    m_pending.resize(0);
+}
+
+void ErxOutput::setDeclaration(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    m_declaration = EncodeOutputText(text);
+    m_declarationCount = lines.size();
+    if (m_keepLines)
+        m_declarationLines = lines;
+}
+
+QStringList ErxOutput::lines() const
+{
+    return m_declarationLines + m_bodyLines;
+}
+
+const QList<QByteArray> &ErxOutput::bodyChunks() const
+{
+    encodePending();
+    return m_body;
+}
+
+qsizetype ErxOutput::byteCount() const
+{
+    qsizetype count = m_declaration.size();
+    for (const QByteArray &chunk : bodyChunks())
+        count += chunk.size();
+    return count;
+}
+
+QByteArray ErxOutput::bytes() const
+{
+    QByteArray all;
+    all.reserve(byteCount());
+    all += m_declaration;
+    for (const QByteArray &chunk : m_body)
+        all += chunk;
+    return all;
+}
+
+void ErxOutput::clear()
+{
+    m_declaration.clear();
+    m_declarationCount = 0;
+    m_declarationLines.clear();
+    m_pending.clear();
+    m_body.clear();
+    m_bodyCount = 0;
+    m_bodyLines.clear();
+}
+
+namespace {
+
+bool writeParts(const QString &path, const QByteArray &head, const QList<QByteArray> &body, QString *errorText)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(head) == head.size();
+    for (const QByteArray &part : body) {
+        if (!ok)
+            break;
+        ok = file.write(part) == part.size();
+    }
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && errorText)
+        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return ok;
+}
+
+} // namespace
+
+bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText)
+{
+    return writeParts(path, output.declarationBytes(), output.bodyChunks(), errorText);
+}
+
+bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)
+{
+    ErxOutput output;
+    for (const QString &line : lines)
+        output.appendLine(line);
+    return writeParts(path, QByteArray(), output.bodyChunks(), errorText);
+}

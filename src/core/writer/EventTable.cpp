@@ -1,0 +1,61 @@
+#include "core/writer/EventTable.h"
+
+int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
+{
+    const auto found = m_ids.find(code);
+    if (found != m_ids.end())
+        return found->second;
+    const int id = int(m_texts.size());
+    m_texts.push_back(code.toString());
+    m_ids.emplace(m_texts.back(), id);
+    usedCodes.add(code);
+    return id;
+}
+
+void EventTable::clear()
+{
+    m_rows.clear();
+    m_times.resize(0);
+    m_comments.resize(0);
+}
+
+void EventTable::add(int code, QStringView time, bool isStart, bool isStop, QStringView comment)
+{
+    Row row;
+    row.code = code;
+    row.flags = quint8((isStart ? IsStart : 0) | (isStop ? IsStop : 0));
+    row.timeAt = m_times.size();
+    row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
+    m_times.append(time.left(row.timeLength));
+    row.commentAt = m_comments.size();
+    row.commentLength = comment.size();
+    m_comments.append(comment);
+    m_rows.push_back(row);
+}
+
+QStringView EventTable::time(qsizetype i) const
+{
+    const Row &row = m_rows[size_t(i)];
+    return QStringView(m_times).mid(row.timeAt, row.timeLength);
+}
+
+QStringView EventTable::comment(qsizetype i) const
+{
+    const Row &row = m_rows[size_t(i)];
+    return QStringView(m_comments).mid(row.commentAt, row.commentLength);
+}
+
+const std::vector<qsizetype> &EventTable::linkSameCodes(int codeCount)
+{
+    if (m_lastSeen.size() < size_t(codeCount))
+        m_lastSeen.resize(size_t(codeCount), -1);
+    m_next.resize(m_rows.size());
+    for (qsizetype i = count() - 1; i >= 0; --i) {
+        qsizetype &last = m_lastSeen[size_t(m_rows[size_t(i)].code)];
+        m_next[size_t(i)] = last;
+        last = i;
+    }
+    for (const Row &row : m_rows)
+        m_lastSeen[size_t(row.code)] = -1;
+    return m_next;
+}

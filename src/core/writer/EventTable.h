@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/app/CodeSet.h"
+#include "core/writer/TextKeys.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// The output codes met in one conversion, each stored once and known by a
+// number, so that events hold a number and pairing compares numbers.
+class CodeCatalogue
+{
+public:
+    // The number of `code`; a code met for the first time is stored and
+    // added to `usedCodes`.
+    int intern(QStringView code, CodeSet &usedCodes);
+    const QString &text(int id) const { return m_texts[size_t(id)]; }
+    int count() const { return int(m_texts.size()); }
+
+private:
+    TextMap<int> m_ids;
+    std::vector<QString> m_texts;
+};
+
+// The events of the session being collected, in file order (row i of the
+// table is index i - 1 here). Times are kept already converted to output
+// time text; texts live in two buffers that are reused from session to
+// session, so a session costs a few bytes per event beyond its texts.
+class EventTable
+{
+public:
+    void clear();
+    // Stores the next event. `time` is the output time text; `comment` is
+    // empty unless a comment line is to be written after the event.
+    void add(int code, QStringView time, bool isStart, bool isStop, QStringView comment);
+
+    qsizetype count() const { return qsizetype(m_rows.size()); }
+    int code(qsizetype i) const { return m_rows[size_t(i)].code; }
+    bool isStart(qsizetype i) const { return m_rows[size_t(i)].flags & IsStart; }
+    bool isStop(qsizetype i) const { return m_rows[size_t(i)].flags & IsStop; }
+    QStringView time(qsizetype i) const;
+    QStringView comment(qsizetype i) const;
+
+    // For every event, the index of the next event of the same code, or -1.
+    // One walk from the last event back, remembering the last index seen per
+    // code; `codeCount` bounds the code numbers.
+    const std::vector<qsizetype> &linkSameCodes(int codeCount);
+
+private:
+    enum Flag : quint8 { IsStart = 1, IsStop = 2 };
+    struct Row
+    {
+        qint32 code;
+        quint8 flags;
+        quint8 timeLength;
+        qint64 timeAt;
+        qint64 commentAt;
+        qint64 commentLength;
+    };
+
+    std::vector<Row> m_rows;
+    QString m_times;
+    QString m_comments;
+    std::vector<qsizetype> m_next;
+    std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks
+};

@@ -1,0 +1,260 @@
+#include "core/writer/SessionRecords.h"
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/app/Paths.h"
+#include "core/app/Prompter.h"
+#include "core/app/Text.h"
+#include "core/reading/TextLoader.h"
+#include "core/roles/DataLines.h"
+#include "core/roles/HeaderDetection.h"
+#include "core/roles/TimeValues.h"
+#include "core/wizard/WizardTables.h"
+#include "core/writer/ConversionRun.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
+
+// Lines between two progress reports.
+constexpr qsizetype ProgressStep = 16384;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ConvertFile", text);
+}
+
+void reportChangedFile(ConversionRun &run, int f)
+{
+    run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.at(f - 1))));
+}
+
+// Whether the session that begins now is the one the validation pass
+// recorded at this place: the next recorded session, found in file f, with
+// this session value.
+bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
+{
+    const qsizetype k = run.SessionRow; // 0-based index of the session that begins
+    return k < run.state.SessionNames.size() && k < run.state.SessionSourceFiles.size() &&
+           run.state.SessionSourceFiles.at(k) == f - 1 && run.state.SessionNames.at(k) == session;
+}
+
+// Whether every session that the validation pass recorded in file f has been met.
+bool allSessionsMet(const ConversionRun &run, int f)
+{
+    const qsizetype k = run.SessionRow;
+    return k >= run.state.SessionSourceFiles.size() || run.state.SessionSourceFiles.at(k) != f - 1;
+}
+
+quint8 eventKind(const ConversionRun &run, QStringView typeField)
+{
+    const QString lower = LowerAscii(typeField);
+    return quint8((ContainsWord(lower, run.state.EventTypeWords[EventStart]) ? StartEvent : 0) |
+                  (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
+}
+
+// The fields that decide a line's code and event kind.
+LineKinds::Parts lineParts(const ConversionRun &run, const Fields &fields)
+{
+    const ConversionState &state = run.state;
+    LineKinds::Parts parts;
+    parts.add(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
+    parts.add(fields[state.RoleColumns[RoleBehavior]]);
+    parts.add(fields[state.RoleColumns[RoleEventType]]);
+    for (int i = 1; i <= state.ModifierColumnCount; ++i)
+        parts.add(fields[state.ModifierColumns[size_t(i)]]);
+    return parts;
+}
+
+// The output code of the current data line, in run.CodeText: edited actor
+// code and CodeSep, edited behavior code, CodeSep and the edited code of the
+// joined modifiers, each part only when its fields are there.
+void buildCode(ConversionRun &run, const Fields &fields)
+{
+    const ConversionState &state = run.state;
+    QString &code = run.CodeText;
+    code.resize(0);
+    if (state.RoleColumns[RoleActor] >= 1) {
+        const QStringView actor = fields[state.RoleColumns[RoleActor]];
+        if (!actor.isEmpty()) {
+            code += run.ActorIndex.lookup(actor);
+            code += state.CodeSep;
+        }
+    }
+    const QStringView behavior = fields[state.RoleColumns[RoleBehavior]];
+    if (!behavior.isEmpty())
+        code += run.BehaviorIndex.lookup(behavior);
+    if (state.ModifierColumnCount >= 1) {
+        const QString joined = JoinModifiers(fields, state);
+        if (!joined.isEmpty()) {
+            code += state.CodeSep;
+            code += run.ModifierIndex.lookup(joined);
+        }
+    }
+}
+
+void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
+{
+    const ConversionState &state = run.state;
+    const LineKinds::Parts parts = lineParts(run, fields);
+    LineKinds::Kind kind;
+    if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
+        kind = *known;
+    } else {
+        buildCode(run, fields);
+        kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
+        kind.flags = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
+        run.Kinds.insert(parts, kind);
+    }
+    const QString time = FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex);
+    const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
+    run.Events.add(kind.code, time, kind.flags & StartEvent, kind.flags & StopEvent, comment);
+}
+
+bool hasRequiredColumns(const ConversionState &state)
+{
+    return state.RoleColumns[RoleTime] >= 1 && state.RoleColumns[RoleSession] >= 1 &&
+           state.RoleColumns[RoleBehavior] >= 1 && state.RoleColumns[RoleEventType] >= 1;
+}
+
+} // namespace
+
+QString ChangedFileMessage(const QString &fileName)
+{
+    return tr("%1 has changed since it was checked. The conversion stopped; nothing was written.").arg(fileName);
+}
+
+bool ConvertFile(ConversionRun &run, int f)
+{
+    ConversionState &state = run.state;
+    const QString &path = state.DataFiles.at(f - 1);
+    if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
+        run.SourceLines.clear(); // what it holds now must not be used
+        run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")
+                               .arg(FileNameOnly(path)));
+        return false;
+    }
+    const int header = FindHeader(run.SourceLines, state, run.log);
+    if (header < 1 || !hasRequiredColumns(state)) {
+        reportChangedFile(run, f);
+        return false;
+    }
+    state.FirstDataLine = header + 1;
+
+    if (run.progress)
+        run.progress->begin(FileNameOnly(path), run.SourceLines.count());
+    const bool withComments = state.RoleColumns[RoleComment] >= 1 && !run.tables.IgnoreComments;
+    run.Events.clear();
+    bool sessionBegun = false;
+    DataLineWalker walker(run.SourceLines, state.FirstDataLine, state.RoleColumns[RoleSession], run.log);
+    qsizetype nextReport = ProgressStep;
+    while (walker.next()) {
+        if (walker.startsSession()) {
+            if (sessionBegun)
+                WriteSession(run);
+            if (!isRecordedSession(run, f, walker.session())) {
+                reportChangedFile(run, f);
+                return false;
+            }
+            sessionBegun = true;
+            ++run.SessionRow;
+            run.Events.clear();
+        }
+        storeEvent(run, walker.fields(), withComments);
+        if (run.progress && walker.lineNumber() >= nextReport) {
+            run.progress->advance(walker.lineNumber());
+            nextReport = walker.lineNumber() + ProgressStep;
+        }
+    }
+    if (sessionBegun)
+        WriteSession(run);
+    run.Events.clear();
+    if (!allSessionsMet(run, f)) {
+        reportChangedFile(run, f);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void writeHeaderLine(ConversionRun &run)
+{
+    const TextTable &units = run.tables.GridUnit;
+    QString &line = run.LineBuffer;
+    line = QLatin1Char('<') + units.cell(1, run.SessionRow) + QLatin1Char('>');
+    if (run.tables.FactorCount >= 1) {
+        line += QLatin1String(" (");
+        for (int k = 1; k <= run.tables.FactorCount; ++k) {
+            line += units.cell(k + 2, run.SessionRow);
+            line += QLatin1Char(' ');
+        }
+        line += QLatin1Char(')');
+    }
+    FlushLine(run, run.OutputLines);
+}
+
+// The lines above the header line except the one directly above it.
+void writePreamble(ConversionRun &run)
+{
+    for (int j = 1; j <= run.state.FirstDataLine - 3; ++j) {
+        run.LineBuffer = QLatin1String(" % ") + run.SourceLines.line(j) + QLatin1String(" %");
+        FlushLine(run, run.OutputLines);
+    }
+}
+
+} // namespace
+
+void WriteSession(ConversionRun &run)
+{
+    EventTable &events = run.Events;
+    const qsizetype e = events.count();
+    if (e == 0)
+        return;
+    writeHeaderLine(run);
+    writePreamble(run);
+
+    const qsizetype last = e - 1;
+    const QStringView lastTime = events.time(last);
+    const std::vector<qsizetype> &next = events.linkSameCodes(run.Codes.count());
+
+    // A Start's end: the next event of its code, where a Stop is consumed;
+    // without one (endAt -1), the session's last event. The last event has
+    // no end part. Rows after i are consumed only by Starts before them, so
+    // one walk both marks and writes.
+    std::vector<bool> consumed(size_t(e), false);
+    static const QString comma = QStringLiteral(",");
+    static const QString dash = QStringLiteral("-");
+    static const QString close = QStringLiteral(")");
+    static const QString blank = QStringLiteral(" ");
+    for (qsizetype i = 0; i < e; ++i) {
+        const bool hasEnd = i < last && events.isStart(i);
+        qsizetype endAt = -1;
+        if (hasEnd) {
+            endAt = next[size_t(i)];
+            if (endAt >= 0 && events.isStop(endAt))
+                consumed[size_t(endAt)] = true;
+        }
+        if (!consumed[size_t(i)]) {
+            const QString &code = run.Codes.text(events.code(i));
+            if (hasEnd)
+                AddItem(run, {code, comma, events.time(i), dash, endAt >= 0 ? events.time(endAt) : lastTime, close,
+                              blank},
+                        run.OutputLines);
+            else
+                AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
+        }
+        const QStringView comment = events.comment(i);
+        if (!comment.isEmpty()) {
+            FlushLine(run, run.OutputLines);
+            run.LineBuffer = QStringLiteral(" % ");
+            run.LineBuffer += comment;
+            FlushLine(run, run.OutputLines);
+        }
+    }
+    AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
+    AddItem(run, QStringLiteral(" /"), run.OutputLines);
+    FlushLine(run, run.OutputLines);
+}

@@ -1,0 +1,505 @@
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/roles/TimeValues.h"
+#include "core/writer/ConversionRun.h"
+#include "core/writer/Convert.h"
+#include "core/writer/EditedCodes.h"
+#include "core/writer/ErxOutput.h"
+
+#include "WriterFixture.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace WriterFixture;
+
+// Line assembly, code lookup, factor normalisation, the log echo, files that
+// changed since the validation pass, saving, and the pairing of Starts.
+class TestWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void lineAssembly_data();
+    void lineAssembly();
+    void lookupEdited_data();
+    void lookupEdited();
+    void normaliseFactors_data();
+    void normaliseFactors();
+    void showConvertEcho();
+    void changedFileStops_data();
+    void changedFileStops();
+    void saveWritesCrLfWithoutBom();
+    void saveIntoMissingFolderFails();
+    void failedWriteKeepsOldFile();
+    void pairingMatchesScan_data();
+    void pairingMatchesScan();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+const QString Stamp = QStringLiteral("12/05/2010 14:03:07");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The example export of the documentation, one session Obs1.
+const QByteArray ExampleExport = "Observation export\n"
+                                 "Date: 2010-05-12\n"
+                                 "\n"
+                                 "Time_Relative,Observation,Subject,Behavior,Modifier,Type,Comment\n"
+                                 "1.0,Obs1,Mother,Play,,State start,\n"
+                                 "2.5,Obs1,Child,Cry,loud,Point,\n"
+                                 "4.0,Obs1,Mother,Play,,State stop,ends\n"
+                                 "6.0,Obs1,Child,Look,,State start,\n"
+                                 "10.0,Obs1,Child,Look,,State stop,\n";
+
+} // namespace
+
+void TestWriter::lineAssembly_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("buffer");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("flush");
+    QTest::addColumn<bool>("showConvert");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("bufferAfter");
+
+    const QString a70(70, u'a');
+    QTest::newRow("70 + 9 joins to 80") << 80 << a70 << QStringList{QString(9, u'b')} << false << true
+                                        << QStringList{} << a70 + u' ' + QString(9, u'b');
+    QTest::newRow("70 + 10 breaks") << 80 << a70 << QStringList{QString(10, u'b')} << false << true
+                                    << QStringList{a70} << QString(10, u'b');
+    QTest::newRow("100-char item stands alone")
+        << 80 << QString() << QStringList{QString(100, u'c'), QStringLiteral("d")} << false << true
+        << QStringList{QString(100, u'c')} << QStringLiteral("d");
+    QTest::newRow("MaxLineLength 0: an item a line")
+        << 0 << QString() << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << true
+        << true << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << QString();
+    QTest::newRow("items keep their own blanks")
+        << 80 << QString() << QStringList{QStringLiteral("A,0:1 "), QStringLiteral(" ,0:1)"), QStringLiteral(" /")}
+        << true << true << QStringList{QStringLiteral("A,0:1   ,0:1)  /")} << QString();
+    QTest::newRow("FlushLine on an empty buffer") << 80 << QString() << QStringList{} << true << true
+                                                  << QStringList{} << QString();
+    QTest::newRow("ShowConvert off: no log lines")
+        << 0 << QString() << QStringList{QStringLiteral("x"), QStringLiteral("y")} << true << false
+        << QStringList{QStringLiteral("x"), QStringLiteral("y")} << QString();
+}
+
+void TestWriter::lineAssembly()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, buffer);
+    QFETCH(QStringList, items);
+    QFETCH(bool, flush);
+    QFETCH(bool, showConvert);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, bufferAfter);
+
+    ConversionState state;
+    state.ShowConvert = showConvert;
+    WizardTables tables;
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    ConversionRun run(state, tables, log, prompter);
+    run.MaxLineLength = maxLength;
+    run.LineBuffer = buffer;
+    LineList target;
+    for (const QString &item : items)
+        AddItem(run, item, target);
+    if (flush)
+        FlushLine(run, target);
+
+    QCOMPARE(target.lines, lines);
+    QCOMPARE(run.LineBuffer, bufferAfter);
+    QCOMPARE(log.lines, showConvert ? lines : QStringList());
+}
+
+void TestWriter::lookupEdited_data()
+{
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList found{QStringLiteral("Walk"), QStringLiteral("Run"), QStringLiteral("Walk")};
+    const QStringList edited{QStringLiteral("W1"), QStringLiteral("R"), QStringLiteral("W2")};
+    QTest::newRow("first row of a code wins") << found << edited << QStringLiteral("Walk") << QStringLiteral("W1");
+    QTest::newRow("letter case counts") << found << edited << QStringLiteral("walk") << QStringLiteral("???");
+    QTest::newRow("blanks count") << found << edited << QStringLiteral("Run ") << QStringLiteral("???");
+    QTest::newRow("the heading row is not a code")
+        << found << edited << QStringLiteral("OBS behavior codes") << QStringLiteral("???");
+    QTest::newRow("an empty edited code is found") << QStringList{QStringLiteral("Sit")} << QStringList{QString()}
+                                                   << QStringLiteral("Sit") << QString();
+}
+
+void TestWriter::lookupEdited()
+{
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, edited);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+
+    TextTable table;
+    table.setColumnCount(2);
+    table.setRowCount(int(found.size()) + 1);
+    table.setCell(0, 0, QStringLiteral("OBS behavior codes"));
+    table.setCell(1, 0, QStringLiteral("Edited behavior codes"));
+    for (int i = 0; i < found.size(); ++i) {
+        table.setCell(0, i + 1, found.at(i));
+        table.setCell(1, i + 1, edited.at(i));
+    }
+    QCOMPARE(LookupEdited(code, table), expected);
+    QCOMPARE(EditedCodeIndex(table).lookup(code), expected);
+}
+
+void TestWriter::normaliseFactors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("levels");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::addColumn<QStringList>("levelsAfter");
+
+    QTest::newRow("empty levels take the one above")
+        << QStringLiteral("Group") << QStringList{"", "", "B", ""} << QStringLiteral("Group")
+        << QStringList{"Level#l", "Level#l", "B", "B"};
+    QTest::newRow("name and first level cleaned, later levels kept")
+        << QStringLiteral("my group") << QStringList{"x y", "my group", ""} << QStringLiteral("my_group")
+        << QStringList{"x_y", "my group", "my group"};
+    QTest::newRow("empty factor name stays empty")
+        << QString() << QStringList{"a"} << QString() << QStringList{"a"};
+}
+
+void TestWriter::normaliseFactors()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, levels);
+    QFETCH(QString, nameAfter);
+    QFETCH(QStringList, levelsAfter);
+
+    ConversionState state;
+    WizardTables tables;
+    tables.GridUnit.setColumnCount(3);
+    tables.GridUnit.setRowCount(int(levels.size()) + 1);
+    SetFactorCount(tables, 1);
+    QCOMPARE(tables.FactorCount, 1);
+    tables.GridFactorNames.setCell(3, 0, name);
+    for (int i = 0; i < levels.size(); ++i) {
+        tables.GridUnit.setCell(1, i + 1, QStringLiteral("label %1").arg(i));
+        tables.GridUnit.setCell(3, i + 1, levels.at(i));
+    }
+    NormaliseFactors(tables, state);
+
+    QCOMPARE(tables.GridFactorNames.cell(3, 0), nameAfter);
+    QStringList after;
+    for (int i = 0; i < levels.size(); ++i) {
+        after.append(tables.GridUnit.cell(3, i + 1));
+        QCOMPARE(tables.GridUnit.cell(1, i + 1), QStringLiteral("label %1").arg(i)); // labels never cleaned
+    }
+    QCOMPARE(after, levelsAfter);
+}
+
+void TestWriter::showConvertEcho()
+{
+    const QString path = m_dir.filePath(QStringLiteral("echo.csv"));
+    writeFile(path, ExampleExport);
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 1;
+    state.MaxLineIndex = 1;
+    state.ShowConvert = true;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    log.lines.clear();
+
+    ConversionOptions options;
+    options.keepOutputLines = true;
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(result.ok);
+
+    const QStringList lines = result.output.lines();
+    const qsizetype declarationEnd = lines.indexOf(QString()); // the empty line closing the declaration
+    QVERIFY(declarationEnd > 0);
+    QVERIFY(lines.first().startsWith(QLatin1String("% File converted by Tallowick ")));
+    QVERIFY(lines.first().size() > 31); // the current date and time follow
+    const QStringList declaration = lines.mid(0, declarationEnd);
+    const QStringList sessions = lines.mid(declarationEnd + 1);
+    QCOMPARE(sessions.first(), QStringLiteral("<Obs1>"));
+    const QStringList expected = QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + sessions +
+                                 QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} +
+                                 declaration;
+    QCOMPARE(log.lines, expected);
+}
+
+void TestWriter::changedFileStops_data()
+{
+    QTest::addColumn<QByteArray>("later");   // the first file's bytes at conversion time
+    QTest::addColumn<bool>("removeFirst");   // the first file is gone
+    QTest::addColumn<bool>("swapFiles");     // DataFiles reordered after the check
+    QTest::addColumn<QString>("namedFile");
+
+    const QByteArray checked = ExampleExport + "12.0,Extra,Child,Look,,Point,\n";
+    QByteArray renamed = checked;
+    renamed.replace("Obs1", "Obs2");
+    QByteArray noHeader = checked;
+    noHeader.replace("Behavior", "Behaviour");
+    QTest::newRow("session renamed") << renamed << false << false << QStringLiteral("first.csv");
+    QTest::newRow("session added") << checked + "13.0,Obs3,Child,Look,,Point,\n" << false << false
+                                   << QStringLiteral("first.csv");
+    QTest::newRow("session gone") << ExampleExport << false << false << QStringLiteral("first.csv");
+    QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv");
+    QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv");
+    QTest::newRow("files in another order") << checked << false << true << QStringLiteral("second.csv");
+}
+
+void TestWriter::changedFileStops()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(bool, removeFirst);
+    QFETCH(bool, swapFiles);
+    QFETCH(QString, namedFile);
+
+    const QString first = m_dir.filePath(QStringLiteral("first.csv"));
+    const QString second = m_dir.filePath(QStringLiteral("second.csv"));
+    writeFile(first, ExampleExport + "12.0,Extra,Child,Look,,Point,\n");
+    QByteArray secondBytes = ExampleExport;
+    secondBytes.replace("Obs1", "Day2");
+    writeFile(second, secondBytes);
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {first, second};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+
+    if (removeFirst)
+        QVERIFY(QFile::remove(first));
+    else
+        writeFile(first, later);
+    if (swapFiles)
+        state.DataFiles = {second, first};
+
+    const ConversionResult result = RunConversion(state, tables, log, prompter);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.output.lineCount(), 0);
+    QVERIFY(!prompter.shown.isEmpty());
+    QVERIFY2(prompter.shown.last().startsWith(QLatin1String("error: ")), qPrintable(prompter.shown.last()));
+    QVERIFY2(prompter.shown.last().contains(namedFile), qPrintable(prompter.shown.last()));
+}
+
+void TestWriter::saveWritesCrLfWithoutBom()
+{
+    const QString path = m_dir.filePath(QStringLiteral("plain.erx"));
+    writeFile(path, "old contents that are longer than the new ones\r\n");
+    QString error;
+    QVERIFY(SaveErxFile(path, QStringList{QStringLiteral("Timed <seconds>"), QStringLiteral(" ;"), QString(),
+                                          QStringLiteral(" % M\u00fcde")},
+                        &error));
+    QCOMPARE(readFile(path), QByteArray("Timed <seconds>\r\n ;\r\n\r\n % M\xfc" "de\r\n"));
+
+    ErxOutput output;
+    output.appendLine(QStringLiteral("<S>"));
+    output.appendLine(QStringLiteral(" /"));
+    output.setDeclaration({QStringLiteral(" ;"), QString()});
+    QVERIFY(SaveErxFile(path, output, &error));
+    QCOMPARE(readFile(path), QByteArray(" ;\r\n\r\n<S>\r\n /\r\n"));
+    QCOMPARE(output.bytes(), readFile(path));
+}
+
+void TestWriter::saveIntoMissingFolderFails()
+{
+    const QString path = m_dir.filePath(QStringLiteral("no such folder/out.erx"));
+    QString error;
+    QVERIFY(!SaveErxFile(path, QStringList{QStringLiteral(" ;")}, &error));
+    QVERIFY2(error.contains(QLatin1String("out.erx")), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestWriter::failedWriteKeepsOldFile()
+{
+    // A write that the system refuses part way (the file-size limit stands
+    // in for a full disk): the file that was there stays as it was.
+    const QString path = m_dir.filePath(QStringLiteral("kept.erx"));
+    const QByteArray old = "the earlier conversion\r\n";
+    writeFile(path, old);
+    ErxOutput output;
+    for (int i = 0; i < 2000; ++i)
+        output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    QString error;
+    const bool saved_ok = SaveErxFile(path, output, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!saved_ok);
+    QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*")}, QDir::Files),
+             QStringList{QStringLiteral("kept.erx")}); // no temporary file left behind
+}
+
+namespace {
+
+struct RandomEvent
+{
+    QString session, behavior, type, comment;
+    int tenths;
+};
+
+// The session blocks as the documented algorithm describes them, step by
+// step: each Start scans forward for the next event of its code.
+QStringList referenceBlocks(const QList<RandomEvent> &events, int maxLength)
+{
+    QStringList lines;
+    QString buffer;
+    auto flush = [&] {
+        if (!buffer.isEmpty())
+            lines.append(buffer);
+        buffer.clear();
+    };
+    auto add = [&](const QString &item) {
+        if (buffer.isEmpty())
+            buffer = item;
+        else if (buffer.size() + 1 + item.size() > maxLength) {
+            lines.append(buffer);
+            buffer = item;
+        } else
+            buffer += u' ' + item;
+    };
+    auto time = [](int tenths) { return FormatTime(QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10), 1); };
+
+    qsizetype begin = 0;
+    while (begin < events.size()) {
+        qsizetype end = begin;
+        while (end < events.size() && events[end].session == events[begin].session)
+            ++end;
+        const qsizetype e = end - begin;
+        const RandomEvent *rows = events.constData() + begin;
+        lines.append(QLatin1Char('<') + rows[0].session + QLatin1Char('>'));
+        QList<bool> consumed(e, false);
+        QStringList endText(e);
+        const QString last = time(rows[e - 1].tenths);
+        for (qsizetype i = 0; i < e - 1; ++i) {
+            if (!rows[i].type.contains(QLatin1String("start")))
+                continue;
+            qsizetype k = i + 1;
+            while (k < e && rows[k].behavior != rows[i].behavior)
+                ++k;
+            if (k < e) {
+                endText[i] = u'-' + time(rows[k].tenths) + u')';
+                if (rows[k].type.contains(QLatin1String("stop")))
+                    consumed[k] = true;
+            } else {
+                endText[i] = u'-' + last + u')';
+            }
+        }
+        for (qsizetype i = 0; i < e; ++i) {
+            if (!consumed[i])
+                add(rows[i].behavior + u',' + time(rows[i].tenths) + endText[i] + u' ');
+            if (!rows[i].comment.isEmpty()) {
+                flush();
+                buffer = QStringLiteral(" % ") + rows[i].comment;
+                flush();
+            }
+        }
+        add(QStringLiteral(" ,") + last + u')');
+        add(QStringLiteral(" /"));
+        flush();
+        begin = end;
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestWriter::pairingMatchesScan_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("maxLineIndex");
+    QTest::newRow("one item a line") << 7u << 0;
+    QTest::newRow("80 a line") << 11u << 1;
+    QTest::newRow("240 a line, other events") << 2024u << 5;
+}
+
+void TestWriter::pairingMatchesScan()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, maxLineIndex);
+
+    QRandomGenerator random(seed);
+    const QStringList types{QStringLiteral("state start"), QStringLiteral("state stop"), QStringLiteral("point")};
+    QList<RandomEvent> events;
+    QByteArray file = "Time_Relative,Observation,Behavior,Type,Comment\n";
+    int session = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (random.bounded(200) == 0)
+            ++session;
+        RandomEvent event{QStringLiteral("S%1").arg(session), QString(QLatin1Char(char('A' + random.bounded(5)))),
+                          types.at(random.bounded(3)),
+                          random.bounded(30) == 0 ? QStringLiteral("note %1").arg(i) : QString(), i * 7};
+        events.append(event);
+        file += QStringLiteral("%1.%2,%3,%4,%5,%6\n")
+                    .arg(event.tenths / 10)
+                    .arg(event.tenths % 10)
+                    .arg(event.session, event.behavior, event.type, event.comment)
+                    .toLatin1();
+    }
+    const QString path = m_dir.filePath(QStringLiteral("random.csv"));
+    writeFile(path, file);
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 1;
+    state.MaxLineIndex = maxLineIndex;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    ConversionOptions options;
+    options.keepOutputLines = true;
+    options.timestamp = Stamp;
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(result.ok);
+
+    const QStringList lines = result.output.lines();
+    const QStringList blocks = lines.mid(lines.indexOf(QString()) + 1);
+    QCOMPARE(blocks, referenceBlocks(events, Constants::MaxLineLengths[size_t(maxLineIndex)]));
+}
+
+QTEST_GUILESS_MAIN(TestWriter)
+#include "tst_writer.moc"

@@ -1,0 +1,77 @@
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/writer/Convert.h"
+
+#include "WriterFixture.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QtTest>
+
+using namespace WriterFixture;
+
+// Whole conversions: every folder under data/golden holds export files, the
+// choices made in the wizard and the expected .erx file, byte for byte.
+class TestWriterGolden : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void convert_data();
+    void convert();
+};
+
+namespace {
+const QString Stamp = QStringLiteral("12/05/2010 14:03:07");
+const QString GoldenDir = QStringLiteral(TALLOWICK_TEST_DATA "/golden");
+} // namespace
+
+void TestWriterGolden::convert_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QStringList cases = QDir(GoldenDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(!cases.isEmpty());
+    for (const QString &name : cases)
+        QTest::newRow(qPrintable(name)) << QDir(GoldenDir).filePath(name);
+}
+
+void TestWriterGolden::convert()
+{
+    QFETCH(QString, folder);
+    const Choices choices = ReadChoices(folder);
+
+    ConversionState state;
+    state.setDefaultWords();
+    ApplySettings(choices, state);
+    for (const QString &file : choices.files)
+        state.DataFiles.append(QDir(folder).filePath(file));
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    ApplyEdits(choices, tables);
+
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(result.ok);
+    QCOMPARE(prompter.shown, QStringList());
+
+    QFile expectedFile(QDir(folder).filePath(QStringLiteral("expected.erx")));
+    QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = expectedFile.readAll();
+    const QByteArray actual = result.output.bytes();
+    if (actual != expected) {
+        // Line by line, so that a failure shows where the files part.
+        const QList<QByteArray> actualLines = actual.split('\n');
+        const QList<QByteArray> expectedLines = expected.split('\n');
+        for (qsizetype i = 0; i < qMax(actualLines.size(), expectedLines.size()); ++i)
+            QCOMPARE(actualLines.value(i), expectedLines.value(i));
+    }
+    QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(TestWriterGolden)
+#include "tst_writergolden.moc"
