@@ -1,6 +1,6 @@
 #include "core/writer/ErxOutput.h"
 
-#include "core/writer/AnsiStandIn.h"
+#include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 QByteArray EncodeOutputText(QStringView text)
 {
-    return WriterStandIn::EncodeAnsi(text);
+    return EncodeAnsi(text);
 }
 
 ErxOutput::ErxOutput(bool keepLines)
