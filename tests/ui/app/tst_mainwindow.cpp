@@ -1,0 +1,306 @@
+#include "core/app/ConversionState.h"
+#include "core/app/Settings.h"
+#include "ui/app/TallowickUnit.h"
+
+#include "support/ModalHelper.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+// The main window, its commands, the options dialog and the About box,
+// driven through the real widgets.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowTextsMenusAndToolBar();
+    void clearWindow();
+    void wordWrapToggle();
+    void changeFontStartsFromWindowFont();
+    void openCancelledChangesNothing();
+    void openReplacesDataFiles();
+    void options_data();
+    void options();
+    void optionsCloseBoxStoresNothing();
+    void aboutCloses_data();
+    void aboutCloses();
+    void settingsSavedOnClose_data();
+    void settingsSavedOnClose();
+
+private:
+    QStringList logLines() const { return window->memo()->toPlainText().split(u'\n'); }
+    QStringList actionTexts(QMenu *menu) const;
+
+    std::unique_ptr<TemporarySettingsStore> store;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TObsToErx> window;
+};
+
+void TestMainWindow::init()
+{
+    store = std::make_unique<TemporarySettingsStore>();
+    dialogs = ScriptedDialogs();
+    window = std::make_unique<TObsToErx>(dialogs);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    store.reset();
+}
+
+QStringList TestMainWindow::actionTexts(QMenu *menu) const
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+void TestMainWindow::windowTextsMenusAndToolBar()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tallowick 4.0: Convert OBS-CSV to ERX files"));
+    QCOMPARE(logLines(), (QStringList{
+                             "If options are as you wish, select files to convert.  ",
+                             "Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt).",
+                         }));
+    QCOMPARE(window->memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    const QList<QMenu *> menus = window->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    QStringList titles;
+    for (QAction *action : window->menuBar()->actions())
+        titles.append(action->text());
+    QCOMPARE(titles, (QStringList{"&File", "&Window", "&Help"}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("FileMenu")), (QStringList{"Open...", "-", "Options...", "-", "Exit"}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("WindowMenu")), (QStringList{"Clear Window", "Change Font..."}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"About..."}));
+
+    auto *toolBar = window->findChild<QToolBar *>("ToolBar1");
+    QVERIFY(toolBar);
+    QStringList tools;
+    for (QAction *action : toolBar->actions()) {
+        tools.append(action->text());
+        QCOMPARE(action->toolTip(), action->text());
+        QVERIFY(!action->icon().isNull());
+    }
+    QCOMPARE(tools, (QStringList{"Open...", "Options...", "About..."}));
+    for (const char *name : {"ActExit", "ActClear", "ActFont"}) {
+        auto *action = window->findChild<QAction *>(name);
+        QCOMPARE(action->toolTip(), action->text());
+    }
+}
+
+void TestMainWindow::clearWindow()
+{
+    window->findChild<QAction *>("ActClear")->trigger();
+    QCOMPARE(window->memo()->toPlainText(), QString());
+}
+
+void TestMainWindow::wordWrapToggle()
+{
+    QPlainTextEdit *memo = window->memo();
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void TestMainWindow::changeFontStartsFromWindowFont()
+{
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(17);
+    dialogs.fontAnswers = {chosen, chosen};
+    window->findChild<QAction *>("ActFont")->trigger();
+    QCOMPARE(window->memo()->font().pointSize(), 17);
+    window->findChild<QAction *>("ActFont")->trigger();
+    QCOMPARE(dialogs.fontsOffered.size(), 2);
+    QCOMPARE(dialogs.fontsOffered.at(1), window->font());
+    QVERIFY(dialogs.fontsOffered.at(1) != window->memo()->font());
+    QCOMPARE(window->font().pixelSize(), 13);
+}
+
+void TestMainWindow::openCancelledChangesNothing()
+{
+    window->state().DataFiles = {"/data/old.txt"};
+    const QString before = window->memo()->toPlainText();
+    window->findChild<QAction *>("ActOpen")->trigger();
+    QCOMPARE(dialogs.fileDialogs.size(), 1);
+    const FileDialogSpec spec = dialogs.fileDialogs.first();
+    QCOMPARE(spec.title, QStringLiteral("Open data files"));
+    QCOMPARE(spec.filters.size(), 2);
+    QVERIFY(spec.filters.at(0).startsWith(QStringLiteral("OBS-CSV Text Files (*.txt,*.csv)")));
+    QVERIFY(spec.filters.at(1).startsWith(QStringLiteral("All Files")));
+    QCOMPARE(spec.defaultSuffix, QStringLiteral("txt"));
+    QCOMPARE(window->state().DataFiles, QStringList{"/data/old.txt"});
+    QCOMPARE(window->memo()->toPlainText(), before);
+}
+
+void TestMainWindow::openReplacesDataFiles()
+{
+    // The words dialog is closed with its close box both times: no validation.
+    const QString missingA = QDir::temp().filePath("tallowick-a.txt");
+    const QString missingB = QDir::temp().filePath("tallowick-b.txt");
+    dialogs.fileAnswers = {{missingA, missingB}, {missingB}};
+    auto closeWords = [](QWidget *modal) { modal->close(); };
+    whenModalShown(window.get(), closeWords);
+    window->ActOpenExecute();
+    QCOMPARE(window->state().DataFiles, (QStringList{missingA, missingB}));
+    QCOMPARE(logLines().mid(2), (QStringList{"", "Select more files to convert or exit."}));
+    whenModalShown(window.get(), closeWords);
+    window->ActOpenExecute();
+    QCOMPARE(window->state().DataFiles, QStringList{missingB});
+    QCOMPARE(logLines().size(), 6);
+}
+
+void TestMainWindow::options_data()
+{
+    QTest::addColumn<QString>("storedSeparator");
+    QTest::addColumn<int>("badChar");
+    QTest::addColumn<int>("nameChoice");
+    QTest::addColumn<int>("shownCodeChoice");
+    QTest::addColumn<QString>("badCharAfter");
+    QTest::addColumn<QString>("blankSepAfter");
+    QTest::addColumn<QString>("codeSepAfter");
+    QTest::newRow("defaults, choose #") << "_" << 2 << 1 << 1 << "#" << "_" << "_";
+    QTest::newRow("delete blanks initially") << "_" << 0 << 0 << 1 << "~" << "" << "_";
+    QTest::newRow("other separator shown as first choice") << "-" << 0 << 1 << 0 << "~" << "_" << "";
+}
+
+void TestMainWindow::options()
+{
+    QFETCH(QString, storedSeparator);
+    QFETCH(int, badChar);
+    QFETCH(int, nameChoice);
+    QFETCH(int, shownCodeChoice);
+    QFETCH(QString, badCharAfter);
+    QFETCH(QString, blankSepAfter);
+    QFETCH(QString, codeSepAfter);
+    window->state().CodeSep = storedSeparator;
+
+    bool checked = false;
+    whenModalShown(window.get(), [&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tallowick Options"));
+        auto *list = dialog->findChild<QComboBox *>("BadCharList");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->currentText(), QStringLiteral("~"));
+        QVERIFY(dialog->findChild<QRadioButton *>("SpecifyNameSepChar1")->isChecked());
+        QVERIFY(dialog->findChild<QRadioButton *>("SpecifySesnSepChar1")->isChecked());
+        QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("SpecifyCodeSepChar%1").arg(shownCodeChoice))
+                    ->isChecked());
+        QCOMPARE(dialog->findChild<QGroupBox *>("SpecifyCodeSepChar")->title(),
+                 QStringLiteral("When forming  ERX codes"));
+        list->setCurrentIndex(badChar);
+        dialog->findChild<QRadioButton *>(QStringLiteral("SpecifyNameSepChar%1").arg(nameChoice))->click();
+        QTest::mouseClick(dialog->findChild<QPushButton *>("ButtonOK"), Qt::LeftButton);
+        checked = true;
+    });
+    window->findChild<QAction *>("ActOptions")->trigger();
+    QVERIFY(checked);
+    const ConversionState &state = window->state();
+    QCOMPARE(state.BadCharIndex, badChar);
+    QCOMPARE(state.BadChar, badCharAfter);
+    QCOMPARE(state.BlankSep, blankSepAfter);
+    QCOMPARE(state.SessionSep, QStringLiteral("_"));
+    QCOMPARE(state.CodeSep, codeSepAfter);
+}
+
+void TestMainWindow::optionsCloseBoxStoresNothing()
+{
+    whenModalShown(window.get(), [](QWidget *dialog) {
+        dialog->findChild<QComboBox *>("BadCharList")->setCurrentIndex(3);
+        dialog->findChild<QRadioButton *>("SpecifyCodeSepChar0")->click();
+        dialog->close();
+    });
+    window->findChild<QAction *>("ActOptions")->trigger();
+    QCOMPARE(window->state().BadChar, QStringLiteral("~"));
+    QCOMPARE(window->state().CodeSep, QStringLiteral("_"));
+}
+
+void TestMainWindow::aboutCloses_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestMainWindow::aboutCloses()
+{
+    QFETCH(bool, byEscape);
+    bool sawBox = false;
+    whenModalShown(window.get(), [&](QWidget *box) {
+        sawBox = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("About Tallowick"));
+        QCOMPARE(box->findChild<QLabel *>("Version")->text(), QStringLiteral("Version 4.1, February 20, 2019"));
+        auto *ok = box->findChild<QPushButton *>("OKButton");
+        QVERIFY(ok->isDefault());
+        if (byEscape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    window->findChild<QAction *>("ActAbout")->trigger();
+    QVERIFY(sawBox);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::settingsSavedOnClose_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestMainWindow::settingsSavedOnClose()
+{
+    QFETCH(bool, byExit);
+    ConversionState &state = window->state();
+    QCOMPARE(state.BadChar, QStringLiteral("~"));
+    state.BadCharIndex = 2;
+    state.BadChar = QStringLiteral("#");
+    state.RoundIndex = 3;
+    state.ShowConvert = true;
+    if (byExit)
+        window->findChild<QAction *>("ActExit")->trigger();
+    else
+        window->close();
+    QVERIFY(!window->isVisible());
+
+    ConversionState reloaded;
+    LoadSettings(reloaded, *OpenSettingsStore());
+    QCOMPARE(reloaded.BadChar, QStringLiteral("#"));
+    QCOMPARE(reloaded.RoundIndex, 3);
+    QCOMPARE(reloaded.ShowConvert, true);
+
+    // A restarted main window opens the options on "#".
+    window = std::make_unique<TObsToErx>(dialogs);
+    QCOMPARE(window->state().BadCharIndex, 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
