@@ -1,0 +1,74 @@
+#include "core/wizard/NameCleaning.h"
+
+#include "core/app/CodeSet.h"
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+#include "core/app/Prompter.h"
+#include "core/wizard/WizardTables.h"
+
+#include <QCoreApplication>
+
+bool IsIllegalChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x21 || u == 0x22 || (u >= 0x24 && u <= 0x2F) || (u >= 0x3A && u <= 0x3E);
+}
+
+QString CleanName(const QString &name, const QString &blankSep, const QString &badChar)
+{
+    if (name.isEmpty())
+        return {};
+    QString cleaned = name;
+    cleaned.replace(QLatin1Char(' '), blankSep);
+    QString result;
+    result.reserve(cleaned.size());
+    for (const QChar c : std::as_const(cleaned)) {
+        if (IsIllegalChar(c))
+            result += badChar;
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString CleanName(const QString &name, const ConversionState &state)
+{
+    return CleanName(name, state.BlankSep, state.BadChar);
+}
+
+void CleanEditedCodes(WizardTables &tables, const ConversionState &state)
+{
+    for (int kind = 1; kind <= 3; ++kind) {
+        TextTable &grid = tables.ABMgrid(kind);
+        for (int r = 1; r < grid.rowCount(); ++r)
+            grid.setCell(1, r, CleanName(grid.cell(1, r), state));
+    }
+}
+
+QString DuplicateCodeKinds(const WizardTables &tables)
+{
+    QString kinds;
+    for (int kind = 1; kind <= 3; ++kind) {
+        const TextTable &grid = tables.ABMgrid(kind);
+        const int count = grid.rowCount() - 1;
+        if (count < 1)
+            continue;
+        CodeSet names = NewCodeSet();
+        for (int r = 1; r <= count; ++r)
+            names.add(grid.cell(1, r));
+        if (names.size() < count)
+            kinds += Constants::CodeKindLabels[size_t(kind)];
+    }
+    return kinds;
+}
+
+bool CheckUniqueCodes(const WizardTables &tables, Prompter &prompter)
+{
+    const QString kinds = DuplicateCodeKinds(tables);
+    if (kinds.isEmpty())
+        return true;
+    const QString text = QCoreApplication::translate("CheckUniqueCodes", "Edited") + kinds +
+                         QCoreApplication::translate("CheckUniqueCodes",
+                                                     " names are not unqique. Fix (yes) or ignore (no)?");
+    return prompter.warn(text) != Prompter::Answer::Yes;
+}

@@ -1,0 +1,590 @@
+#include "ui/wizard/StepByStepUnit.h"
+
+#include "core/app/Constants.h"
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/wizard/NameCleaning.h"
+#include "core/wizard/TableFilling.h"
+#include "ui/app/Dialogs.h"
+#include "ui/wizard/TextTableModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StartWidth = 600;
+constexpr int StartHeight = 700;
+constexpr int NameColumnWidth = 100;   // columns 0 and 1 of the sessions table and the strip
+constexpr int LinesColumnWidth = 50;   // column 2
+constexpr int FactorColumnWidth = 80;  // every factor column
+constexpr int CodeColumnWidth = 140;   // both columns of a code table
+const char *const TargetPage = "targetPage";
+
+// The factor count: up and down arrows over a box that shows the count and
+// cannot be typed in. Every step moves the count by exactly one.
+class FactorCountBox : public QSpinBox
+{
+public:
+    explicit FactorCountBox(QWidget *parent)
+        : QSpinBox(parent)
+    {
+        lineEdit()->setReadOnly(true);
+        lineEdit()->setObjectName(QStringLiteral("NFactorsEdit"));
+    }
+    void stepBy(int steps) override { QSpinBox::stepBy(steps > 0 ? 1 : steps < 0 ? -1 : 0); }
+};
+
+// A table view whose cell edit in progress can be ended from outside.
+class GridView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    void commitEdit()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+} // namespace
+
+TStepByStep::TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    , m_state(state)
+    , m_dialogs(dialogs)
+    , m_log(log)
+{
+    setObjectName(QStringLiteral("TStepByStep"));
+    m_unitModel = new TextTableModel(m_tables.GridUnit, TextTableModel::Headings::FirstRow,
+                                     [](int column) { return column == 1 || column >= 3; }, this);
+    m_factorNamesModel = new TextTableModel(m_tables.GridFactorNames, TextTableModel::Headings::None,
+                                            [](int column) { return column >= 3; }, this);
+    for (int kind = 1; kind <= 3; ++kind)
+        m_codeModels[size_t(kind)] = new TextTableModel(m_tables.ABMgrid(kind), TextTableModel::Headings::FirstRow,
+                                                        [](int column) { return column == 1; }, this);
+
+    auto *layout = new QVBoxLayout(this);
+    buildMenu();
+    layout->setMenuBar(menuBar());
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("Pages"));
+    layout->addWidget(m_pages);
+
+    buildSessionsPage();
+    buildCodePage(2, 1,
+                  tr("Actor codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col 2. "
+                     "Ervix codes are made by adding Behavior and any Modifier codes to these, so you may want to "
+                     "edit them for brevity. Be sure each is unique."));
+    buildCodePage(3, 2,
+                  tr("Beahvior codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col "
+                     "2. Ervix codes are made by adding these edited ones to any Actor codes, so you may want to "
+                     "edit them for brevity. Be sure each is unique."));
+    buildCodePage(4, 3,
+                  tr("Modifiers from your CSV-TXT files are listed in col 1. A list you can edit is in col 2. Ervix "
+                     "codes are made by adding these edited ones to any Actor + Behavior codes, so you may want to "
+                     "edit them for brevity. Be sure each is unique."));
+
+    m_previousDialogParent = m_dialogs.parentWindow();
+    m_dialogs.setParentWindow(this);
+    FormCreate();
+}
+
+TStepByStep::~TStepByStep()
+{
+    // The views ask their models for cells until they are gone, and the
+    // tables die before the base class deletes its children.
+    delete m_pages;
+    m_dialogs.setParentWindow(m_previousDialogParent);
+}
+
+QMenuBar *TStepByStep::menuBar() const
+{
+    return m_menuBar;
+}
+
+void TStepByStep::buildMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("MainMenu"));
+    auto makeAction = [this](const QString &name, const QString &text, void (TStepByStep::*handler)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    ActOpen = makeAction(QStringLiteral("ActOpen"), tr("Open..."), &TStepByStep::ActOpenExecute);
+    ActSave = makeAction(QStringLiteral("ActSave"), tr("Save"), &TStepByStep::ActSaveExecute);
+    ActSaveAs = makeAction(QStringLiteral("ActSaveAs"), tr("Save As..."), &TStepByStep::ActSaveAsExecute);
+    ActExit = makeAction(QStringLiteral("ActExit"), tr("Exit"), &TStepByStep::ActExitExecute);
+    ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
+    ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
+    // The edited-codes file commands are not wired up yet.
+    for (QAction *action : {ActOpen, ActSave, ActSaveAs})
+        action->setEnabled(false);
+
+    QMenu *file = m_menuBar->addMenu(tr("File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    file->addAction(ActOpen);
+    file->addAction(ActSave);
+    file->addAction(ActSaveAs);
+    file->addSeparator();
+    file->addAction(ActExit);
+}
+
+QWidget *TStepByStep::buildPanel(int page, const QString &help)
+{
+    auto *panel = new QWidget(m_pages);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(page));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *helpLabel = new QLabel(help, panel);
+    helpLabel->setObjectName(QStringLiteral("Help%1").arg(page));
+    helpLabel->setWordWrap(true);
+    layout->addWidget(helpLabel);
+    SABMpanel[size_t(page)] = panel;
+    m_pages->addWidget(panel);
+    return panel;
+}
+
+QTableView *TStepByStep::makeTableView(const QString &objectName, TextTableModel *model, QWidget *parent)
+{
+    auto *view = new GridView(parent);
+    view->setObjectName(objectName);
+    view->setModel(model);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setHighlightSections(false);
+    return view;
+}
+
+QWidget *TStepByStep::buildSessionsPage()
+{
+    QWidget *panel = buildPanel(1, tr("In the grid below, edit session labels if you wish. If you have factors, edit "
+                                      "factor names (top grid) and factor level labels (bottom grid)."));
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
+
+    // Two rows of controls keep the page within the window's 600 pixels.
+    auto *fileButtons = new QHBoxLayout;
+    auto *controls = new QHBoxLayout;
+    ButtonFileUnit = new QPushButton(tr("Make file name the session label"), panel);
+    ButtonFileUnit->setObjectName(QStringLiteral("ButtonFileUnit"));
+    ButtonFileUnitAdd = new QPushButton(tr("Add file name to the session label"), panel);
+    ButtonFileUnitAdd->setObjectName(QStringLiteral("ButtonFileUnitAdd"));
+    udNFacs = new FactorCountBox(panel);
+    udNFacs->setObjectName(QStringLiteral("udNFacs"));
+    udNFacs->setRange(0, MaxFactors);
+    auto *factorsLabel = new QLabel(tr("# factors"), panel);
+    factorsLabel->setObjectName(QStringLiteral("NFactorsLabel"));
+    factorsLabel->setBuddy(udNFacs);
+    IgnoreCommentsCB = new QCheckBox(tr("Ignore Comments"), panel);
+    IgnoreCommentsCB->setObjectName(QStringLiteral("IgnoreCommentsCB"));
+    fileButtons->addWidget(ButtonFileUnit);
+    fileButtons->addWidget(ButtonFileUnitAdd);
+    fileButtons->addStretch();
+    controls->addWidget(udNFacs);
+    controls->addWidget(factorsLabel);
+    controls->addSpacing(24);
+    controls->addWidget(IgnoreCommentsCB);
+    controls->addStretch();
+    layout->addLayout(fileButtons);
+    layout->addLayout(controls);
+
+    connect(ButtonFileUnit, &QPushButton::clicked, this, &TStepByStep::ButtonFileUnitClick);
+    connect(ButtonFileUnitAdd, &QPushButton::clicked, this, &TStepByStep::ButtonFileUnitAddClick);
+    connect(udNFacs, &QSpinBox::valueChanged, this, &TStepByStep::udNFacsValueChanged);
+    connect(IgnoreCommentsCB, &QCheckBox::clicked, this, &TStepByStep::IgnoreCommentsCBClick);
+
+    // The factor-names strip sits directly on top of the sessions table, one
+    // row high, and scrolls sideways with it.
+    auto *grids = new QVBoxLayout;
+    grids->setSpacing(0);
+    GridFactorNames = makeTableView(QStringLiteral("GridFactorNames"), m_factorNamesModel, panel);
+    GridFactorNames->horizontalHeader()->hide();
+    GridFactorNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridFactorNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridFactorNames->setFixedHeight(GridFactorNames->verticalHeader()->defaultSectionSize() +
+                                    2 * GridFactorNames->frameWidth());
+    GridFactorNames->viewport()->installEventFilter(this);
+    GridUnit = makeTableView(QStringLiteral("GridUnit"), m_unitModel, panel);
+    connect(GridUnit->horizontalScrollBar(), &QScrollBar::valueChanged, GridFactorNames->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    grids->addWidget(GridFactorNames);
+    grids->addWidget(GridUnit, 1);
+    layout->addLayout(grids, 1);
+
+    addButtonRow(1, panel);
+    return panel;
+}
+
+QWidget *TStepByStep::buildCodePage(int page, int kind, const QString &help)
+{
+    QWidget *panel = buildPanel(page, help);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
+    if (page == 3) {
+        m_behOptions = addOptionControls(panel, QStringLiteral("Beh"));
+        connect(m_behOptions.roundList, &QComboBox::activated, this, &TStepByStep::BehRoundListSelect);
+        connect(m_behOptions.maxLineList, &QComboBox::activated, this, &TStepByStep::BehMaxLineListSelect);
+        connect(m_behOptions.showConvert, &QCheckBox::clicked, this, &TStepByStep::BehShowConvertCBClick);
+    } else if (page == 4) {
+        m_modOptions = addOptionControls(panel, QStringLiteral("Mod"));
+        connect(m_modOptions.roundList, &QComboBox::activated, this, &TStepByStep::ModRoundListSelect);
+        connect(m_modOptions.maxLineList, &QComboBox::activated, this, &TStepByStep::ModMaxLineListSelect);
+        connect(m_modOptions.showConvert, &QCheckBox::clicked, this, &TStepByStep::ModShowConvertCBClick);
+    }
+    static const char *const names[] = {"", "GridAct", "GridBeh", "GridMod"};
+    ABMgrid[size_t(kind)] = makeTableView(QString::fromLatin1(names[kind]), m_codeModels[size_t(kind)], panel);
+    layout->addWidget(ABMgrid[size_t(kind)], 1);
+    addButtonRow(page, panel);
+    return panel;
+}
+
+TStepByStep::OptionControls TStepByStep::addOptionControls(QWidget *panel, const QString &prefix)
+{
+    OptionControls controls;
+    auto *row = new QHBoxLayout;
+
+    auto *roundLabel = new QLabel(tr("Round to"), panel);
+    roundLabel->setObjectName(prefix + QStringLiteral("RoundLabel"));
+    controls.roundList = new QComboBox(panel);
+    controls.roundList->setObjectName(prefix + QStringLiteral("RoundList"));
+    controls.roundList->setEditable(false);
+    for (const QString &word : Constants::PrecisionWords)
+        controls.roundList->addItem(word);
+    roundLabel->setBuddy(controls.roundList);
+
+    auto *lineLabel = new QLabel(tr("ERX codes"), panel);
+    lineLabel->setObjectName(prefix + QStringLiteral("ERXLineLabel"));
+    controls.maxLineList = new QComboBox(panel);
+    controls.maxLineList->setObjectName(prefix + QStringLiteral("MaxLineList"));
+    controls.maxLineList->setEditable(false);
+    controls.maxLineList->addItem(tr("1/line"));
+    for (size_t i = 1; i < Constants::MaxLineLengths.size(); ++i)
+        controls.maxLineList->addItem(QString::number(Constants::MaxLineLengths[i]));
+    lineLabel->setBuddy(controls.maxLineList);
+
+    controls.showConvert = new QCheckBox(tr("Display"), panel);
+    controls.showConvert->setObjectName(prefix + QStringLiteral("ShowConvertCB"));
+
+    row->addWidget(roundLabel);
+    row->addWidget(controls.roundList);
+    row->addSpacing(12);
+    row->addWidget(lineLabel);
+    row->addWidget(controls.maxLineList);
+    row->addSpacing(12);
+    row->addWidget(controls.showConvert);
+    row->addStretch();
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
+    return controls;
+}
+
+void TStepByStep::addButtonRow(int page, QWidget *panel)
+{
+    auto *row = new QHBoxLayout;
+    auto makeButton = [&](const QString &name, const QString &text) {
+        auto *button = new QPushButton(text, panel);
+        button->setObjectName(name + QString::number(page));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        return button;
+    };
+    PageButtons &buttons = m_buttons[size_t(page)];
+    row->addStretch();
+    buttons.cancel = makeButton(QStringLiteral("Cancel"), tr("Cancel"));
+    buttons.back = makeButton(QStringLiteral("Back"), tr("Back"));
+    buttons.next = makeButton(QStringLiteral("Next"), tr("Next"));
+    buttons.finish = makeButton(QStringLiteral("Finish"), tr("Convert"));
+    connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
+    connect(buttons.back, &QPushButton::clicked, this, &TStepByStep::BackClick);
+    connect(buttons.next, &QPushButton::clicked, this, &TStepByStep::NextClick);
+    connect(buttons.finish, &QPushButton::clicked, ActFinish, &QAction::trigger);
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
+}
+
+void TStepByStep::FormCreate()
+{
+    // The tables get their rows and columns first: a view can only size
+    // columns that its model already has.
+    FillWizardTables(m_tables, m_state);
+    refreshTables();
+
+    resize(StartWidth, StartHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(StartWidth / 2, StartHeight / 2));
+
+    for (QTableView *view : {GridUnit, GridFactorNames}) {
+        view->horizontalHeader()->setDefaultSectionSize(FactorColumnWidth);
+        view->setColumnWidth(0, NameColumnWidth);
+        view->setColumnWidth(1, NameColumnWidth);
+        view->setColumnWidth(2, LinesColumnWidth);
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        QTableView *view = ABMgrid[size_t(kind)];
+        view->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
+        view->setColumnWidth(0, CodeColumnWidth);
+        view->setColumnWidth(1, CodeColumnWidth);
+    }
+
+    setPageTargets();
+    ShowPage(1);
+    GridFactorNames->hide();
+    for (int kind = 1; kind <= 3; ++kind) {
+        const QModelIndex first = m_codeModels[size_t(kind)]->cellIndex(1, 1);
+        if (first.isValid())
+            ABMgrid[size_t(kind)]->setCurrentIndex(first);
+    }
+    FileConverted = false;
+
+    for (const OptionControls *controls : {&m_behOptions, &m_modOptions}) {
+        controls->roundList->setCurrentIndex(m_state.RoundIndex);
+        controls->maxLineList->setCurrentIndex(m_state.MaxLineIndex);
+        controls->showConvert->setChecked(m_state.ShowConvert);
+    }
+}
+
+void TStepByStep::setPageTargets()
+{
+    const bool actors = !m_state.ActorCodes.isEmpty();
+    const bool modifiers = !m_state.ModifierCodes.isEmpty();
+    auto lead = [](QPushButton *button, int page) {
+        button->setProperty(TargetPage, page);
+        button->setEnabled(page != 0);
+    };
+    lead(m_buttons[1].back, 0);
+    lead(m_buttons[1].next, actors ? 2 : 3);
+    lead(m_buttons[2].back, 1);
+    lead(m_buttons[2].next, 3);
+    lead(m_buttons[3].back, actors ? 2 : 1);
+    lead(m_buttons[3].next, 4);
+    m_buttons[3].next->setEnabled(modifiers);
+    lead(m_buttons[4].back, 3);
+    lead(m_buttons[4].next, 0);
+
+    m_buttons[1].finish->setEnabled(false);
+    m_buttons[2].finish->setEnabled(false);
+    m_buttons[3].finish->setEnabled(!modifiers);
+    m_buttons[4].finish->setEnabled(true);
+}
+
+void TStepByStep::ShowPage(int page)
+{
+    if (page < 1 || page > 4)
+        return;
+    m_page = page;
+    m_pages->setCurrentWidget(SABMpanel[size_t(page)]);
+    setWindowTitle(Constants::PageCaptions[size_t(page)]);
+}
+
+void TStepByStep::BackClick()
+{
+    if (const QObject *button = sender())
+        ShowPage(button->property(TargetPage).toInt());
+}
+
+void TStepByStep::NextClick()
+{
+    if (const QObject *button = sender())
+        ShowPage(button->property(TargetPage).toInt());
+}
+
+void TStepByStep::refreshTables()
+{
+    m_unitModel->refresh();
+    m_factorNamesModel->refresh();
+    for (int kind = 1; kind <= 3; ++kind)
+        m_codeModels[size_t(kind)]->refresh();
+}
+
+void TStepByStep::commitOpenEdits()
+{
+    for (QTableView *view : {GridUnit, GridFactorNames, ABMgrid[1], ABMgrid[2], ABMgrid[3]})
+        static_cast<GridView *>(view)->commitEdit();
+}
+
+// --- Sessions and factors -------------------------------------------------
+
+void TStepByStep::ButtonFileUnitClick()
+{
+    commitOpenEdits();
+    MakeFileNameSessionLabel(m_tables);
+    m_unitModel->refresh();
+}
+
+void TStepByStep::ButtonFileUnitAddClick()
+{
+    commitOpenEdits();
+    AddFileNameToSessionLabel(m_tables, m_state.SessionSep);
+    m_unitModel->refresh();
+}
+
+void TStepByStep::IgnoreCommentsCBClick(bool checked)
+{
+    m_tables.IgnoreComments = checked;
+}
+
+// The count box moves one step at a time; should its value ever jump, the
+// tables still go through every step in between.
+void TStepByStep::udNFacsValueChanged(int n)
+{
+    while (m_tables.FactorCount != n) {
+        const bool up = n > m_tables.FactorCount;
+        const int before = m_tables.FactorCount;
+        udNFacsChangingEx(before + (up ? 1 : -1), up ? StepDirection::Up : StepDirection::Down);
+        if (m_tables.FactorCount == before)
+            break;
+    }
+}
+
+void TStepByStep::udNFacsChangingEx(int n, StepDirection direction)
+{
+    commitOpenEdits();
+    if (!ChangeFactorCount(m_tables, n, direction))
+        return;
+    m_unitModel->refresh();
+    if (n == 0) {
+        GridFactorNames->hide();
+        return;
+    }
+    m_factorNamesModel->refresh();
+    GridFactorNames->show();
+    GridFactorNames->setColumnWidth(0, GridUnit->columnWidth(0));
+    GridFactorNames->setColumnWidth(1, GridUnit->columnWidth(1));
+    GridFactorNames->setCurrentIndex(m_factorNamesModel->index(0, 3));
+    FitWidth();
+}
+
+void TStepByStep::FitWidth()
+{
+    QList<int> widths;
+    for (int c = 0; c < m_factorNamesModel->columnCount(); ++c)
+        widths << GridFactorNames->columnWidth(c);
+    resize(FitWidthFor(widths), height());
+}
+
+void TStepByStep::GridFactorNamesDblClick()
+{
+    for (int c = 0; c < m_factorNamesModel->columnCount(); ++c)
+        GridFactorNames->setColumnWidth(c, GridUnit->columnWidth(c));
+}
+
+bool TStepByStep::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GridFactorNames->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        GridFactorNamesDblClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Option controls: each stores its choice at once ------------------------
+
+void TStepByStep::BehRoundListSelect(int index)
+{
+    m_state.RoundIndex = index;
+}
+
+void TStepByStep::ModRoundListSelect(int index)
+{
+    m_state.RoundIndex = index;
+}
+
+void TStepByStep::BehMaxLineListSelect(int index)
+{
+    m_state.MaxLineIndex = index;
+}
+
+void TStepByStep::ModMaxLineListSelect(int index)
+{
+    m_state.MaxLineIndex = index;
+}
+
+void TStepByStep::BehShowConvertCBClick(bool checked)
+{
+    m_state.ShowConvert = checked;
+}
+
+void TStepByStep::ModShowConvertCBClick(bool checked)
+{
+    m_state.ShowConvert = checked;
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void TStepByStep::ActOpenExecute()
+{
+}
+
+void TStepByStep::ActSaveExecute()
+{
+}
+
+void TStepByStep::ActSaveAsExecute()
+{
+}
+
+void TStepByStep::ActExitExecute()
+{
+    close();
+}
+
+void TStepByStep::ActCancelExecute()
+{
+    close();
+}
+
+void TStepByStep::ActFinishExecute()
+{
+    commitOpenEdits();
+    CleanEditedCodes(m_tables, m_state);
+    for (int kind = 1; kind <= 3; ++kind)
+        m_codeModels[size_t(kind)]->refresh();
+    if (!CheckUniqueCodes(m_tables, m_dialogs))
+        return;
+    if (!runConversion())
+        return;
+    FileConverted = true;
+    accept();
+}
+
+bool TStepByStep::runConversion()
+{
+    return true;
+}
+
+bool TStepByStep::FormCloseQuery()
+{
+    if (FileConverted)
+        return true;
+    return m_dialogs.confirm(tr("Exit without converting?")) == Prompter::Answer::Yes;
+}
+
+// Every way of closing without Convert (Cancel, Exit, the close box, Escape)
+// ends here.
+void TStepByStep::reject()
+{
+    if (FormCloseQuery())
+        QDialog::reject();
+}

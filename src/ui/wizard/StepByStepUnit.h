@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/wizard/SessionsPage.h"
+#include "core/wizard/WizardTables.h"
+
+#include <QDialog>
+
+#include <array>
+
+class Dialogs;
+class Log;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTableView;
+class TextTableModel;
+struct ConversionState;
+
+// The four-page wizard in which the user edits session labels, factors and
+// the edited codes before converting: page 1 sessions and factors, page 2
+// actors, page 3 behaviors, page 4 modifiers. Its tables (`tables()`) are the
+// store that the writer and the edited-codes file read; the views show them
+// and write every edit straight back.
+class TStepByStep : public QDialog
+{
+    Q_OBJECT
+public:
+    TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWidget *parent = nullptr);
+    ~TStepByStep() override;
+
+    WizardTables &tables() { return m_tables; }
+    const WizardTables &tables() const { return m_tables; }
+    ConversionState &state() { return m_state; }
+
+    // 1 to 4.
+    int currentPage() const { return m_page; }
+    // Set by a completed Convert; until then closing the window asks first.
+    bool fileConverted() const { return FileConverted; }
+
+    // Shows the tables again after core code changed them (counts or cells),
+    // for instance after restoring edited codes.
+    void refreshTables();
+    // Ends any cell edit in progress, storing its text, so that the tables
+    // hold what the user sees.
+    void commitOpenEdits();
+
+    void ShowPage(int page);
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void ActOpenExecute();
+    void ActSaveExecute();
+    void ActSaveAsExecute();
+    void ActExitExecute();
+    void ActCancelExecute();
+    void ActFinishExecute();
+    void BackClick();
+    void NextClick();
+
+    void ButtonFileUnitClick();
+    void ButtonFileUnitAddClick();
+    void udNFacsValueChanged(int n);
+    void IgnoreCommentsCBClick(bool checked);
+    void GridFactorNamesDblClick();
+
+    void BehRoundListSelect(int index);
+    void ModRoundListSelect(int index);
+    void BehMaxLineListSelect(int index);
+    void ModMaxLineListSelect(int index);
+    void BehShowConvertCBClick(bool checked);
+    void ModShowConvertCBClick(bool checked);
+
+private:
+    struct PageButtons {
+        QPushButton *cancel = nullptr;
+        QPushButton *back = nullptr;
+        QPushButton *next = nullptr;
+        QPushButton *finish = nullptr;
+    };
+    struct OptionControls {
+        QComboBox *roundList = nullptr;
+        QComboBox *maxLineList = nullptr;
+        QCheckBox *showConvert = nullptr;
+    };
+
+    void buildMenu();
+    QMenuBar *menuBar() const;
+    QWidget *buildSessionsPage();
+    QWidget *buildCodePage(int page, int kind, const QString &help);
+    QWidget *buildPanel(int page, const QString &help);
+    void addButtonRow(int page, QWidget *panel);
+    OptionControls addOptionControls(QWidget *panel, const QString &prefix);
+    QTableView *makeTableView(const QString &objectName, TextTableModel *model, QWidget *parent);
+
+    void FormCreate();
+    void setPageTargets();
+    // Applies one step of the factor count to the tables and the page.
+    void udNFacsChangingEx(int n, StepDirection direction);
+    void FitWidth();
+    // True when the window may close: converted, or the user said Yes.
+    bool FormCloseQuery();
+    // The conversion itself; false keeps the wizard open (a failed write).
+    bool runConversion();
+
+    ConversionState &m_state;
+    Dialogs &m_dialogs;
+    Log &m_log;
+    QWidget *m_previousDialogParent = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    WizardTables m_tables;
+    bool FileConverted = false;
+    int m_page = 1;
+
+    QAction *ActOpen = nullptr;
+    QAction *ActSave = nullptr;
+    QAction *ActSaveAs = nullptr;
+    QAction *ActExit = nullptr;
+    QAction *ActCancel = nullptr;
+    QAction *ActFinish = nullptr;
+
+    QStackedWidget *m_pages = nullptr;
+    std::array<QWidget *, 5> SABMpanel{};          // 1..4
+    std::array<PageButtons, 5> m_buttons{};        // 1..4
+
+    TextTableModel *m_unitModel = nullptr;
+    TextTableModel *m_factorNamesModel = nullptr;
+    std::array<TextTableModel *, 4> m_codeModels{}; // 1..3, as ABMgrid
+    QTableView *GridUnit = nullptr;
+    QTableView *GridFactorNames = nullptr;
+    std::array<QTableView *, 4> ABMgrid{};          // 1..3: GridAct, GridBeh, GridMod
+
+    QPushButton *ButtonFileUnit = nullptr;
+    QPushButton *ButtonFileUnitAdd = nullptr;
+    QSpinBox *udNFacs = nullptr;
+    QCheckBox *IgnoreCommentsCB = nullptr;
+    OptionControls m_behOptions;
+    OptionControls m_modOptions;
+};

@@ -1,0 +1,264 @@
+#include "core/app/ConversionState.h"
+#include "core/wizard/SessionsPage.h"
+#include "core/wizard/TableFilling.h"
+#include "core/wizard/WizardTables.h"
+
+#include <QtTest>
+
+// Filling the tables from the inventories, and what the sessions page does
+// to them: factor steps, the two file-name buttons, the fitted width.
+class TestSessionsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillTables();
+    void fillEmptyInventories();
+
+    void firstStepUp();
+    void stepsDownAndUpKeepHiddenCells();
+    void stepsOutsideTheRangeChangeNothing_data();
+    void stepsOutsideTheRangeChangeNothing();
+    void downToZeroAndBack();
+
+    void fileNameButtons_data();
+    void fileNameButtons();
+
+    void fitWidth_data();
+    void fitWidth();
+};
+
+namespace {
+
+ConversionState threeSessions()
+{
+    ConversionState state;
+    state.SessionFiles = {"obs1", "obs1", ""};
+    state.SessionNames = {"S1", "S 2", "S3"};
+    state.SessionLineCounts = {"12", "7", "1"};
+    return state;
+}
+
+WizardTables filled(const ConversionState &state)
+{
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    return tables;
+}
+
+QStringList row(const TextTable &table, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < table.columnCount(); ++c)
+        cells << table.cell(c, r);
+    return cells;
+}
+
+QStringList column(const TextTable &table, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < table.rowCount(); ++r)
+        cells << table.cell(c, r);
+    return cells;
+}
+
+void step(WizardTables &tables, StepDirection direction, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QVERIFY(StepFactorCount(tables, direction));
+}
+
+} // namespace
+
+void TestSessionsPage::fillTables()
+{
+    ConversionState state = threeSessions();
+    state.BlankSep.clear();
+    state.BadChar = QStringLiteral("#");
+    for (const char *code : {"Mother", "child (2)"})
+        state.ActorCodes.add(QString::fromLatin1(code));
+    state.BehaviorCodes.add(QStringLiteral("look at"));
+    state.ModifierCodes.add(QStringLiteral("x.y"));
+    const WizardTables tables = filled(state);
+
+    QCOMPARE(tables.GridUnit.columnCount(), 3);
+    QCOMPARE(tables.GridUnit.rowCount(), 4);
+    QCOMPARE(row(tables.GridUnit, 0), (QStringList{"File name", "Session name", "# lines"}));
+    QCOMPARE(row(tables.GridUnit, 2), (QStringList{"obs1", "S 2", "7"}));  // labels are not cleaned
+    QCOMPARE(row(tables.GridUnit, 3), (QStringList{"", "S3", "1"}));
+    QCOMPARE(tables.FactorCount, 0);
+    QVERIFY(!tables.IgnoreComments);
+
+    QCOMPARE(tables.GridAct.columnCount(), 2);
+    QCOMPARE(tables.GridAct.rowCount(), 3);
+    QCOMPARE(row(tables.GridAct, 0), (QStringList{"OBS actor codes", "Edited actor codes"}));
+    QCOMPARE(row(tables.GridAct, 1), (QStringList{"child (2)", "child#2#"}));
+    QCOMPARE(row(tables.GridAct, 2), (QStringList{"Mother", "Mother"}));
+    QCOMPARE(row(tables.GridBeh, 0), (QStringList{"OBS behavior codes", "Edited behavior codes"}));
+    QCOMPARE(row(tables.GridBeh, 1), (QStringList{"look at", "lookat"}));
+    QCOMPARE(row(tables.GridMod, 0), (QStringList{"OBS modifiers", "Edited modifiers"}));
+    QCOMPARE(row(tables.GridMod, 1), (QStringList{"x.y", "x#y"}));
+}
+
+void TestSessionsPage::fillEmptyInventories()
+{
+    WizardTables tables = filled(threeSessions());
+    tables.FactorCount = 3;
+    tables.GridAct.setCell(1, 4, QStringLiteral("left over"));
+    // A second fill starts from scratch.
+    FillWizardTables(tables, ConversionState{});
+    QCOMPARE(tables.FactorCount, 0);
+    QCOMPARE(tables.GridUnit.rowCount(), 1);
+    for (int kind = 1; kind <= 3; ++kind) {
+        QCOMPARE(tables.ABMgrid(kind).rowCount(), 1);
+        QCOMPARE(tables.ABMgrid(kind).columnCount(), 2);
+    }
+    QCOMPARE(tables.GridAct.cell(1, 4), QString());
+}
+
+void TestSessionsPage::firstStepUp()
+{
+    WizardTables tables = filled(threeSessions());
+    QVERIFY(ChangeFactorCount(tables, 1, StepDirection::Up));
+    QCOMPARE(tables.FactorCount, 1);
+    QCOMPARE(tables.GridUnit.columnCount(), 4);
+    QCOMPARE(column(tables.GridUnit, 3), (QStringList{"Factor#1", "", "", ""}));
+    QCOMPARE(tables.GridFactorNames.columnCount(), 4);
+    QCOMPARE(tables.GridFactorNames.rowCount(), 1);
+    QCOMPARE(row(tables.GridFactorNames, 0), (QStringList{"--->", "Edit factor names--->", "--->", "Factor#1"}));
+}
+
+void TestSessionsPage::stepsDownAndUpKeepHiddenCells()
+{
+    WizardTables tables = filled(threeSessions());
+    step(tables, StepDirection::Up, 3);
+    QCOMPARE(row(tables.GridUnit, 0), (QStringList{"File name", "Session name", "# lines", "Factor#1", "Factor#2",
+                                                   "Factor#3"}));
+    // The user names the factors, renames a heading and types levels of factor 3.
+    tables.GridFactorNames.setCell(4, 0, QStringLiteral("Group"));
+    tables.GridFactorNames.setCell(5, 0, QStringLiteral("Sex"));
+    tables.GridUnit.setCell(5, 0, QStringLiteral("renamed"));
+    tables.GridUnit.setCell(5, 1, QStringLiteral("F"));
+    tables.GridUnit.setCell(5, 3, QStringLiteral("M"));
+
+    step(tables, StepDirection::Down);
+    QCOMPARE(tables.GridUnit.columnCount(), 5);
+    QCOMPARE(tables.GridFactorNames.columnCount(), 5);
+    // The name of factor 2, now the last, is reset; its heading is not.
+    QCOMPARE(row(tables.GridFactorNames, 0),
+             (QStringList{"--->", "Edit factor names--->", "--->", "Factor#1", "Factor#2"}));
+
+    step(tables, StepDirection::Up);
+    QCOMPARE(tables.FactorCount, 3);
+    QCOMPARE(column(tables.GridUnit, 5), (QStringList{"Factor#3", "F", "", "M"}));
+    QCOMPARE(tables.GridFactorNames.cell(5, 0), QStringLiteral("Factor#3"));
+    QCOMPARE(tables.GridFactorNames.cell(4, 0), QStringLiteral("Factor#2"));
+}
+
+void TestSessionsPage::stepsOutsideTheRangeChangeNothing_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<StepDirection>("direction");
+    QTest::newRow("down at 0") << 0 << StepDirection::Down;
+    QTest::newRow("up at 7") << 7 << StepDirection::Up;
+}
+
+void TestSessionsPage::stepsOutsideTheRangeChangeNothing()
+{
+    QFETCH(int, start);
+    QFETCH(StepDirection, direction);
+    WizardTables tables = filled(threeSessions());
+    step(tables, StepDirection::Up, start);
+    const QStringList headings = row(tables.GridUnit, 0);
+    const QStringList names = row(tables.GridFactorNames, 0);
+
+    QVERIFY(!StepFactorCount(tables, direction));
+    QCOMPARE(tables.FactorCount, start);
+    QCOMPARE(tables.GridUnit.columnCount(), start + 3);
+    QCOMPARE(row(tables.GridUnit, 0), headings);
+    QCOMPARE(row(tables.GridFactorNames, 0), names);
+    // Nor does a count that is not one step away.
+    QVERIFY(!ChangeFactorCount(tables, 8, StepDirection::Up));
+    QVERIFY(!ChangeFactorCount(tables, -1, StepDirection::Down));
+    QVERIFY(!ChangeFactorCount(tables, start == 0 ? 2 : 5, StepDirection::Up));
+    QCOMPARE(tables.FactorCount, start);
+    QCOMPARE(tables.GridUnit.columnCount(), start + 3);
+}
+
+void TestSessionsPage::downToZeroAndBack()
+{
+    WizardTables tables = filled(threeSessions());
+    step(tables, StepDirection::Up);
+    tables.GridFactorNames.setCell(3, 0, QStringLiteral("Group"));
+    tables.GridUnit.setCell(3, 2, QStringLiteral("ctl"));
+
+    step(tables, StepDirection::Down);
+    QCOMPARE(tables.FactorCount, 0);
+    QCOMPARE(tables.GridUnit.columnCount(), 3);
+    // The hidden strip keeps its cells and its count until the next step up.
+    QCOMPARE(tables.GridFactorNames.cell(3, 0), QStringLiteral("Group"));
+
+    step(tables, StepDirection::Up);
+    QCOMPARE(tables.GridFactorNames.cell(3, 0), QStringLiteral("Factor#1"));
+    QCOMPARE(column(tables.GridUnit, 3), (QStringList{"Factor#1", "", "ctl", ""}));
+}
+
+void TestSessionsPage::fileNameButtons_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("sessionSep");
+    QTest::addColumn<QStringList>("once");
+    QTest::addColumn<QStringList>("twice");
+
+    QTest::newRow("make label") << false << "_" << QStringList{"obs1", "obs1", "File3"}
+                                << QStringList{"obs1", "obs1", "File3"};
+    QTest::newRow("add with underscore") << true << "_" << QStringList{"obs1_S1", "obs1_S 2", "File3_S3"}
+                                         << QStringList{"obs1_obs1_S1", "obs1_obs1_S 2", "File3_File3_S3"};
+    QTest::newRow("add without separator") << true << "" << QStringList{"obs1S1", "obs1S 2", "File3S3"}
+                                           << QStringList{"obs1obs1S1", "obs1obs1S 2", "File3File3S3"};
+}
+
+void TestSessionsPage::fileNameButtons()
+{
+    QFETCH(bool, add);
+    QFETCH(QString, sessionSep);
+    QFETCH(QStringList, once);
+    QFETCH(QStringList, twice);
+    WizardTables tables = filled(threeSessions());
+    auto click = [&] {
+        if (add)
+            AddFileNameToSessionLabel(tables, sessionSep);
+        else
+            MakeFileNameSessionLabel(tables);
+    };
+    click();
+    QCOMPARE(column(tables.GridUnit, 1).mid(1), once);
+    click();
+    QCOMPARE(column(tables.GridUnit, 1).mid(1), twice);
+    QCOMPARE(tables.GridUnit.cell(1, 0), QStringLiteral("Session name"));
+    QCOMPARE(column(tables.GridUnit, 0), (QStringList{"File name", "obs1", "obs1", ""}));
+}
+
+void TestSessionsPage::fitWidth_data()
+{
+    QTest::addColumn<int>("factors");
+    QTest::addColumn<int>("width");
+    QTest::newRow("1 factor") << 1 << 600;
+    QTest::newRow("4 factors: 597") << 4 << 600;
+    QTest::newRow("5 factors") << 5 << 678;
+    QTest::newRow("6 factors") << 6 << 759;
+    QTest::newRow("7 factors") << 7 << 840;
+}
+
+void TestSessionsPage::fitWidth()
+{
+    QFETCH(int, factors);
+    QFETCH(int, width);
+    QList<int> widths{100, 100, 50};
+    for (int k = 1; k <= factors; ++k)
+        widths << 80;
+    QCOMPARE(FitWidthFor(widths), width);
+}
+
+QTEST_GUILESS_MAIN(TestSessionsPage)
+#include "tst_sessionspage.moc"

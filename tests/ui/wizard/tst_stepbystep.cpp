@@ -1,0 +1,576 @@
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "ui/wizard/StepByStepUnit.h"
+
+#include "support/ScriptedDialogs.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+
+#include <memory>
+
+// The wizard window, driven through its real buttons, lists and tables.
+class TestStepByStep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheSessionsPage();
+    void pageFlow_data();
+    void pageFlow();
+    void closeCheck_data();
+    void closeCheck();
+    void editableCells_data();
+    void editableCells();
+    void factorSteps();
+    void stripFollowsResizedColumns();
+    void fileNameButtons();
+    void optionLists();
+    void convertWithDuplicates();
+};
+
+namespace {
+
+// A wizard over inventories filled by hand: three sessions, and actor,
+// behavior and modifier codes as asked.
+struct Wizard
+{
+    Wizard(const QStringList &actors, const QStringList &behaviors, const QStringList &modifiers)
+    {
+        state.SessionFiles = {"obs1", "obs1", ""};
+        state.SessionNames = {"S1", "S 2", "S3"};
+        state.SessionLineCounts = {"12", "7", "1"};
+        for (const QString &code : actors)
+            state.ActorCodes.add(code);
+        for (const QString &code : behaviors)
+            state.BehaviorCodes.add(code);
+        for (const QString &code : modifiers)
+            state.ModifierCodes.add(code);
+    }
+
+    TStepByStep &open()
+    {
+        window = std::make_unique<TStepByStep>(state, dialogs, log);
+        window->show();
+        return *window;
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        auto *widget = window->findChild<T *>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
+    QTableView *grid(const QString &name) const { return find<QTableView>(name); }
+    void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    ConversionState state;
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    std::unique_ptr<TStepByStep> window;
+};
+
+const QStringList SomeActors{"Mother", "child (2)"};
+const QStringList SomeBehaviors{"look at", "cry"};
+const QStringList SomeModifiers{"left", "right"};
+
+QString cellText(const QTableView *view, int column, int modelRow)
+{
+    return view->model()->index(modelRow, column).data().toString();
+}
+
+QString headingText(const QTableView *view, int column)
+{
+    return view->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+// Types into a cell the way a user does: start editing, type, press Return.
+// False when the cell offers no editor.
+bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
+{
+    const QModelIndex index = view->model()->index(modelRow, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view stores the text and closes the editor once the event loop runs.
+    return QTest::qWaitFor([&] { return !view->indexWidget(index); });
+}
+
+} // namespace
+
+void TestStepByStep::opensOnTheSessionsPage()
+{
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.state.BlankSep.clear();
+    w.state.BadChar = QStringLiteral("#");
+    TStepByStep &window = w.open();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Add and edit any factors"));
+    QCOMPARE(window.size(), QSize(600, 700));
+    QCOMPARE(w.find<QStackedWidget>("Pages")->currentWidget(), w.find("Panel1"));
+    QCOMPARE(w.find<QLabel>("Help1")->text(),
+             QStringLiteral("In the grid below, edit session labels if you wish. If you have factors, edit factor "
+                            "names (top grid) and factor level labels (bottom grid)."));
+    QCOMPARE(w.find<QLabel>("Help2")->text(),
+             QStringLiteral("Actor codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col "
+                            "2. Ervix codes are made by adding Behavior and any Modifier codes to these, so you may "
+                            "want to edit them for brevity. Be sure each is unique."));
+    QCOMPARE(w.find<QLabel>("Help3")->text(),
+             QStringLiteral("Beahvior codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in "
+                            "col 2. Ervix codes are made by adding these edited ones to any Actor codes, so you may "
+                            "want to edit them for brevity. Be sure each is unique."));
+    QCOMPARE(w.find<QLabel>("Help4")->text(),
+             QStringLiteral("Modifiers from your CSV-TXT files are listed in col 1. A list you can edit is in col 2. "
+                            "Ervix codes are made by adding these edited ones to any Actor + Behavior codes, so you "
+                            "may want to edit them for brevity. Be sure each is unique."));
+
+    // Sessions: headings, rows, widths; no factors, so no strip.
+    QTableView *unit = w.grid("GridUnit");
+    QCOMPARE(unit->model()->columnCount(), 3);
+    QCOMPARE(unit->model()->rowCount(), 3);
+    QCOMPARE(headingText(unit, 0), QStringLiteral("File name"));
+    QCOMPARE(headingText(unit, 1), QStringLiteral("Session name"));
+    QCOMPARE(headingText(unit, 2), QStringLiteral("# lines"));
+    QCOMPARE(cellText(unit, 1, 1), QStringLiteral("S 2"));
+    QCOMPARE(cellText(unit, 2, 0), QStringLiteral("12"));
+    QCOMPARE(unit->columnWidth(0), 100);
+    QCOMPARE(unit->columnWidth(1), 100);
+    QCOMPARE(unit->columnWidth(2), 50);
+    QVERIFY(!w.grid("GridFactorNames")->isVisible());
+    QCOMPARE(w.find<QLineEdit>("NFactorsEdit")->text(), QStringLiteral("0"));
+    QVERIFY(w.find<QLineEdit>("NFactorsEdit")->isReadOnly());
+
+    // Code tables: edited codes cleaned from the start, cell (1, 1) current;
+    // an empty kind shows its headings alone and no current cell.
+    QTableView *actors = w.grid("GridAct");
+    QCOMPARE(headingText(actors, 0), QStringLiteral("OBS actor codes"));
+    QCOMPARE(headingText(actors, 1), QStringLiteral("Edited actor codes"));
+    QCOMPARE(cellText(actors, 0, 0), QStringLiteral("child (2)"));
+    QCOMPARE(cellText(actors, 1, 0), QStringLiteral("child#2#"));
+    QCOMPARE(actors->currentIndex(), actors->model()->index(0, 1));
+    QCOMPARE(actors->columnWidth(0), 140);
+    QCOMPARE(actors->columnWidth(1), 140);
+    QCOMPARE(headingText(w.grid("GridBeh"), 1), QStringLiteral("Edited behavior codes"));
+    QTableView *modifiers = w.grid("GridMod");
+    QCOMPARE(headingText(modifiers, 0), QStringLiteral("OBS modifiers"));
+    QCOMPARE(modifiers->model()->rowCount(), 0);
+    QVERIFY(!modifiers->currentIndex().isValid());
+
+    // "Ignore Comments" starts unticked and is what the writer reads.
+    auto *ignore = w.find<QCheckBox>("IgnoreCommentsCB");
+    QCOMPARE(ignore->text(), QStringLiteral("Ignore Comments"));
+    QVERIFY(!ignore->isChecked());
+    QTest::mouseClick(ignore, Qt::LeftButton);
+    QVERIFY(window.tables().IgnoreComments);
+
+    // The menu: File with the codes-file commands (not yet available) and Exit.
+    QMenu *file = window.findChild<QMenu *>("FileMenu");
+    QVERIFY(file);
+    QCOMPARE(file->title(), QStringLiteral("File"));
+    QStringList texts;
+    for (const QAction *action : file->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(texts, (QStringList{"Open...", "Save", "Save As...", "-", "Exit"}));
+    for (const char *name : {"ActOpen", "ActSave", "ActSaveAs"})
+        QVERIFY(!window.findChild<QAction *>(name)->isEnabled());
+    QVERIFY(window.findChild<QAction *>("ActExit")->isEnabled());
+}
+
+void TestStepByStep::pageFlow_data()
+{
+    QTest::addColumn<bool>("actors");
+    QTest::addColumn<bool>("modifiers");
+    QTest::newRow("actors and modifiers") << true << true;
+    QTest::newRow("actors only") << true << false;
+    QTest::newRow("modifiers only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestStepByStep::pageFlow()
+{
+    QFETCH(bool, actors);
+    QFETCH(bool, modifiers);
+    Wizard w(actors ? SomeActors : QStringList{}, SomeBehaviors, modifiers ? SomeModifiers : QStringList{});
+    TStepByStep &window = w.open();
+    auto onPage = [&](int page) {
+        static const char *const captions[] = {"", "Add and edit any factors", "Edit actor names",
+                                               "Edit behavior code names", "Edit modifier names"};
+        return window.currentPage() == page && window.windowTitle() == QLatin1String(captions[page]) &&
+               w.find<QStackedWidget>("Pages")->currentWidget() == w.find(QStringLiteral("Panel%1").arg(page)) &&
+               w.find(QStringLiteral("Panel%1").arg(page))->isVisible();
+    };
+    auto enabled = [&](const QString &name) { return w.button(name)->isEnabled(); };
+    for (int page = 1; page <= 4; ++page) {
+        QCOMPARE(w.button(QStringLiteral("Cancel%1").arg(page))->text(), QStringLiteral("Cancel"));
+        QCOMPARE(w.button(QStringLiteral("Back%1").arg(page))->text(), QStringLiteral("Back"));
+        QCOMPARE(w.button(QStringLiteral("Next%1").arg(page))->text(), QStringLiteral("Next"));
+        QCOMPARE(w.button(QStringLiteral("Finish%1").arg(page))->text(), QStringLiteral("Convert"));
+    }
+
+    QVERIFY(onPage(1));
+    QVERIFY(!enabled("Back1"));
+    QVERIFY(!enabled("Finish1"));
+    w.click("Back1");
+    QVERIFY(onPage(1));
+
+    w.click("Next1");
+    if (actors) {
+        QVERIFY(onPage(2));
+        QVERIFY(enabled("Back2"));
+        QVERIFY(!enabled("Finish2"));
+        w.click("Back2");
+        QVERIFY(onPage(1));
+        w.click("Next1");
+        QVERIFY(onPage(2));
+        w.click("Next2");
+    }
+    QVERIFY(onPage(3));
+    QCOMPARE(enabled("Next3"), modifiers);
+    QCOMPARE(enabled("Finish3"), !modifiers);
+    w.click("Back3");
+    QVERIFY(onPage(actors ? 2 : 1));
+    w.click(actors ? "Next2" : "Next1");
+    QVERIFY(onPage(3));
+
+    w.click("Next3");
+    if (modifiers) {
+        QVERIFY(onPage(4));
+        QVERIFY(!enabled("Next4"));
+        QVERIFY(enabled("Finish4"));
+        w.click("Next4");
+        QVERIFY(onPage(4));
+        w.click("Back4");
+    }
+    QVERIFY(onPage(3));
+    QVERIFY(w.dialogs.shown.isEmpty());
+}
+
+void TestStepByStep::closeCheck_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    for (const char *how : {"Cancel", "Exit", "close box", "Escape"}) {
+        QTest::addRow("%s, answered No", how) << how << false;
+        QTest::addRow("%s, answered Yes", how) << how << true;
+    }
+}
+
+void TestStepByStep::closeCheck()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(typeInto(w.grid("GridUnit"), 1, 0, "Renamed"));
+    w.click("Next1");
+    QVERIFY(typeInto(w.grid("GridAct"), 1, 1, "Mum"));
+    QCOMPARE(window.currentPage(), 2);
+
+    w.dialogs.answers = {yes ? Prompter::Answer::Yes : Prompter::Answer::No};
+    if (how == QLatin1String("Cancel"))
+        w.click("Cancel2");
+    else if (how == QLatin1String("Exit"))
+        window.findChild<QAction *>("ActExit")->trigger();
+    else if (how == QLatin1String("close box"))
+        window.close();
+    else
+        QTest::keyClick(&window, Qt::Key_Escape);
+
+    QCOMPARE(w.dialogs.shown, QStringList{"confirm: Exit without converting?"});
+    QCOMPARE(window.isVisible(), !yes);
+    QCOMPARE(window.currentPage(), 2);
+    QVERIFY(!window.fileConverted());
+    QCOMPARE(window.tables().GridUnit.cell(1, 1), QStringLiteral("Renamed"));
+    QCOMPARE(window.tables().GridAct.cell(1, 2), QStringLiteral("Mum"));
+    if (yes)
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+}
+
+void TestStepByStep::editableCells_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("modelRow");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("file name") << "GridUnit" << 0 << 0 << false;
+    QTest::newRow("session label") << "GridUnit" << 1 << 2 << true;
+    QTest::newRow("line count") << "GridUnit" << 2 << 1 << false;
+    QTest::newRow("factor level") << "GridUnit" << 3 << 1 << true;
+    QTest::newRow("strip arrows") << "GridFactorNames" << 0 << 0 << false;
+    QTest::newRow("strip label") << "GridFactorNames" << 1 << 0 << false;
+    QTest::newRow("strip third arrow") << "GridFactorNames" << 2 << 0 << false;
+    QTest::newRow("factor name") << "GridFactorNames" << 3 << 0 << true;
+    QTest::newRow("actor as found") << "GridAct" << 0 << 1 << false;
+    QTest::newRow("edited actor") << "GridAct" << 1 << 1 << true;
+    QTest::newRow("behavior as found") << "GridBeh" << 0 << 0 << false;
+    QTest::newRow("edited behavior") << "GridBeh" << 1 << 0 << true;
+    QTest::newRow("edited modifier") << "GridMod" << 1 << 1 << true;
+}
+
+void TestStepByStep::editableCells()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, column);
+    QFETCH(int, modelRow);
+    QFETCH(bool, editable);
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    const int page = grid == QLatin1String("GridAct") ? 2 : grid == QLatin1String("GridBeh") ? 3
+                     : grid == QLatin1String("GridMod") ? 4 : 1;
+    window.ShowPage(page);
+
+    QTableView *view = w.grid(grid);
+    const QString before = cellText(view, column, modelRow);
+    if (!editable)
+        QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
+    QCOMPARE(typeInto(view, column, modelRow, "typed"), editable);
+    QCOMPARE(cellText(view, column, modelRow), editable ? QStringLiteral("typed") : before);
+    const TextTable &table = grid == QLatin1String("GridUnit") ? window.tables().GridUnit
+                             : grid == QLatin1String("GridFactorNames") ? window.tables().GridFactorNames
+                                                                         : window.tables().ABMgrid(page - 1);
+    const int tableRow = grid == QLatin1String("GridFactorNames") ? modelRow : modelRow + 1;
+    QCOMPARE(table.cell(column, tableRow), editable ? QStringLiteral("typed") : before);
+    // Headings are not cells of the view and cannot be edited.
+    QVERIFY(!view->model()->setData(view->model()->index(-1, column), "x"));
+}
+
+void TestStepByStep::factorSteps()
+{
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    auto *count = w.find<QSpinBox>("udNFacs");
+    auto *shown = w.find<QLineEdit>("NFactorsEdit");
+    QTableView *unit = w.grid("GridUnit");
+    QTableView *strip = w.grid("GridFactorNames");
+    auto stripCells = [&] {
+        QStringList cells;
+        for (int c = 0; c < strip->model()->columnCount(); ++c)
+            cells << cellText(strip, c, 0);
+        return cells;
+    };
+
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(shown->text(), QStringLiteral("0"));
+    QCOMPARE(unit->model()->columnCount(), 3);
+
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(shown->text(), QStringLiteral("1"));
+    QCOMPARE(window.tables().FactorCount, 1);
+    QCOMPARE(unit->model()->columnCount(), 4);
+    QCOMPARE(headingText(unit, 3), QStringLiteral("Factor#1"));
+    QVERIFY(strip->isVisible());
+    QCOMPARE(stripCells(), (QStringList{"--->", "Edit factor names--->", "--->", "Factor#1"}));
+    QCOMPARE(strip->currentIndex(), strip->model()->index(0, 3));
+    QCOMPARE(strip->columnWidth(0), 100);
+    QCOMPARE(strip->columnWidth(2), 50);
+    QCOMPARE(strip->columnWidth(3), 80);
+    QCOMPARE(window.width(), 600);
+
+    // Typing into the box does nothing; only the arrows count.
+    QTest::keyClicks(shown, "5");
+    QCOMPARE(count->value(), 1);
+
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    QVERIFY(typeInto(unit, 5, 2, "M"));
+    QVERIFY(typeInto(strip, 4, 0, "Sex"));
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(unit->model()->columnCount(), 5);
+    QCOMPARE(stripCells().last(), QStringLiteral("Factor#2"));
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(cellText(unit, 5, 2), QStringLiteral("M"));
+    QCOMPARE(headingText(unit, 5), QStringLiteral("Factor#3"));
+    QCOMPARE(stripCells().last(), QStringLiteral("Factor#3"));
+
+    // Page Up is one step too, and the width follows the strip from five factors on.
+    const int widths[] = {0, 600, 600, 600, 600, 678, 759, 840};
+    for (int n = 4; n <= 7; ++n) {
+        QTest::keyClick(count, Qt::Key_PageUp);
+        QCOMPARE(count->value(), n);
+        QCOMPARE(window.width(), widths[n]);
+    }
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(count->value(), 7);
+    QCOMPARE(unit->model()->columnCount(), 10);
+    QCOMPARE(window.width(), 840);
+
+    // Steps down refit as well, until none is left: then the strip goes and
+    // the window keeps whatever width it has.
+    for (int n = 6; n >= 1; --n) {
+        QTest::keyClick(count, Qt::Key_Down);
+        QCOMPARE(window.width(), widths[n]);
+    }
+    window.resize(700, window.height());
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(window.tables().FactorCount, 0);
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(unit->model()->columnCount(), 3);
+    QCOMPARE(window.width(), 700);
+    QTest::keyClick(count, Qt::Key_Up);
+    QVERIFY(strip->isVisible());
+    QCOMPARE(stripCells(), (QStringList{"--->", "Edit factor names--->", "--->", "Factor#1"}));
+}
+
+void TestStepByStep::stripFollowsResizedColumns()
+{
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QTableView *unit = w.grid("GridUnit");
+    QTableView *strip = w.grid("GridFactorNames");
+    unit->horizontalHeader()->resizeSection(2, 70);
+    unit->horizontalHeader()->resizeSection(3, 300);
+    QCOMPARE(strip->columnWidth(3), 80);
+
+    QTest::mouseDClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(strip->model()->index(0, 0)).center());
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(strip->columnWidth(c), unit->columnWidth(c));
+    QCOMPARE(window.width(), 600); // no refit on a double-click
+
+    // The next factor step refits from the strip's widths: 20 + 101 + 101 + 71 + 301 + 81.
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QCOMPARE(window.width(), 675);
+}
+
+void TestStepByStep::fileNameButtons()
+{
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    w.state.SessionSep = QStringLiteral("_");
+    w.open();
+    QTableView *unit = w.grid("GridUnit");
+    QCOMPARE(w.button("ButtonFileUnit")->text(), QStringLiteral("Make file name the session label"));
+    QCOMPARE(w.button("ButtonFileUnitAdd")->text(), QStringLiteral("Add file name to the session label"));
+
+    w.click("ButtonFileUnitAdd");
+    QCOMPARE(cellText(unit, 1, 0), QStringLiteral("obs1_S1"));
+    QCOMPARE(cellText(unit, 1, 1), QStringLiteral("obs1_S 2")); // not cleaned
+    QCOMPARE(cellText(unit, 1, 2), QStringLiteral("File3_S3"));
+    w.click("ButtonFileUnitAdd");
+    QCOMPARE(cellText(unit, 1, 0), QStringLiteral("obs1_obs1_S1"));
+
+    w.click("ButtonFileUnit");
+    QCOMPARE(cellText(unit, 1, 0), QStringLiteral("obs1"));
+    QCOMPARE(cellText(unit, 1, 2), QStringLiteral("File3"));
+
+    w.state.SessionSep.clear();
+    w.click("ButtonFileUnitAdd");
+    QCOMPARE(cellText(unit, 1, 0), QStringLiteral("obs1obs1"));
+    QCOMPARE(w.window->tables().GridUnit.cell(1, 3), QStringLiteral("File3File3"));
+}
+
+void TestStepByStep::optionLists()
+{
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    w.state.RoundIndex = 1;
+    w.state.MaxLineIndex = 2;
+    w.state.ShowConvert = false;
+    TStepByStep &window = w.open();
+    auto *behRound = w.find<QComboBox>("BehRoundList");
+    auto *modRound = w.find<QComboBox>("ModRoundList");
+    auto *behLines = w.find<QComboBox>("BehMaxLineList");
+    auto *modLines = w.find<QComboBox>("ModMaxLineList");
+    auto *behShow = w.find<QCheckBox>("BehShowConvertCB");
+    auto *modShow = w.find<QCheckBox>("ModShowConvertCB");
+
+    auto items = [](const QComboBox *list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    for (const QComboBox *list : {behRound, modRound}) {
+        QCOMPARE(items(list), (QStringList{"seconds", "tenths", "hundredths", "milliseconds"}));
+        QCOMPARE(list->currentIndex(), 1);
+        QVERIFY(!list->isEditable());
+    }
+    for (const QComboBox *list : {behLines, modLines}) {
+        QCOMPARE(items(list), (QStringList{"1/line", "80", "100", "120", "180", "240"}));
+        QCOMPARE(list->currentIndex(), 2);
+    }
+    QCOMPARE(w.find<QLabel>("BehERXLineLabel")->text(), QStringLiteral("ERX codes"));
+    QCOMPARE(w.find<QLabel>("ModERXLineLabel")->text(), QStringLiteral("ERX codes"));
+    QCOMPARE(w.find<QLabel>("BehRoundLabel")->text(), QStringLiteral("Round to"));
+    QCOMPARE(behShow->text(), QStringLiteral("Display"));
+    QVERIFY(!behShow->isChecked() && !modShow->isChecked());
+
+    window.ShowPage(3);
+    QTest::keyClick(behRound, Qt::Key_Down);
+    QCOMPARE(w.state.RoundIndex, 2);
+    QTest::keyClick(behLines, Qt::Key_Up);
+    QCOMPARE(w.state.MaxLineIndex, 1);
+    QTest::mouseClick(behShow, Qt::LeftButton);
+    QVERIFY(w.state.ShowConvert);
+
+    // Page 4 still shows what it showed when the window opened.
+    w.click("Next3");
+    QCOMPARE(modRound->currentIndex(), 1);
+    QCOMPARE(modLines->currentIndex(), 2);
+    QVERIFY(!modShow->isChecked());
+
+    // The last choice made, on either page, is the setting.
+    QTest::keyClick(modLines, Qt::Key_Down);
+    QCOMPARE(w.state.MaxLineIndex, 3);
+    QCOMPARE(behLines->currentIndex(), 1);
+    QTest::mouseClick(modShow, Qt::LeftButton);
+    QTest::mouseClick(modShow, Qt::LeftButton);
+    QVERIFY(!w.state.ShowConvert);
+    QVERIFY(behShow->isChecked());
+    QCOMPARE(w.state.RoundIndex, 2);
+}
+
+void TestStepByStep::convertWithDuplicates()
+{
+    // a-b and a+b both clean to a~b.
+    Wizard w({"a-b", "a+b"}, SomeBehaviors, {});
+    TStepByStep &window = w.open();
+    w.click("Next1");
+    QVERIFY(typeInto(w.grid("GridBeh"), 1, 0, "x y"));
+    w.click("Next2");
+    QCOMPARE(window.currentPage(), 3);
+
+    w.dialogs.answers = {Prompter::Answer::Yes};
+    w.click("Finish3");
+    QCOMPARE(w.dialogs.shown,
+             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.currentPage(), 3);
+    QVERIFY(!window.fileConverted());
+    // The codes stay cleaned, and the views show them so.
+    QCOMPARE(cellText(w.grid("GridAct"), 1, 0), QStringLiteral("a~b"));
+    QCOMPARE(cellText(w.grid("GridAct"), 1, 1), QStringLiteral("a~b"));
+    QCOMPARE(cellText(w.grid("GridBeh"), 1, 0), QStringLiteral("x_y"));
+
+    w.dialogs.shown.clear();
+    w.dialogs.answers = {Prompter::Answer::No};
+    w.click("Finish3");
+    QCOMPARE(w.dialogs.shown,
+             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.fileConverted());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(w.dialogs.unexpected, 0);
+}
+
+QTEST_MAIN(TestStepByStep)
+#include "tst_stepbystep.moc"

@@ -1,0 +1,96 @@
+#include "SessionTable.h"
+
+#include "core/app/Log.h"
+#include "core/reading/FieldSplitter.h"
+#include "core/reading/SourceText.h"
+#include "core/wizard/WizardTables.h"
+
+namespace {
+
+const QStringList FixedHeadings{QStringLiteral("File name"), QStringLiteral("Session name"), QStringLiteral("# lines")};
+constexpr int FixedColumns = 3;
+
+QStringList splitRow(const QString &line)
+{
+    Fields fields;
+    const int count = qMin(SplitTabFields(line, fields), MaxFields);
+    QStringList row;
+    for (int k = 1; k <= count; ++k)
+        row.append(fields.text(k));
+    return row;
+}
+
+} // namespace
+
+QStringList SessionTableLines(const WizardTables &tables)
+{
+    const TextTable &unit = tables.GridUnit;
+    QStringList header = FixedHeadings;
+    for (int k = 1; k <= tables.FactorCount; ++k)
+        header.append(tables.GridFactorNames.cell(k + 2, 0));
+    QStringList lines{header.join(u'\t')};
+    for (int row = 1; row < unit.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < FixedColumns + tables.FactorCount; ++column)
+            cells.append(unit.cell(column, row));
+        lines.append(cells.join(u'\t'));
+    }
+    return lines;
+}
+
+bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &error)
+{
+    // Spreadsheets may leave empty lines at the end; they hold no session.
+    qsizetype last = lines.count();
+    while (last > 0 && lines.line(last).isEmpty())
+        --last;
+    if (last < 1) {
+        error = QStringLiteral("the session table is empty");
+        return false;
+    }
+    const QStringList header = splitRow(lines.line(1));
+    if (header.mid(0, FixedColumns) != FixedHeadings) {
+        error = QStringLiteral("the session table does not begin with the headings File name, Session name, # lines");
+        return false;
+    }
+    const int factorCount = int(header.size()) - FixedColumns;
+    if (factorCount > MaxFactors) {
+        error = QStringLiteral("the session table has %1 factor columns; at most %2 are allowed")
+                    .arg(factorCount)
+                    .arg(MaxFactors);
+        return false;
+    }
+    const int sessions = tables.GridUnit.rowCount() - 1;
+    if (last - 1 != sessions) {
+        error = QStringLiteral("the session table has %1 session rows, but %2 sessions were found")
+                    .arg(last - 1)
+                    .arg(sessions);
+        return false;
+    }
+    QList<QStringList> rows;
+    for (int row = 1; row <= sessions; ++row) {
+        QStringList cells = splitRow(lines.line(row + 1));
+        if (cells.value(0) != tables.GridUnit.cell(0, row)) {
+            error = QStringLiteral("row %1 of the session table names the file '%2', but session %1 was found in '%3'")
+                        .arg(row)
+                        .arg(cells.value(0), tables.GridUnit.cell(0, row));
+            return false;
+        }
+        rows.append(cells);
+    }
+
+    tables.FactorCount = factorCount;
+    tables.GridUnit.setColumnCount(FixedColumns + factorCount);
+    tables.GridFactorNames.setColumnCount(FixedColumns + factorCount);
+    for (int k = 1; k <= factorCount; ++k) {
+        tables.GridUnit.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
+        tables.GridFactorNames.setCell(k + 2, 0, header.at(k + 2));
+    }
+    for (int row = 1; row <= sessions; ++row) {
+        const QStringList &cells = rows.at(row - 1);
+        tables.GridUnit.setCell(1, row, cells.value(1));
+        for (int k = 1; k <= factorCount; ++k)
+            tables.GridUnit.setCell(k + 2, row, cells.value(k + 2));
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SourceText;
+struct WizardTables;
+
+// The session table of the command-line tool: the wizard's first page as a
+// tab-delimited file. A header row "File name", "Session name", "# lines"
+// and one heading per factor (its name), then one row per session: file
+// base name, label, line count, and the session's level of each factor.
+
+// The lines of the table for the sessions and factors of `tables`.
+QStringList SessionTableLines(const WizardTables &tables);
+
+// Takes labels, factor names and levels from the table's lines into
+// `tables`. The rows must match the sessions of `tables` one for one, by
+// file name. False with a message in `error` otherwise; then nothing changed.
+[[nodiscard]] bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &error);
