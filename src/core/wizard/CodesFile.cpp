@@ -6,6 +6,7 @@
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 
 #include <QDateTime>
@@ -147,6 +148,21 @@ bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &e
         errorString = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool WriteCodesFile(WizardTables &tables, const ConversionState &state, const QString &fileName, Prompter &prompter,
+                    Log &log, const QString &savedAt)
+{
+    CleanEditedCodes(tables, state);
+    if (!CheckUniqueCodes(tables, prompter))
+        return false;
+    QString reason;
+    if (!SaveCodesFile(CodesFileLines(tables, savedAt), fileName, reason)) {
+        prompter.error(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
+        return false;
+    }
+    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
     return true;
 }
 

@@ -1,6 +1,8 @@
+#include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/reading/SourceText.h"
 #include "core/wizard/CodesFile.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 
 #include "support/ScriptedPrompter.h"
@@ -104,6 +106,8 @@ private slots:
     void unreadableFile();
     void saveFile();
     void failedSaveKeepsOldFile();
+    void writeCodesFile_data();
+    void writeCodesFile();
 };
 
 void TestCodesFile::fileLines()
@@ -119,7 +123,7 @@ void TestCodesFile::fileLines()
 
 void TestCodesFile::fileBytes()
 {
-    const WizardTables tables = makeTables({}, {{"caf\u00e9", "caf\u00e9 au lait"}}, {{"\u20ac", "e"}});
+    const WizardTables tables = makeTables({}, {{"caf\u00e9", "caf\u00e9 au lait"}}, {{"\u0142", "e"}});
     const QByteArray expected = "Tallowick editted codes saved 3/4/24 1:02:03 PM\r\n"
                                 "0\t1\t1\r\n"
                                 "caf\xe9\tcaf\xe9 au lait\r\n"
@@ -358,6 +362,75 @@ void TestCodesFile::failedSaveKeepsOldFile()
 #else
     QSKIP("needs a file-size limit");
 #endif
+}
+
+void TestCodesFile::writeCodesFile_data()
+{
+    QTest::addColumn<WizardTables>("tables");
+    QTest::addColumn<QString>("answer"); // to the duplicate warning, if shown
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QStringList>("shown");
+
+    const WizardTables unique = makeTables({{"Child", "C"}, {"Mother", "M"}}, {{"look at", "look at"}, {"play", "P"}}, {});
+    const WizardTables duplicates =
+        makeTables({{"Child", "C"}, {"Mother", "C"}}, {{"a-b", "a-b"}, {"a+b", "a+b"}}, {{"left", "L"}});
+    const QString warning = QStringLiteral("warn: Edited Actor Behavior names are not unqique. Fix (yes) or ignore (no)?");
+    QTest::newRow("unique codes") << unique << "" << true << true << QStringList();
+    QTest::newRow("duplicates, fix them") << duplicates << "yes" << true << false << QStringList{warning};
+    QTest::newRow("duplicates, ignore them") << duplicates << "no" << true << true << QStringList{warning};
+    QTest::newRow("folder missing") << unique << "" << false << false
+                                    << QStringList{"error: No such file or directory; the file is codes.tdf"};
+}
+
+void TestCodesFile::writeCodesFile()
+{
+    QFETCH(WizardTables, tables);
+    QFETCH(QString, answer);
+    QFETCH(bool, folderExists);
+    QFETCH(bool, written);
+    QFETCH(QStringList, shown);
+
+    QTemporaryDir dir;
+    const QString fileName = folderExists ? dir.filePath("codes.tdf") : dir.filePath("gone/codes.tdf");
+    ConversionState state;
+    ScriptedPrompter prompter;
+    if (!answer.isEmpty())
+        prompter.queue(answer == "yes" ? Prompter::Answer::Yes : Prompter::Answer::No);
+    RecordingLog log;
+    WizardTables cleaned = tables;
+    CleanEditedCodes(cleaned, state);
+
+    QCOMPARE(WriteCodesFile(tables, state, fileName, prompter, log, QStringLiteral("today")), written);
+    QCOMPARE(prompter.shown, shown);
+    // The codes are cleaned whether or not the file is written.
+    QCOMPARE(allEdited(tables), allEdited(cleaned));
+    QCOMPARE(QFile::exists(fileName), written);
+    QCOMPARE(log.lines, written ? QStringList{"* codes.tdf saved"} : QStringList());
+    if (!written)
+        return;
+
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), CodesFileBytes(CodesFileLines(cleaned, QStringLiteral("today"))));
+    file.close();
+
+    // Restoring into a fresh wizard brings every edited code back.
+    WizardTables restored = makeTables({{"Child", "Child"}, {"Mother", "Mother"}},
+                                       {{"look at", "look_at"}, {"play", "play"}, {"a-b", "x"}, {"a+b", "y"}},
+                                       {{"left", "left"}});
+    ScriptedPrompter restorePrompter;
+    QVERIFY(RestoreCodesFile(restored, fileName, restorePrompter, log));
+    for (int kind = 1; kind <= 3; ++kind) {
+        const TextTable &table = cleaned.ABMgrid(kind);
+        for (int r = 1; r < table.rowCount(); ++r) {
+            const TextTable &back = restored.ABMgrid(kind);
+            int row = 1;
+            while (back.cell(0, row) != table.cell(0, r))
+                ++row;
+            QCOMPARE(back.cell(1, row), table.cell(1, r));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCodesFile)
