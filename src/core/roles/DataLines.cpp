@@ -22,7 +22,10 @@ bool DataLineWalker::next()
         if (SplitFields(m_line, m_fields, m_log) < 0)
             continue;
         const QStringView session = m_fields[m_sessionColumn];
-        m_startsSession = session != m_previousSession;
+        // The first data line starts a session even when its value happens
+        // to be the U+000B that the previous value starts as.
+        m_startsSession = m_firstLine || session != m_previousSession;
+        m_firstLine = false;
         if (m_startsSession)
             m_previousSession = session.toString();
         return true;
@@ -33,6 +36,13 @@ bool DataLineWalker::next()
 QString JoinModifiers(const Fields &fields, const ConversionState &state)
 {
     QString joined;
+    JoinModifiers(fields, state, joined);
+    return joined;
+}
+
+void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined)
+{
+    joined.truncate(0);
     for (int i = 1; i <= state.ModifierColumnCount; ++i) {
         const QStringView field = fields[state.ModifierColumns[size_t(i)]];
         if (!field.isEmpty()) {
@@ -42,5 +52,4 @@ QString JoinModifiers(const Fields &fields, const ConversionState &state)
     }
     if (state.CodeSep == QLatin1String("_") && !joined.isEmpty())
         joined.remove(0, 1);
-    return joined;
 }

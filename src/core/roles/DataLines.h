@@ -42,9 +42,12 @@ private:
     Fields m_fields;
     QString m_previousSession;
     bool m_startsSession = false;
+    bool m_firstLine = true;
 };
 
 // The one modifier code of a data line: the non-empty modifier fields in
 // column order, each preceded by CodeSep, less the leading separator when
 // CodeSep is "_". Empty when every modifier field is empty.
 QString JoinModifiers(const Fields &fields, const ConversionState &state);
+// The same into `joined`, whose storage is reused from line to line.
+void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined);

@@ -39,6 +39,15 @@ qsizetype decimalSeparator(QStringView text)
     return dot >= 0 ? dot : text.indexOf(u',');
 }
 
+// 10^n, exact in extended precision for every n up to 27.
+long double powerOfTen(int n)
+{
+    long double power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
 } // namespace
 
 QStringView StripDatePrefix(QStringView text)
@@ -120,8 +129,8 @@ QString FormatTime(QStringView text, int roundIndex)
     // divided in 80-bit precision and kept as a double, the sum and the scaled
     // value are formed in 80-bit precision, the product is kept as a double
     // and rounded half to even.
-    const long double scale = std::pow(10.0L, roundIndex);
-    const double q = double(static_cast<long double>(fraction) / std::pow(10.0L, fractionDigits));
+    const long double scale = powerOfTen(roundIndex);
+    const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
     const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
     const double scaled = double(sum * scale);
     const int previousMode = std::fegetround();

@@ -1,0 +1,189 @@
+#include "core/roles/Validation.h"
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/app/Paths.h"
+#include "core/app/Prompter.h"
+#include "core/reading/SourceText.h"
+#include "core/reading/TextLoader.h"
+#include "core/roles/DataLines.h"
+#include "core/roles/HeaderDetection.h"
+#include "core/roles/TimeValues.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// How many lines pass between two progress reports.
+constexpr qsizetype ProgressStep = 4096;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ValidateFiles", text);
+}
+
+// What the scan of one file found wrong.
+struct ScanCounts
+{
+    qint64 invalidTimes = 0;
+    qint64 invalidEventTypes = 0;
+};
+
+// Lower-cases `text` into `buffer` (A to Z only), reusing the buffer's storage.
+void LowerAsciiInto(QString &buffer, QStringView text)
+{
+    buffer.resize(text.size());
+    QChar *out = buffer.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        *out++ = (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+    }
+}
+
+// The roles a data line cannot do without, by the words dialog's labels.
+// Empty when the header gave every one of them a column.
+QStringList MissingRequiredColumns(const ConversionState &state)
+{
+    struct Required
+    {
+        Role role;
+        const char *label;
+    };
+    static const Required required[] = {
+        {RoleTime, QT_TRANSLATE_NOOP("ValidateFiles", "Time")},
+        {RoleSession, QT_TRANSLATE_NOOP("ValidateFiles", "Session")},
+        {RoleBehavior, QT_TRANSLATE_NOOP("ValidateFiles", "Behavior")},
+        {RoleEventType, QT_TRANSLATE_NOOP("ValidateFiles", "Event type")},
+    };
+    QStringList missing;
+    for (const Required &r : required)
+        if (state.RoleColumns[size_t(r.role)] == 0)
+            missing.append(tr(r.label));
+    return missing;
+}
+
+// Scans the data lines of one file (the header already found): appends its
+// sessions to the session lists, its codes to the code sets, and counts the
+// malformed times and unrecognised event types.
+void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, ConversionState &state, Log &log,
+              Progress &progress, ScanCounts &counts)
+{
+    const int timeColumn = state.RoleColumns[RoleTime];
+    const int actorColumn = state.RoleColumns[RoleActor];
+    const int behaviorColumn = state.RoleColumns[RoleBehavior];
+    const int typeColumn = state.RoleColumns[RoleEventType];
+
+    DataLineWalker walker(lines, state.FirstDataLine, state.RoleColumns[RoleSession], log);
+    bool sessionStarted = false;
+    qint64 sessionLines = 0;
+    qsizetype nextReport = ProgressStep;
+    QString lowerType;
+    QString modifiers;
+    while (walker.next()) {
+        if (walker.startsSession()) {
+            if (sessionStarted)
+                state.SessionLineCounts.append(QString::number(sessionLines));
+            state.SessionFiles.append(baseName);
+            state.SessionNames.append(walker.session());
+            state.SessionSourceFiles.append(fileIndex);
+            sessionStarted = true;
+            sessionLines = 1;
+        } else {
+            ++sessionLines;
+        }
+
+        if (!CheckTime(walker.field(timeColumn)))
+            ++counts.invalidTimes;
+        LowerAsciiInto(lowerType, walker.field(typeColumn));
+        if (!CheckEventType(lowerType, state.EventTypeWords))
+            ++counts.invalidEventTypes;
+
+        if (actorColumn > 0 && !walker.field(actorColumn).isEmpty())
+            state.ActorCodes.add(walker.field(actorColumn));
+        if (!walker.field(behaviorColumn).isEmpty())
+            state.BehaviorCodes.add(walker.field(behaviorColumn));
+        if (state.ModifierColumnCount > 0) {
+            JoinModifiers(walker.fields(), state, modifiers);
+            if (!modifiers.isEmpty())
+                state.ModifierCodes.add(modifiers);
+        }
+
+        if (walker.lineNumber() >= nextReport) {
+            progress.advance(walker.lineNumber());
+            nextReport = walker.lineNumber() + ProgressStep;
+        }
+    }
+    if (sessionStarted)
+        state.SessionLineCounts.append(QString::number(sessionLines));
+}
+
+// Checks one file and logs what it found; true when the file is OK.
+bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
+                  Progress &progress)
+{
+    const QString &path = state.DataFiles.at(fileIndex);
+    const QString name = FileNameOnly(path);
+    const QString problem = QStringLiteral("*** ") + name;
+
+    if (!LoadTextFile(lines, path, true, prompter)) {
+        log.append(problem + tr(" is corrupted."));
+        return false;
+    }
+    progress.begin(name, lines.count());
+
+    int modifierHeadings = 0;
+    const int header = FindHeader(lines, state, log, &modifierHeadings);
+    if (header == -1) {
+        log.append(problem + tr(" does not have a header line."));
+        return false;
+    }
+    if (header == -2) {
+        log.append(problem + tr(" has no data line after the header."));
+        return false;
+    }
+    state.FirstDataLine = header + 1;
+    if (modifierHeadings > MaxModifierColumns)
+        log.append(problem + tr(" has more than 10 modifier columns; only the first 10 are used."));
+    if (const QStringList missing = MissingRequiredColumns(state); !missing.isEmpty()) {
+        log.append(problem + tr(" has no column for ") + missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return false;
+    }
+
+    ScanCounts counts;
+    ScanFile(lines, fileIndex, StripExt(name), state, log, progress, counts);
+    progress.advance(lines.count());
+
+    if (counts.invalidTimes > 0)
+        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidTimes) + tr(" invalid times."));
+    if (counts.invalidEventTypes > 0)
+        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidEventTypes) +
+                   tr(" invalid event types."));
+    if (counts.invalidTimes > 0 || counts.invalidEventTypes > 0)
+        return false;
+    log.append(QStringLiteral("* ") + name + tr(" is OK"));
+    return true;
+}
+
+} // namespace
+
+bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress)
+{
+    if (state.DataFiles.isEmpty()) {
+        log.append(tr("*** No files selected to convert."));
+        return false;
+    }
+    state.clearInventories();
+
+    // One list of lines, reused for every file.
+    SourceText lines;
+    int filesOk = 0;
+    for (int fileIndex = 0; fileIndex < state.DataFiles.size(); ++fileIndex) {
+        if (state.DataFiles.at(fileIndex).isEmpty())
+            continue;
+        if (ValidateFile(lines, fileIndex, state, log, prompter, progress))
+            ++filesOk;
+    }
+    lines.clear();
+    progress.finish();
+    return filesOk == state.DataFiles.size();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class Log;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct ConversionState;
+
+// The words dialog: which column headings carry the seven roles, which
+// words make a line the header line, and how the event types are spelled.
+// "OK, proceed" stores all thirteen words lower-cased and closes the dialog
+// when the time, behavior and event-type words are given; the close box
+// abandons the Open (WordsAccepted stays false).
+class TSelectObsWords : public QDialog
+{
+    Q_OBJECT
+public:
+    TSelectObsWords(ConversionState &state, Log &log, QWidget *parent = nullptr);
+
+private slots:
+    void OKButtonClick();
+
+private:
+    void FormCreate();
+    QLineEdit *addWordBox(const QString &objectName, const QString &label, const QString &text, int x, int y);
+    QLabel *addHeading(const QString &objectName, const QString &text, int x, int y);
+
+    ConversionState &m_state;
+    Log &m_log;
+
+    QPlainTextEdit *Memo1 = nullptr;
+    QLabel *LbErxRole = nullptr;
+    QLabel *LbObsHeading = nullptr;
+    QLabel *lbTextHeaderLine = nullptr;
+    QLabel *lbTextEventType = nullptr;
+    QLineEdit *leTime = nullptr;
+    QLineEdit *leSession = nullptr;
+    QLineEdit *leActor = nullptr;
+    QLineEdit *leBehavior = nullptr;
+    QLineEdit *leModifier = nullptr;
+    QLineEdit *leType = nullptr;
+    QLineEdit *leComment = nullptr;
+    QLineEdit *leHeaderTime = nullptr;
+    QLineEdit *leHeaderBehavior = nullptr;
+    QLineEdit *leHeaderType = nullptr;
+    QLineEdit *leTypeStart = nullptr;
+    QLineEdit *leTypeStop = nullptr;
+    QLineEdit *leTypePoint = nullptr;
+    QPushButton *buOK = nullptr;
+};
