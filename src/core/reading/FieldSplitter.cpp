@@ -2,6 +2,8 @@
 
 #include "core/app/Log.h"
 
+#include <QCoreApplication>
+
 void Fields::clear()
 {
     m_views.fill(QStringView());
@@ -143,10 +145,10 @@ int SplitFields(QStringView line, Fields &fields, Log &log)
     fields.clear();
     const int count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
     if (count > MaxFields) {
-        log.append(QStringLiteral("*** More than %1items; excess ignored.").arg(MaxFields));
+        log.append(QCoreApplication::translate("FieldSplitter", "*** More than %1items; excess ignored.").arg(MaxFields));
         log.append(line.toString());
     } else if (count < 0) {
-        log.append(QStringLiteral("*** No closing \" or no comma after closing \"; line ignored."));
+        log.append(QCoreApplication::translate("FieldSplitter", "*** No closing \" or no comma after closing \"; line ignored."));
         log.append(line.toString());
     }
     return count;

@@ -1,8 +1,131 @@
 #include "core/reading/SourceText.h"
 
+#include "core/reading/AnsiCodePage.h"
+
+#include <cstring>
+
+SourceText::SourceText()
+    : m_page(&CodePage::latin1())
+{
+}
+
 SourceText SourceText::fromLines(const QStringList &lines)
 {
     SourceText text;
-    text.m_lines = lines;
+    for (const QString &line : lines)
+        text.append(line);
     return text;
+}
+
+QByteArrayView SourceText::lineBytes(qsizetype index) const
+{
+    const qsizetype start = index == 0 ? 0 : m_ends[index - 1];
+    return QByteArrayView(m_bytes.constData() + start, m_ends[index] - start);
+}
+
+QString SourceText::line(qsizetype number) const
+{
+    if (m_wide)
+        return m_wideLines.at(number - 1);
+    return m_page->decode(lineBytes(number - 1));
+}
+
+void SourceText::readLine(qsizetype number, QString &into) const
+{
+    if (m_wide)
+        into = m_wideLines.at(number - 1);
+    else
+        m_page->decodeInto(lineBytes(number - 1), into);
+}
+
+void SourceText::clear()
+{
+    m_bytes.clear();
+    m_ends.clear();
+    m_wideLines.clear();
+    m_wide = false;
+    m_page = &CodePage::latin1();
+}
+
+void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
+{
+    clear();
+    m_page = &page;
+    if (expectedBytes > 0)
+        m_bytes.reserve(expectedBytes);
+}
+
+void SourceText::append(const QString &line)
+{
+    if (!m_wide) {
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + line.size());
+        char *out = m_bytes.data() + start;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const int byte = m_page->byteOf(line[i].unicode());
+            if (byte < 0) {
+                m_bytes.truncate(start);
+                becomeWide();
+                break;
+            }
+            out[i] = char(byte);
+        }
+        if (!m_wide) {
+            endLine();
+            return;
+        }
+    }
+    m_wideLines.append(line);
+}
+
+// From now on every line is its own QString.
+void SourceText::becomeWide()
+{
+    QStringList lines;
+    lines.reserve(m_ends.size() + 1);
+    for (qsizetype i = 0; i < m_ends.size(); ++i)
+        lines.append(m_page->decode(lineBytes(i)));
+    m_bytes = QByteArray();
+    m_ends = QList<qsizetype>();
+    m_wideLines = std::move(lines);
+    m_wide = true;
+}
+
+QStringList SourceText::toStringList() const
+{
+    if (m_wide)
+        return m_wideLines;
+    QStringList lines;
+    lines.reserve(m_ends.size());
+    for (qsizetype i = 0; i < m_ends.size(); ++i)
+        lines.append(m_page->decode(lineBytes(i)));
+    return lines;
+}
+
+void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode)
+{
+    if (m_wide)
+        return;
+    QByteArray recoded;
+    char *data = m_bytes.data();
+    qsizetype write = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < m_ends.size(); ++i) {
+        const qsizetype end = m_ends[i];
+        recoded.clear();
+        if (recode(QByteArrayView(data + start, end - start), recoded)) {
+            // The new bytes fit where the old ones were: write <= start.
+            Q_ASSERT(recoded.size() <= end - start);
+            const qsizetype length = qMin(recoded.size(), end - write);
+            std::memcpy(data + write, recoded.constData(), size_t(length));
+            write += length;
+        } else {
+            if (write != start)
+                std::memmove(data + write, data + start, size_t(end - start));
+            write += end - start;
+        }
+        start = end;
+        m_ends[i] = write;
+    }
+    m_bytes.truncate(write);
 }

@@ -1,26 +1,64 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class CodePage;
 
 // The lines of one export file, as the loader read them: Unicode texts
 // without their line breaks. Lines are numbered from 1, as the header search
 // and FirstDataLine number them.
+//
+// A loaded file is kept compactly: one byte a character in a single-byte code
+// page (every character the loader keeps is in one), all lines end to end,
+// plus where each line ends. Texts that no single page holds (appended by
+// hand) fall back to one QString a line.
 class SourceText
 {
 public:
-    SourceText() = default;
+    SourceText();
     static SourceText fromLines(const QStringList &lines);
 
-    qsizetype count() const { return m_lines.size(); }
-    bool isEmpty() const { return m_lines.isEmpty(); }
+    qsizetype count() const { return m_wide ? m_wideLines.size() : m_ends.size(); }
+    bool isEmpty() const { return count() == 0; }
     // Line `number`, 1 <= number <= count().
-    QString line(qsizetype number) const { return m_lines.at(number - 1); }
+    QString line(qsizetype number) const;
+    // The same into `into`, reusing its buffer (for walks over every line).
+    void readLine(qsizetype number, QString &into) const;
 
-    void clear() { m_lines.clear(); }
-    void append(const QString &line) { m_lines.append(line); }
-    QStringList toStringList() const { return m_lines; }
+    void clear();
+    void append(const QString &line);
+    QStringList toStringList() const;
+
+    // --- Filling by bytes, for the loader ---
+    // Empties the text; the lines that follow are bytes of `page`.
+    void startBytes(const CodePage &page, qsizetype expectedBytes = 0);
+    // Appends bytes to the line being read (not yet counted).
+    void appendBytes(QByteArrayView bytes) { m_bytes.append(bytes); }
+    void appendByte(char byte) { m_bytes.append(byte); }
+    // Size of the line being read.
+    qsizetype openLineSize() const { return m_bytes.size() - (m_ends.isEmpty() ? 0 : m_ends.last()); }
+    // Ends the line being read: it becomes the last line.
+    void endLine() { m_ends.append(m_bytes.size()); }
+    // Rewrites every stored line in place. `recode` gets a line's bytes and
+    // either returns false (the line stays) or appends its new bytes, never
+    // more than it was given, to its second argument and returns true.
+    void rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode);
+    // The bytes of every line, end to end.
+    QByteArrayView allBytes() const { return m_bytes; }
 
 private:
-    QStringList m_lines;
+    QByteArrayView lineBytes(qsizetype index) const;
+    void becomeWide();
+
+    const CodePage *m_page;
+    QByteArray m_bytes;
+    QList<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
+    bool m_wide = false;
+    QStringList m_wideLines;
 };

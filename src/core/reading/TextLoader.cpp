@@ -2,76 +2,330 @@
 
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/reading/AnsiCodePage.h"
+#include "core/reading/Utf8Check.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
-// A first, simple loader: byte-order marks and line breaks as the export
-// files need them. Code-page reduction is still to come.
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Files are read in blocks of this size and never held twice.
+constexpr qsizetype BlockSize = 256 * 1024;
+
+// The system's reason for a failure, without a trailing full stop or line
+// break, then "; the file is " and the file's name.
+QString FileFailureText(const QIODevice &device, const QString &fileName)
+{
+    QString reason = device.errorString();
+    while (!reason.isEmpty() && (reason.back() == u'.' || reason.back() == u'\n' || reason.back() == u'\r'))
+        reason.chop(1);
+    return reason + QCoreApplication::translate("TextLoader", "; the file is ") + FileNameOnly(fileName);
+}
+
+// Hands the rest of `device` to `consume` block by block; `consume` returns
+// false to stop early. False when the device reports a read error.
+template<typename Consume>
+bool ForEachBlock(QIODevice &device, Consume consume)
+{
+    // A small file needs no more than its size (and one byte to see its end).
+    qsizetype size = BlockSize;
+    if (!device.isSequential())
+        size = qsizetype(qBound<qint64>(1, device.size() - device.pos() + 1, BlockSize));
+    QByteArray block(size, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(block.data(), size);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (!consume(QByteArrayView(block.constData(), got)))
+            return true;
+    }
+}
+
+// What remains of the device, as far as it can be known.
+qsizetype RemainingBytes(const QIODevice &device)
+{
+    if (device.isSequential())
+        return 0;
+    return qsizetype(qMax<qint64>(0, device.size() - device.pos()));
+}
+
+// A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
+// start of a line is a character like any other here.
+bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
+{
+    const bool ascii = std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+    if (ascii && CodePage::ansi().isAsciiCompatible())
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(line);
+    recoded = EncodeAnsi(text);
+    return true;
+}
+
+// Unmarked text: a line ends at CR LF, at LF or at CR; a break at the very
+// end starts no further line. Bytes are the ANSI page's, unless the whole
+// file turns out to be UTF-8 with at least one character beyond ASCII (an
+// export saved as UTF-8 without its mark), which is then read as UTF-8.
+bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
+{
+    lines.startBytes(CodePage::ansi(), RemainingBytes(device));
+    Utf8Check utf8;
+    bool skipLineFeed = false; // the last block ended in CR
+    const bool readOk = ForEachBlock(device, [&](QByteArrayView block) {
+        utf8.feed(block);
+        const char *p = block.data();
+        const char *end = p + block.size();
+        if (skipLineFeed && p < end && *p == '\n')
+            ++p;
+        skipLineFeed = false;
+        const char *lineFeed = nullptr; // the next LF at or after p, or end
+        while (p < end) {
+            if (lineFeed < p) {
+                lineFeed = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+                if (!lineFeed)
+                    lineFeed = end;
+            }
+            const char *q = static_cast<const char *>(std::memchr(p, '\r', size_t(lineFeed - p)));
+            if (!q)
+                q = lineFeed;
+            lines.appendBytes(QByteArrayView(p, q - p));
+            if (q == end)
+                break;
+            lines.endLine();
+            if (*q == '\r') {
+                if (q + 1 == end)
+                    skipLineFeed = true;
+                else if (q[1] == '\n')
+                    ++q;
+            }
+            p = q + 1;
+        }
+        return true;
+    });
+    if (lines.openLineSize() > 0)
+        lines.endLine();
+    if (readOk && utf8.isValidAtEnd() && utf8.sawMultiByte())
+        lines.rewriteLines(RecodeUtf8Line);
+    return readOk;
+}
+
+// UTF-8 after its mark: a line ends at LF (or CR LF); every other CR is
+// removed. The first line is always read, later ones only while bytes remain.
+bool ReadUtf8Lines(QIODevice &device, SourceText &lines)
+{
+    lines.startBytes(CodePage::ansi(), RemainingBytes(device));
+    bool lineOpen = true;
+    const bool readOk = ForEachBlock(device, [&](QByteArrayView block) {
+        const char *p = block.data();
+        const char *end = p + block.size();
+        while (p < end) {
+            const char *lineFeed = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            const char *q = lineFeed ? lineFeed : end;
+            if (q > p)
+                lineOpen = true;
+            while (p < q) {
+                const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(q - p)));
+                const char *stop = cr ? cr : q;
+                lines.appendBytes(QByteArrayView(p, stop - p));
+                p = cr ? cr + 1 : q;
+            }
+            if (lineFeed) {
+                lines.endLine();
+                lineOpen = false;
+                p = lineFeed + 1;
+            }
+        }
+        return true;
+    });
+    if (lineOpen)
+        lines.endLine();
+    lines.rewriteLines(RecodeUtf8Line);
+    return readOk;
+}
+
+QString DroppedUnitQuestion(unsigned high, unsigned low)
+{
+    auto hex = [](unsigned byte) { return QString::number(byte, 16).rightJustified(2, u'0').toUpper(); };
+    return QCoreApplication::translate("TextLoader", "U-%1%2 ignored in UTF-16. Try convert to UTF-8. Continue or Abort?")
+        .arg(hex(high), hex(low));
+}
+
+struct Utf16Result
+{
+    bool readOk = true;
+    bool completed = true; // false when the user stopped the reading
+};
+
+// UTF-16 after its mark, two bytes a unit. Any run of CR and LF is one line
+// break; units above U+00FF are dropped (after asking, when `warnUnicode`).
+// A single byte left over at the end is ignored.
+Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian, bool warnUnicode,
+                           Prompter &prompter, qint64 &dropped)
+{
+    lines.startBytes(CodePage::latin1(), RemainingBytes(device) / 2);
+    Utf16Result result;
+    bool pendingBreak = false;
+    int carried = -1; // the first byte of a unit split between blocks
+    // Kept characters gather here and go to `lines` in runs.
+    const qsizetype blockSize = device.isSequential() ? BlockSize : qMin(BlockSize, RemainingBytes(device) + 1);
+    QByteArray run(blockSize / 2 + 2, Qt::Uninitialized);
+    qsizetype runLength = 0;
+    auto flush = [&] {
+        lines.appendBytes(QByteArrayView(run.constData(), runLength));
+        runLength = 0;
+    };
+    auto unit = [&](unsigned first, unsigned second) {
+        const unsigned high = bigEndian ? first : second;
+        const unsigned low = bigEndian ? second : first;
+        if (high == 0 && (low == 13 || low == 10)) {
+            pendingBreak = true;
+            return true;
+        }
+        if (pendingBreak) {
+            flush();
+            lines.endLine();
+            pendingBreak = false;
+        }
+        if (high == 0) {
+            run.data()[runLength++] = char(low);
+            return true;
+        }
+        ++dropped;
+        if (warnUnicode && prompter.askYesAbort(DroppedUnitQuestion(high, low)) != Prompter::Answer::Yes) {
+            result.completed = false;
+            return false;
+        }
+        return true;
+    };
+    result.readOk = ForEachBlock(device, [&](QByteArrayView block) {
+        const auto *p = reinterpret_cast<const unsigned char *>(block.data());
+        const auto *end = p + block.size();
+        bool more = true;
+        if (carried >= 0) {
+            more = unit(unsigned(carried), *p++);
+            carried = -1;
+        }
+        for (; more && end - p >= 2; p += 2)
+            more = unit(p[0], p[1]);
+        if (more && p < end)
+            carried = *p;
+        flush();
+        return more;
+    });
+    if (lines.openLineSize() > 0)
+        lines.endLine();
+    return result;
+}
+
+bool StartsWith(const QByteArray &head, std::initializer_list<unsigned char> bytes)
+{
+    if (head.size() < qsizetype(bytes.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char b : bytes)
+        if (static_cast<unsigned char>(head[i++]) != b)
+            return false;
+    return true;
+}
+
+} // namespace
 
 EncodingKind DetectEncoding(QIODevice &file)
 {
-    const QByteArray head = file.peek(4);
-    auto startsWith = [&head](std::initializer_list<unsigned char> bytes) {
-        if (head.size() < qsizetype(bytes.size()))
-            return false;
-        qsizetype i = 0;
-        for (unsigned char b : bytes)
-            if (static_cast<unsigned char>(head[i++]) != b)
-                return false;
-        return true;
+    // Reads up to four bytes (a pipe may hand them out one by one), then puts
+    // back those after the mark.
+    QByteArray head;
+    while (head.size() < 4) {
+        char byte;
+        if (file.read(&byte, 1) != 1)
+            break;
+        head.append(byte);
+    }
+    auto skipMark = [&file, &head](qsizetype length) {
+        for (qsizetype i = head.size() - 1; i >= length; --i)
+            file.ungetChar(head[i]);
     };
-    if (startsWith({0xEF, 0xBB, 0xBF})) {
-        file.skip(3);
-        return EncodingKind::Utf8;
+    EncodingKind kind = EncodingKind::None;
+    qsizetype markLength = 0;
+    if (StartsWith(head, {0xEF, 0xBB, 0xBF})) {
+        kind = EncodingKind::Utf8;
+        markLength = 3;
+    } else if (StartsWith(head, {0xFF, 0xFE, 0x00, 0x00})) {
+        kind = EncodingKind::Utf32LE;
+    } else if (StartsWith(head, {0x00, 0x00, 0xFE, 0xFF})) {
+        kind = EncodingKind::Utf32BE;
+    } else if (StartsWith(head, {0xFF, 0xFE})) {
+        kind = EncodingKind::Utf16LE;
+        markLength = 2;
+    } else if (StartsWith(head, {0xFE, 0xFF})) {
+        kind = EncodingKind::Utf16BE;
+        markLength = 2;
+    } else if (StartsWith(head, {0x7B, 0x5C, 0x72})) {
+        kind = EncodingKind::Rtf;
     }
-    if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
-        return EncodingKind::Utf32LE;
-    if (startsWith({0x00, 0x00, 0xFE, 0xFF}))
-        return EncodingKind::Utf32BE;
-    if (startsWith({0xFF, 0xFE})) {
-        file.skip(2);
-        return EncodingKind::Utf16LE;
-    }
-    if (startsWith({0xFE, 0xFF})) {
-        file.skip(2);
-        return EncodingKind::Utf16BE;
-    }
-    if (startsWith({0x7B, 0x5C, 0x72}))
-        return EncodingKind::Rtf;
-    return EncodingKind::None;
+    skipMark(markLength);
+    return kind;
 }
 
 bool LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter,
                   qint64 *droppedCharacters)
 {
+    if (droppedCharacters)
+        *droppedCharacters = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        prompter.inform(file.errorString() + QStringLiteral("; the file is ") + FileNameOnly(fileName));
+        prompter.inform(FileFailureText(file, fileName));
         return false;
     }
     return LoadTextDevice(lines, file, fileName, WarnUnicode, prompter, droppedCharacters);
 }
 
-bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &, bool, Prompter &prompter, qint64 *)
+bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
+                    Prompter &prompter, qint64 *droppedCharacters)
 {
+    qint64 dropped = 0;
+    if (droppedCharacters)
+        *droppedCharacters = 0;
     const EncodingKind kind = DetectEncoding(device);
     lines.clear();
-    if (kind == EncodingKind::Utf32LE || kind == EncodingKind::Utf32BE || kind == EncodingKind::Rtf) {
-        prompter.error(QStringLiteral("UTF-32 and RTF not supported"));
+    bool readOk = true;
+    bool completed = true;
+    switch (kind) {
+    case EncodingKind::Utf32LE:
+    case EncodingKind::Utf32BE:
+    case EncodingKind::Rtf:
+        prompter.error(QCoreApplication::translate("TextLoader", "UTF-32 and RTF not supported"));
+        return false;
+    case EncodingKind::None:
+        readOk = ReadUnmarkedLines(device, lines);
+        break;
+    case EncodingKind::Utf8:
+        readOk = ReadUtf8Lines(device, lines);
+        break;
+    case EncodingKind::Utf16LE:
+    case EncodingKind::Utf16BE: {
+        const Utf16Result result = ReadUtf16Units(device, lines, kind == EncodingKind::Utf16BE, WarnUnicode,
+                                                  prompter, dropped);
+        readOk = result.readOk;
+        completed = result.completed;
+        break;
+    }
+    }
+    if (droppedCharacters)
+        *droppedCharacters = dropped;
+    if (!readOk) {
+        // A read error after opening is reported as a failure to open is;
+        // nothing half-read is passed on.
+        lines.clear();
+        prompter.inform(FileFailureText(device, fileName));
         return false;
     }
-    const QByteArray bytes = device.readAll();
-    QString text = kind == EncodingKind::None ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (kind == EncodingKind::None)
-        text.replace(u'\r', u'\n');
-    else
-        text.remove(u'\r');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (!text.isEmpty() || kind == EncodingKind::Utf8)
-        for (const QString &line : text.split(u'\n'))
-            lines.append(line);
-    return true;
+    return completed;
 }

@@ -16,6 +16,11 @@ enum class EncodingKind { None, Utf8, Utf32LE, Utf32BE, Utf16LE, Utf16BE, Rtf };
 EncodingKind DetectEncoding(QIODevice &file);
 
 // Reads the export file `fileName` (a full path) into `lines`.
+// - UTF-8 (marked, or unmarked but wholly valid UTF-8 with characters beyond
+//   ASCII) is reduced to the ANSI code page; other unmarked files are read in
+//   that page; UTF-16 keeps U+0000..U+00FF.
+// - A read error after opening is reported like a failure to open; false,
+//   `lines` empty.
 // - A file that cannot be opened: an information box with the system's
 //   reason, "; the file is " and the bare file name; false, `lines` untouched.
 // - UTF-32 and rich text: "UTF-32 and RTF not supported"; false, `lines` empty.
@@ -26,6 +31,7 @@ EncodingKind DetectEncoding(QIODevice &file);
 [[nodiscard]] bool LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter,
                                 qint64 *droppedCharacters = nullptr);
 
-// The same, from an open device; `fileName` names it in messages.
+// The same, from a device open for reading at its first byte; `fileName`
+// names it in messages.
 [[nodiscard]] bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
                                   Prompter &prompter, qint64 *droppedCharacters = nullptr);

@@ -1,0 +1,176 @@
+// Writes a synthetic export of The Observer: two lines of preamble, a header,
+// then sessions of timed State start / State stop / Point events for a few
+// subjects and tens of behaviors, some with comments in accented letters.
+// The same options always give the same file.
+//
+//   make-export [--size MB] [--encoding ansi|utf8|utf8bom|utf16le|utf16be] [--tab] FILE
+
+#include "core/reading/AnsiCodePage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const QStringList Subjects = {"Adult", "Child 1", "Child 2", "Peer"};
+const QStringList Modifiers = {"Adult related", "Other(s) related", "No idea", "Self", ""};
+const QStringList Places = {"near", "far", ""};
+const QStringList Comments = {
+    "D\u00e9sengagement e6 on", "pr\u00e8s de la fen\u00eatre", "\u00dcbergang zur Gruppe",
+    "ni\u00f1o se levant\u00f3", "co\u00fbt \u20ac 5", "d\u00e9j\u00e0 vu, puis \"retour\"",
+    "regarde l'\u00e9cran", "Ørsted's answer",
+};
+
+struct Behavior
+{
+    QString name;
+    bool state;
+};
+
+QList<Behavior> MakeBehaviors()
+{
+    QList<Behavior> behaviors;
+    const char *stems[] = {"Walk", "Look", "Talk", "Play", "Rest", "Reach", "Point", "Smile", "Cry", "Eat"};
+    for (int i = 0; i < 30; ++i)
+        behaviors.append({QStringLiteral("%1 %2").arg(QLatin1String(stems[i % 10])).arg(i / 10 + 1), i % 3 != 2});
+    return behaviors;
+}
+
+QString TimeText(qint64 ms)
+{
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+        .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// A field as comma rules need it: quoted when it holds a comma or a quote.
+QString CsvField(const QString &field)
+{
+    if (!field.contains(u',') && !field.contains(u'"'))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+class Writer
+{
+public:
+    Writer(QFile &file, const QString &encoding)
+        : m_file(file)
+        , m_encoding(encoding)
+    {
+        if (encoding == u"utf8bom")
+            m_buffer += "\xEF\xBB\xBF";
+        else if (encoding == u"utf16le")
+            m_buffer += "\xFF\xFE";
+        else if (encoding == u"utf16be")
+            m_buffer += "\xFE\xFF";
+    }
+    void line(const QString &text)
+    {
+        const QString withBreak = text + QLatin1String("\r\n");
+        if (m_encoding == u"ansi") {
+            m_buffer += EncodeAnsi(withBreak);
+        } else if (m_encoding.startsWith(u"utf16")) {
+            const bool bigEndian = m_encoding == u"utf16be";
+            for (QChar c : withBreak) {
+                const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+                m_buffer += bigEndian ? high : low;
+                m_buffer += bigEndian ? low : high;
+            }
+        } else {
+            m_buffer += withBreak.toUtf8();
+        }
+        if (m_buffer.size() >= 1 << 20)
+            flush();
+    }
+    void flush()
+    {
+        m_written += m_buffer.size();
+        m_file.write(m_buffer);
+        m_buffer.clear();
+    }
+    qint64 size() const { return m_written + m_buffer.size(); }
+
+private:
+    QFile &m_file;
+    QString m_encoding;
+    QByteArray m_buffer;
+    qint64 m_written = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a synthetic export of The Observer."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Size of the file in MB (default 100)."), QStringLiteral("MB"), QStringLiteral("100")});
+    parser.addOption({QStringLiteral("encoding"), QStringLiteral("ansi, utf8, utf8bom, utf16le or utf16be (default ansi)."),
+                      QStringLiteral("encoding"), QStringLiteral("ansi")});
+    parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab-delimited instead of comma-separated.")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The export file to write."));
+    parser.process(app);
+
+    const QString encoding = parser.value(QStringLiteral("encoding"));
+    const QStringList encodings = {"ansi", "utf8", "utf8bom", "utf16le", "utf16be"};
+    if (parser.positionalArguments().size() != 1 || !encodings.contains(encoding))
+        parser.showHelp(1);
+    const qint64 target = qint64(parser.value(QStringLiteral("size")).toDouble() * 1024 * 1024);
+    const bool tab = parser.isSet(QStringLiteral("tab"));
+    const QChar separator = tab ? u'\t' : u',';
+
+    QFile file(parser.positionalArguments().first());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
+        return 1;
+    }
+    Writer out(file, encoding);
+    out.line(QStringLiteral("Synthetic behaviour study") + separator + QStringLiteral("Tallowick benchmark"));
+    out.line(QStringLiteral("Exported") + separator + QStringLiteral("2024-01-01"));
+    out.line(QStringList{"Time_Relative_hmsf", "Observation", "Subject", "Behavior", "Modifier_1", "Modifier_2",
+                         "Event_Type", "Comment"}
+                 .join(separator));
+
+    std::mt19937 random(20240101);
+    const QList<Behavior> behaviors = MakeBehaviors();
+    for (int session = 1; out.size() < target; ++session) {
+        const QString observation = QStringLiteral("Obs %1").arg(session, 4, 10, QLatin1Char('0'));
+        qint64 ms = 0;
+        for (int event = 0; event < 2000 && out.size() < target; ++event) {
+            ms += 200 + random() % 3000;
+            const Behavior &behavior = behaviors[random() % behaviors.size()];
+            const QString subject = Subjects[random() % Subjects.size()];
+            const QString modifier = Modifiers[random() % Modifiers.size()];
+            const QString place = Places[random() % Places.size()];
+            const QString comment = random() % 8 == 0 ? Comments[random() % Comments.size()] : QString();
+            QStringList fields = {TimeText(ms), observation, subject, behavior.name, modifier, place,
+                                  behavior.state ? QStringLiteral("State start") : QStringLiteral("Point"), comment};
+            auto write = [&] {
+                if (!tab)
+                    for (QString &field : fields)
+                        field = CsvField(field);
+                out.line(fields.join(separator));
+            };
+            write();
+            if (behavior.state) {
+                ms += 100 + random() % 5000;
+                fields = QStringList{TimeText(ms), observation, subject, behavior.name, modifier, place,
+                                     QStringLiteral("State stop"), QString()};
+                write();
+            }
+        }
+    }
+    out.flush();
+    return file.flush() ? 0 : 1;
+}

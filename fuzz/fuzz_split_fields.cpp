@@ -1,0 +1,122 @@
+// Arbitrary lines (one byte a character) through the field splitter, checked
+// against a plain rendering of the rules that cuts a working copy of the line
+// from the front, as slow as it is easy to follow.
+
+#include "core/app/Log.h"
+#include "core/reading/FieldSplitter.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct Plain
+{
+    QString rest;
+    int count = 0;
+    QStringList fields = QStringList(MaxFields + 1);
+};
+
+void PlainUnquoted(Plain &s)
+{
+    qsizetype at = s.rest.indexOf(u',');
+    if (at < 0)
+        at = s.rest.size();
+    if (++s.count > MaxFields) {
+        s.rest.clear();
+        return;
+    }
+    s.fields[s.count] = s.rest.left(at);
+    s.rest.remove(0, at + 1);
+}
+
+void PlainQuoted(Plain &s)
+{
+    s.rest.remove(0, 1);
+    for (;;) {
+        const qsizetype quote = s.rest.indexOf(u'"');
+        const qsizetype pair = s.rest.indexOf(QLatin1String("\"\""));
+        if (quote < 0 || pair < 0 || quote != pair)
+            break;
+        s.rest.replace(quote, 2, QLatin1String("\t\t"));
+    }
+    const qsizetype closing = s.rest.indexOf(u'"');
+    if (closing < 0) {
+        s.count = -1;
+        s.rest.clear();
+        return;
+    }
+    if (++s.count > MaxFields) {
+        s.rest.clear();
+        return;
+    }
+    QString field = s.rest.left(closing);
+    for (qsizetype tabs; (tabs = field.indexOf(QLatin1String("\t\t"))) >= 0;)
+        field.replace(tabs, 2, QLatin1String("\""));
+    s.fields[s.count] = field;
+    s.rest.remove(0, closing + 1);
+    if (s.rest.isEmpty())
+        return;
+    if (s.rest.front() == u',') {
+        s.rest.remove(0, 1);
+        return;
+    }
+    s.count = -1;
+    s.rest.clear();
+}
+
+Plain PlainSplit(const QString &line)
+{
+    Plain s;
+    s.rest = line;
+    const bool tabs = line.contains(u'\t');
+    const QChar separator = tabs ? u'\t' : u',';
+    if (s.rest.isEmpty() || s.rest.back() == separator)
+        s.rest.append(separator);
+    while (!s.rest.isEmpty()) {
+        if (tabs) {
+            qsizetype at = s.rest.indexOf(u'\t');
+            if (at < 0)
+                at = s.rest.size();
+            if (++s.count > MaxFields) {
+                s.rest.clear();
+                break;
+            }
+            s.fields[s.count] = s.rest.left(at);
+            s.rest.remove(0, at + 1);
+        } else if (s.rest.front() == u'"') {
+            PlainQuoted(s);
+        } else {
+            PlainUnquoted(s);
+        }
+    }
+    return s;
+}
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString line = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
+    Fields fields;
+    RecordingLog log;
+    const int count = SplitFields(line, fields, log);
+    const Plain plain = PlainSplit(line);
+
+    Check(count == plain.count);
+    Check(count == -1 || (count >= 1 && count <= MaxFields + 1));
+    Check(log.lines.size() == ((count < 0 || count > MaxFields) ? 2 : 0));
+    if (count < 0)
+        return 0;
+    for (int i = 1; i <= MaxFields; ++i)
+        Check(fields[i] == (i <= count ? QStringView(plain.fields[i]) : QStringView()));
+    return 0;
+}

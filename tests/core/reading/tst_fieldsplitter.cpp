@@ -1,0 +1,173 @@
+#include "core/app/Log.h"
+#include "core/reading/FieldSplitter.h"
+
+#include <QtTest>
+
+// Cutting lines into fields by tab rules and by comma rules.
+class TestFieldSplitter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void split_data();
+    void split();
+    void entriesPastCountAreEmptied();
+    void tabRulesAlone_data();
+    void tabRulesAlone();
+};
+
+namespace {
+
+// Lines are written with Q for a double quote and T for a tab, so that the
+// rows read like the cases they stand for.
+QString Unescape(QString text)
+{
+    return text.replace(u'Q', u'"').replace(u'T', u'\t');
+}
+
+QStringList Numbered(int count, const QString &prefix = QStringLiteral("f"))
+{
+    QStringList fields;
+    for (int i = 1; i <= count; ++i)
+        fields.append(prefix + QString::number(i));
+    return fields;
+}
+
+const QString MoreThan50 = QStringLiteral("*** More than 50items; excess ignored.");
+const QString NoClosingQuote = QStringLiteral("*** No closing \" or no comma after closing \"; line ignored.");
+
+} // namespace
+
+void TestFieldSplitter::split_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("log");
+
+    auto row = [](const char *name, const QString &line, int count, const QStringList &fields) {
+        const QString real = Unescape(line);
+        QStringList log;
+        if (count < 0)
+            log = QStringList{NoClosingQuote, real};
+        QStringList realFields;
+        for (const QString &field : fields)
+            realFields.append(Unescape(field));
+        QTest::newRow(name) << real << count << realFields << log;
+    };
+    row("a,b", "a,b", 2, {"a", "b"});
+    row("trailing comma", "a,", 2, {"a", ""});
+    row("empty line", "", 1, {""});
+    row("two commas", ",,", 3, {"", "", ""});
+    row("quoted then plain", "QaQ,b", 2, {"a", "b"});
+    row("quoted comma", "Qa,bQ,c", 2, {"a,b", "c"});
+    row("doubled quote inside", "QaQQbQ", 1, {"aQb"});
+    row("only a doubled quote", "QQQQ", 1, {"Q"});
+    row("empty quoted", "QQ,x", 2, {"", "x"});
+    row("quoted then trailing comma", "QaQ,", 2, {"a", ""});
+    row("doubled quote before closing", "x,QaQQQ,y", 3, {"x", "aQ", "y"});
+    row("quote inside unquoted", "aQb,c", 2, {"aQb", "c"});
+    row("blank before quote", "a, QbQ", 2, {"a", " QbQ"});
+    row("blank after closing quote", "QaQ b", -1, {});
+    row("text after closing quote", "a,QbQc", -1, {});
+    row("no closing quote", "Qab", -1, {});
+    row("tab", "aTb", 2, {"a", "b"});
+    row("trailing tab", "aT", 2, {"a", ""});
+    row("only a tab", "T", 2, {"", ""});
+    row("tab makes quotes plain", "aTQbQ,c", 2, {"a", "QbQ,c"});
+    row("tab inside quotes", "Qa,TbQ,c", 2, {"Qa,", "bQ,c"});
+    row("never trimmed", " a , QbQ ", 2, {" a ", " QbQ "});
+    row("never trimmed, tabs", " a T b ", 2, {" a ", " b "});
+    row("doubled quotes after closing untouched", "QaQ,bQQc", 2, {"a", "bQQc"});
+    row("unclosed quote ending in comma", "Qa,", -1, {});
+    row("doubled quotes then unclosed", "QaQQ", -1, {});
+
+    const QStringList fifty = Numbered(50);
+    QTest::newRow("exactly 50 fields") << fifty.join(u',') << 50 << fifty << QStringList{};
+    QTest::newRow("exactly 50 tab fields") << fifty.join(u'\t') << 50 << fifty << QStringList{};
+    const QString withComma = fifty.join(u',') + u',';
+    QTest::newRow("50 fields and a trailing comma") << withComma << 51 << fifty << QStringList{MoreThan50, withComma};
+    const QString withTab = fifty.join(u'\t') + u'\t';
+    QTest::newRow("50 fields and a trailing tab") << withTab << 51 << fifty << QStringList{MoreThan50, withTab};
+    const QString sixty = Numbered(60).join(u',');
+    QTest::newRow("60 fields") << sixty << 51 << fifty << QStringList{MoreThan50, sixty};
+    const QString quotedSixty = Numbered(60, QStringLiteral("\"q")).join(QStringLiteral("\","))
+        + QStringLiteral("\"");
+    QTest::newRow("60 quoted fields") << quotedSixty << 51 << Numbered(50, QStringLiteral("q")) << QStringList{MoreThan50, quotedSixty};
+    const QString unclosed = fifty.join(u',') + QStringLiteral(",\"x");
+    QTest::newRow("50 fields then an unclosed quote")
+        << unclosed << -1 << QStringList{} << QStringList{NoClosingQuote, unclosed};
+    const QString badAfter51 = fifty.join(u',') + QStringLiteral(",\"x\"y");
+    QTest::newRow("51st quoted field with junk after it")
+        << badAfter51 << 51 << fifty << QStringList{MoreThan50, badAfter51};
+}
+
+void TestFieldSplitter::split()
+{
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, log);
+
+    Fields result;
+    RecordingLog recorded;
+    QCOMPARE(SplitFields(line, result, recorded), count);
+    QCOMPARE(recorded.lines, log);
+    if (count < 0)
+        return;
+    QStringList stored;
+    for (int i = 1; i <= qMin(count, MaxFields); ++i)
+        stored.append(result.text(i));
+    QCOMPARE(stored, fields);
+    for (int i = count + 1; i <= MaxFields; ++i)
+        QVERIFY(result[i].isEmpty());
+}
+
+void TestFieldSplitter::entriesPastCountAreEmptied()
+{
+    Fields fields;
+    NullLog log;
+    QCOMPARE(SplitFields(QStringLiteral("a,\"b\"\"c\",d,e"), fields, log), 4);
+    QCOMPARE(fields.text(2), QStringLiteral("b\"c"));
+    QCOMPARE(SplitFields(QStringLiteral("x\ty"), fields, log), 2);
+    QCOMPARE(fields.text(1), QStringLiteral("x"));
+    QCOMPARE(fields.text(2), QStringLiteral("y"));
+    QVERIFY(fields[3].isEmpty());
+    QVERIFY(fields[4].isEmpty());
+    QCOMPARE(SplitFields(QString(), fields, log), 1);
+    QVERIFY(fields[1].isEmpty());
+    QVERIFY(fields[2].isEmpty());
+}
+
+void TestFieldSplitter::tabRulesAlone_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("no tab: one field, commas and quotes plain")
+        << QStringLiteral("\"a\",b") << 1 << QStringList{"\"a\",b"};
+    QTest::newRow("empty line") << QString() << 1 << QStringList{""};
+    QTest::newRow("two tabs") << QStringLiteral("a\t\t") << 3 << QStringList{"a", "", ""};
+    QTest::newRow("60 fields") << Numbered(60).join(u'\t') << 51 << Numbered(50);
+}
+
+// Called directly, the tab rules neither empty the fields first nor log.
+void TestFieldSplitter::tabRulesAlone()
+{
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    QFETCH(QStringList, fields);
+
+    Fields result;
+    const QString earlier = Numbered(50).join(u'\t');
+    QCOMPARE(SplitTabFields(earlier, result), 50);
+    QCOMPARE(SplitTabFields(line, result), count);
+    for (int i = 1; i <= MaxFields; ++i) {
+        const QString expected = i <= fields.size() ? fields[i - 1] : QStringLiteral("f%1").arg(i);
+        QCOMPARE(result.text(i), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFieldSplitter)
+#include "tst_fieldsplitter.moc"

@@ -1,0 +1,85 @@
+#include "core/reading/AnsiCodePage.h"
+#include "core/reading/SourceText.h"
+
+#include <QtTest>
+
+// The compact line store: what goes in comes out, whatever the text.
+class TestSourceText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void bytesOfAPage();
+    void rewriteLines();
+};
+
+void TestSourceText::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("empty lines") << QStringList{"", "", ""};
+    QTest::newRow("Latin-1") << QStringList{"caf\u00e9", "a\tb", QString(QChar(0)) + u'x'};
+    QTest::newRow("beyond Latin-1 after Latin-1 lines") << QStringList{"a", "\u0142\u20ac", "", "\u00e9"};
+    QTest::newRow("astral") << QStringList{QStringLiteral("\U0001F600"), "b"};
+}
+
+void TestSourceText::roundTrip()
+{
+    QFETCH(QStringList, lines);
+    const SourceText text = SourceText::fromLines(lines);
+    QCOMPARE(text.count(), lines.size());
+    QCOMPARE(text.isEmpty(), lines.isEmpty());
+    QCOMPARE(text.toStringList(), lines);
+    QString reused = QStringLiteral("something longer than any line");
+    for (qsizetype n = 1; n <= text.count(); ++n) {
+        QCOMPARE(text.line(n), lines[n - 1]);
+        text.readLine(n, reused);
+        QCOMPARE(reused, lines[n - 1]);
+    }
+}
+
+// Lines filled as bytes of the ANSI page read back through that page; a
+// later line the page lacks still comes back whole.
+void TestSourceText::bytesOfAPage()
+{
+    SourceText text;
+    text.startBytes(CodePage::ansi());
+    text.appendBytes("\x80 a");
+    text.appendByte('\xE9');
+    text.endLine();
+    text.endLine();
+    QCOMPARE(text.openLineSize(), 0);
+    text.appendBytes("open");
+    QCOMPARE(text.openLineSize(), 4);
+    text.endLine();
+#ifndef Q_OS_WIN
+    QCOMPARE(text.toStringList(), (QStringList{"\u20ac a\u00e9", "", "open"}));
+    text.append(QStringLiteral("\u0161"));
+    text.append(QStringLiteral("\u0142"));
+    QCOMPARE(text.toStringList(), (QStringList{"\u20ac a\u00e9", "", "open", "\u0161", "\u0142"}));
+#endif
+    text.clear();
+    QVERIFY(text.isEmpty());
+    text.append(QStringLiteral("x"));
+    QCOMPARE(text.line(1), QStringLiteral("x"));
+}
+
+void TestSourceText::rewriteLines()
+{
+    SourceText text = SourceText::fromLines({"keep", "shorten me", "", "drop", "last"});
+    text.rewriteLines([](QByteArrayView line, QByteArray &into) {
+        if (line == "shorten me")
+            into = "short";
+        else if (line == "drop")
+            into.clear();
+        else
+            return false;
+        return true;
+    });
+    QCOMPARE(text.toStringList(), (QStringList{"keep", "short", "", "", "last"}));
+}
+
+QTEST_GUILESS_MAIN(TestSourceText)
+#include "tst_sourcetext.moc"
