@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 #include <optional>
 
@@ -26,12 +26,6 @@ const QString NoHeaderQuestion = QStringLiteral("Not Tallowick custom info file.
 int codeRowCount(const TextTable &table)
 {
     return qMax(0, table.rowCount() - 1);
-}
-
-QByteArray encodeAnsi(QStringView text)
-{
-    QStringEncoder encoder(QStringConverter::Latin1);
-    return encoder.encode(text);
 }
 
 // Where the parts of a file that passed every check lie: H header lines (0 or
@@ -125,7 +119,7 @@ QByteArray CodesFileBytes(const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += encodeAnsi(line);
+        bytes += EncodeAnsi(line);
         bytes += "\r\n";
     }
     return bytes;
