@@ -3,6 +3,7 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/wizard/CodesFile.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/TableFilling.h"
 #include "ui/app/Dialogs.h"
@@ -139,9 +140,6 @@ void TStepByStep::buildMenu()
     ActExit = makeAction(QStringLiteral("ActExit"), tr("Exit"), &TStepByStep::ActExitExecute);
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
-    // The edited-codes file commands are not wired up yet.
-    for (QAction *action : {ActOpen, ActSave, ActSaveAs})
-        action->setEnabled(false);
 
     QMenu *file = m_menuBar->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("FileMenu"));
@@ -533,16 +531,46 @@ void TStepByStep::ModShowConvertCBClick(bool checked)
 
 // --- Commands ---------------------------------------------------------------
 
+// The file dialogs of the edited-codes file.
+static FileDialogSpec codesFileDialog(const QString &title, const QString &selectedFile)
+{
+    return {title,
+            {TStepByStep::tr("Tab-Delimited Codes (*.tdf)"), TStepByStep::tr("All Files (*)")},
+            QStringLiteral("tdf"),
+            selectedFile};
+}
+
 void TStepByStep::ActOpenExecute()
 {
+    const QString fileName = m_dialogs.openFileName(this, codesFileDialog(tr("Open brief codes"), QString()));
+    if (fileName.isEmpty())
+        return;
+    // The chosen file is where "Save" writes next, even when it is refused.
+    m_codesFileName = fileName;
+    commitOpenEdits();
+    (void)RestoreCodesFile(m_tables, fileName, m_dialogs, m_log);
+    refreshTables();
 }
 
 void TStepByStep::ActSaveExecute()
 {
+    if (m_codesFileName.isEmpty()) {
+        ActSaveAsExecute();
+        return;
+    }
+    commitOpenEdits();
+    (void)WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log);
+    // Saving cleans the edited codes, whether or not the file was written.
+    refreshTables();
 }
 
 void TStepByStep::ActSaveAsExecute()
 {
+    const QString fileName = m_dialogs.saveFileName(this, codesFileDialog(tr("Save brief codes"), m_codesFileName));
+    if (fileName.isEmpty())
+        return;
+    m_codesFileName = fileName;
+    ActSaveExecute();
 }
 
 void TStepByStep::ActExitExecute()

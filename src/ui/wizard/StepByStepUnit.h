@@ -118,6 +118,9 @@ private:
     WizardTables m_tables;
     bool FileConverted = false;
     int m_page = 1;
+    // The edited-codes file that "Save" writes: set by Save As and by every
+    // file chosen in Open; empty until then.
+    QString m_codesFileName;
 
     QAction *ActOpen = nullptr;
     QAction *ActSave = nullptr;
