@@ -63,8 +63,10 @@ void ValidationProgress::advance(qint64 done)
 
 void ValidationProgress::update(qint64 done)
 {
-    const QString text = QCoreApplication::translate("ValidationProgress", "Checking %1\nline %2 of %3")
-                             .arg(m_fileName)
+    const QString format = m_activity == Activity::Checking
+                               ? QCoreApplication::translate("ValidationProgress", "Checking %1\nline %2 of %3")
+                               : QCoreApplication::translate("ValidationProgress", "Converting %1\nline %2 of %3");
+    const QString text = format.arg(m_fileName)
                              .arg(done)
                              .arg(m_total);
     m_dialog->setLabelText(text);

@@ -26,6 +26,11 @@ public:
     void advance(qint64 done) override;
     void finish() override;
 
+    // What the dialog says it is doing; the pass over the files checks them
+    // by default, and the conversion converts them.
+    enum class Activity { Checking, Converting };
+    void setActivity(Activity activity) { m_activity = activity; }
+
     // The dialog itself, for tests.
     QProgressDialog *dialog() const { return m_dialog; }
 
@@ -36,4 +41,5 @@ private:
     QElapsedTimer m_sinceStart;
     QString m_fileName;
     qint64 m_total = 0;
+    Activity m_activity = Activity::Checking;
 };

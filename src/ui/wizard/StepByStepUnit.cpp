@@ -3,10 +3,14 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/app/Paths.h"
 #include "core/wizard/CodesFile.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/TableFilling.h"
+#include "core/writer/Convert.h"
+#include "core/writer/ErxOutput.h"
 #include "ui/app/Dialogs.h"
+#include "ui/roles/ValidationProgress.h"
 #include "ui/wizard/TextTableModel.h"
 
 #include <QAction>
@@ -597,8 +601,34 @@ void TStepByStep::ActFinishExecute()
     accept();
 }
 
+// Converts every export file, lets the user name the output and saves it.
+// False keeps the wizard open: an export file changed since it was checked,
+// or the output could not be written; nothing the user typed is lost then.
 bool TStepByStep::runConversion()
 {
+    ValidationProgress progress(this);
+    progress.setActivity(ValidationProgress::Activity::Converting);
+    ConversionOptions options;
+    options.progress = &progress;
+    const ConversionResult result = RunConversion(m_state, m_tables, m_log, m_dialogs, options);
+    progress.finish();
+    refreshTables(); // the factor cells were normalised
+    if (!result.ok)
+        return false;
+
+    FileDialogSpec spec{tr("Save ERX file"), {tr("ERX file (*.erx)")}, QStringLiteral("erx"), QString()};
+    if (m_state.DataFiles.size() == 1)
+        spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
+    const QString fileName = m_dialogs.saveFileName(this, spec);
+    if (fileName.isEmpty())
+        return true; // nothing written; the wizard closes all the same
+
+    QString error;
+    if (!SaveErxFile(fileName, result.output, &error)) {
+        m_dialogs.error(error);
+        return false;
+    }
+    m_log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
     return true;
 }
 

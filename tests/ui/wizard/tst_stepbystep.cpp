@@ -183,7 +183,7 @@ void TestStepByStep::opensOnTheSessionsPage()
     QTest::mouseClick(ignore, Qt::LeftButton);
     QVERIFY(window.tables().IgnoreComments);
 
-    // The menu: File with the codes-file commands (not yet available) and Exit.
+    // The menu: File with the codes-file commands and Exit.
     QMenu *file = window.findChild<QMenu *>("FileMenu");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
@@ -191,9 +191,8 @@ void TestStepByStep::opensOnTheSessionsPage()
     for (const QAction *action : file->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(texts, (QStringList{"Open...", "Save", "Save As...", "-", "Exit"}));
-    for (const char *name : {"ActOpen", "ActSave", "ActSaveAs"})
-        QVERIFY(!window.findChild<QAction *>(name)->isEnabled());
-    QVERIFY(window.findChild<QAction *>("ActExit")->isEnabled());
+    for (const char *name : {"ActOpen", "ActSave", "ActSaveAs", "ActExit"})
+        QVERIFY(window.findChild<QAction *>(name)->isEnabled());
 }
 
 void TestStepByStep::pageFlow_data()
@@ -541,8 +540,12 @@ void TestStepByStep::optionLists()
 
 void TestStepByStep::convertWithDuplicates()
 {
-    // a-b and a+b both clean to a~b.
+    // a-b and a+b both clean to a~b. No export file and no session, so that
+    // going on converts nothing and reaches the save dialog at once.
     Wizard w({"a-b", "a+b"}, SomeBehaviors, {});
+    w.state.SessionFiles.clear();
+    w.state.SessionNames.clear();
+    w.state.SessionLineCounts.clear();
     TStepByStep &window = w.open();
     w.click("Next1");
     QVERIFY(typeInto(w.grid("GridBeh"), 1, 0, "x y"));
@@ -566,6 +569,8 @@ void TestStepByStep::convertWithDuplicates()
     w.click("Finish3");
     QCOMPARE(w.dialogs.shown,
              QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.fileDialogs.size(), 1);
+    QCOMPARE(w.dialogs.fileDialogs.first().title, QStringLiteral("Save ERX file"));
     QVERIFY(!window.isVisible());
     QVERIFY(window.fileConverted());
     QCOMPARE(window.result(), int(QDialog::Accepted));
