@@ -18,7 +18,7 @@ struct WordSlot
 
 const QHash<QString, WordSlot> &wordSlots()
 {
-    static const QHash<QString, WordSlot> slots{
+    static const QHash<QString, WordSlot> table{
         {QStringLiteral("time"), {WordSlot::Role, RoleTime}},
         {QStringLiteral("session"), {WordSlot::Role, RoleSession}},
         {QStringLiteral("actor"), {WordSlot::Role, RoleActor}},
@@ -33,7 +33,7 @@ const QHash<QString, WordSlot> &wordSlots()
         {QStringLiteral("stop"), {WordSlot::EventType, EventStop}},
         {QStringLiteral("point"), {WordSlot::EventType, EventPoint}},
     };
-    return slots;
+    return table;
 }
 
 std::optional<QString> separatorValue(const QString &value)

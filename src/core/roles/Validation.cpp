@@ -119,16 +119,22 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
 
 // Checks one file and logs what it found; true when the file is OK.
 bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
-                  Progress &progress)
+                  Progress &progress, ValidationQuestions questions)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
     const QString problem = QStringLiteral("*** ") + name;
 
-    if (!LoadTextFile(lines, path, true, prompter)) {
+    const bool ask = questions == ValidationQuestions::Ask;
+    qint64 dropped = 0;
+    if (!LoadTextFile(lines, path, ask, prompter, &dropped)) {
         log.append(problem + tr(" is corrupted."));
         return false;
     }
+    // Without questions, what a question would have asked about is reported.
+    if (!ask && dropped > 0)
+        log.append(problem + QStringLiteral(": ") + QString::number(dropped) +
+                   tr(" characters above U+00FF were dropped."));
     progress.begin(name, lines.count());
 
     int modifierHeadings = 0;
@@ -166,7 +172,8 @@ bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log 
 
 } // namespace
 
-bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress)
+bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
+                   ValidationQuestions questions)
 {
     if (state.DataFiles.isEmpty()) {
         log.append(tr("*** No files selected to convert."));
@@ -180,7 +187,7 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
     for (int fileIndex = 0; fileIndex < state.DataFiles.size(); ++fileIndex) {
         if (state.DataFiles.at(fileIndex).isEmpty())
             continue;
-        if (ValidateFile(lines, fileIndex, state, log, prompter, progress))
+        if (ValidateFile(lines, fileIndex, state, log, prompter, progress, questions))
             ++filesOk;
     }
     lines.clear();

@@ -5,7 +5,13 @@ class Progress;
 class Prompter;
 struct ConversionState;
 
+// Whether the user is asked before a UTF-16 character above U+00FF is
+// dropped. Never: it is dropped, and the file's count of dropped characters
+// is logged right after loading it (for callers that cannot ask).
+enum class ValidationQuestions { Ask, Never };
+
 // The first pass over the chosen export files: loads and checks every file of
 // DataFiles, logs one or more lines per file, and rebuilds the session and
 // code inventories. True only when DataFiles is not empty and every file is OK.
-[[nodiscard]] bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress);
+[[nodiscard]] bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
+                                 ValidationQuestions questions = ValidationQuestions::Ask);
