@@ -4,6 +4,33 @@
 
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// From this size on the store asks for huge pages.
+constexpr qsizetype HugeStoreSize = 8 << 20;
+
+// A large store is filled once from end to end: huge pages spare it the
+// thousands of page faults (each a trip into the kernel) of small pages.
+void AdviseHugePages(char *data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr HugePage = 2 << 20;
+    const quintptr begin = (quintptr(data) + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(HugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace
+
 SourceText::SourceText()
     : m_page(&CodePage::latin1())
 {
@@ -40,8 +67,9 @@ void SourceText::readLine(qsizetype number, QString &into) const
 
 void SourceText::clear()
 {
-    m_bytes.clear();
-    m_ends.clear();
+    m_bytes = QByteArray();
+    m_size = 0;
+    m_ends = QList<qsizetype>();
     m_wideLines.clear();
     m_wide = false;
     m_page = &CodePage::latin1();
@@ -49,28 +77,59 @@ void SourceText::clear()
 
 void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
 {
-    clear();
+    // The store and the line ends keep their memory: a pass over several
+    // files fills them again without fresh pages.
+    m_size = 0;
+    m_ends.resize(0);
+    m_wideLines.clear();
+    m_wide = false;
     m_page = &page;
-    if (expectedBytes > 0)
-        m_bytes.reserve(expectedBytes);
+    if (expectedBytes > m_bytes.size())
+        growStore(expectedBytes);
+}
+
+void SourceText::growStore(qsizetype capacity)
+{
+    m_bytes.resize(capacity);
+    if (capacity >= HugeStoreSize)
+        AdviseHugePages(m_bytes.data(), m_bytes.size());
+}
+
+char *SourceText::room(qsizetype count)
+{
+    if (m_bytes.size() - m_size < count)
+        growStore(qMax(m_size + count, m_bytes.size() + m_bytes.size() / 2));
+    return m_bytes.data() + m_size;
+}
+
+void SourceText::appendBytes(QByteArrayView bytes)
+{
+    const qsizetype count = bytes.size();
+    char *end = m_bytes.data() + m_size;
+    // Bytes read into room() lie at or after the end of the stored ones:
+    // they move down in place, the store need not grow.
+    if (bytes.data() >= end && bytes.data() + count <= m_bytes.constData() + m_bytes.size()) {
+        std::memmove(end, bytes.data(), size_t(count));
+    } else {
+        std::memcpy(room(count), bytes.data(), size_t(count));
+    }
+    m_size += count;
 }
 
 void SourceText::append(const QString &line)
 {
     if (!m_wide) {
-        const qsizetype start = m_bytes.size();
-        m_bytes.resize(start + line.size());
-        char *out = m_bytes.data() + start;
+        char *out = room(line.size());
         for (qsizetype i = 0; i < line.size(); ++i) {
             const int byte = m_page->byteOf(line[i].unicode());
             if (byte < 0) {
-                m_bytes.truncate(start);
                 becomeWide();
                 break;
             }
             out[i] = char(byte);
         }
         if (!m_wide) {
+            m_size += line.size();
             endLine();
             return;
         }
@@ -86,6 +145,7 @@ void SourceText::becomeWide()
     for (qsizetype i = 0; i < m_ends.size(); ++i)
         lines.append(m_page->decode(lineBytes(i)));
     m_bytes = QByteArray();
+    m_size = 0;
     m_ends = QList<qsizetype>();
     m_wideLines = std::move(lines);
     m_wide = true;
@@ -127,5 +187,5 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
         start = end;
         m_ends[i] = write;
     }
-    m_bytes.truncate(write);
+    m_size = write;
 }

@@ -36,28 +36,39 @@ public:
     QStringList toStringList() const;
 
     // --- Filling by bytes, for the loader ---
-    // Empties the text; the lines that follow are bytes of `page`.
+    // Empties the text; the lines that follow are bytes of `page`. The
+    // store keeps its memory from an earlier filling and is made ready for
+    // `expectedBytes`.
     void startBytes(const CodePage &page, qsizetype expectedBytes = 0);
-    // Appends bytes to the line being read (not yet counted).
-    void appendBytes(QByteArrayView bytes) { m_bytes.append(bytes); }
-    void appendByte(char byte) { m_bytes.append(byte); }
+    // Room for `count` bytes after the stored ones, for the loader to read a
+    // block into directly; appendBytes then keeps the parts it wants of it.
+    // Valid until the next room() or append.
+    char *room(qsizetype count);
+    // Appends bytes to the line being read (not yet counted); they may lie
+    // in room().
+    void appendBytes(QByteArrayView bytes);
+    void appendByte(char byte) { appendBytes(QByteArrayView(&byte, 1)); }
     // Size of the line being read.
-    qsizetype openLineSize() const { return m_bytes.size() - (m_ends.isEmpty() ? 0 : m_ends.last()); }
+    qsizetype openLineSize() const { return m_size - (m_ends.isEmpty() ? 0 : m_ends.last()); }
     // Ends the line being read: it becomes the last line.
-    void endLine() { m_ends.append(m_bytes.size()); }
+    void endLine() { m_ends.append(m_size); }
     // Rewrites every stored line in place. `recode` gets a line's bytes and
     // either returns false (the line stays) or appends its new bytes, never
     // more than it was given, to its second argument and returns true.
     void rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode);
     // The bytes of every line, end to end.
-    QByteArrayView allBytes() const { return m_bytes; }
+    QByteArrayView allBytes() const { return QByteArrayView(m_bytes.constData(), m_size); }
 
 private:
     QByteArrayView lineBytes(qsizetype index) const;
     void becomeWide();
+    void growStore(qsizetype capacity);
 
     const CodePage *m_page;
+    // The store: m_bytes is allocated ahead (its size is the capacity) and
+    // its first m_size bytes are the lines.
     QByteArray m_bytes;
+    qsizetype m_size = 0;
     QList<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
     bool m_wide = false;
     QStringList m_wideLines;

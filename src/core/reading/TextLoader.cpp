@@ -27,23 +27,30 @@ QString FileFailureText(const QIODevice &device, const QString &fileName)
     return reason + QCoreApplication::translate("TextLoader", "; the file is ") + FileNameOnly(fileName);
 }
 
-// Hands the rest of `device` to `consume` block by block; `consume` returns
-// false to stop early. False when the device reports a read error.
-template<typename Consume>
-bool ForEachBlock(QIODevice &device, Consume consume)
+// The size of the blocks read from `device`: a small file needs no more
+// than its size (and one byte to see its end).
+qsizetype ReadSize(const QIODevice &device)
 {
-    // A small file needs no more than its size (and one byte to see its end).
-    qsizetype size = BlockSize;
-    if (!device.isSequential())
-        size = qsizetype(qBound<qint64>(1, device.size() - device.pos() + 1, BlockSize));
-    QByteArray block(size, Qt::Uninitialized);
+    if (device.isSequential())
+        return BlockSize;
+    return qsizetype(qBound<qint64>(1, device.size() - device.pos() + 1, BlockSize));
+}
+
+// Hands the rest of `device` to `consume` block by block, each read into
+// `buffer(size)`; `consume` returns false to stop early. False when the
+// device reports a read error.
+template<typename Buffer, typename Consume>
+bool ForEachBlock(QIODevice &device, Buffer buffer, Consume consume)
+{
+    const qsizetype size = ReadSize(device);
     for (;;) {
-        const qint64 got = device.read(block.data(), size);
+        char *block = buffer(size);
+        const qint64 got = device.read(block, size);
         if (got < 0)
             return false;
         if (got == 0)
             return true;
-        if (!consume(QByteArrayView(block.constData(), got)))
+        if (!consume(QByteArrayView(block, got)))
             return true;
     }
 }
@@ -54,6 +61,15 @@ qsizetype RemainingBytes(const QIODevice &device)
     if (device.isSequential())
         return 0;
     return qsizetype(qMax<qint64>(0, device.size() - device.pos()));
+}
+
+// Text is read straight into the store of `lines`, which is made big enough
+// for the whole file up front: the lines are then cut out of each block in
+// place, with no second copy and no growing.
+void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
+{
+    const qsizetype remaining = RemainingBytes(device);
+    lines.startBytes(page, remaining > 0 ? remaining + ReadSize(device) : 0);
 }
 
 // A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
@@ -75,10 +91,11 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
 // export saved as UTF-8 without its mark), which is then read as UTF-8.
 bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 {
-    lines.startBytes(CodePage::ansi(), RemainingBytes(device));
+    StartReading(device, lines, CodePage::ansi());
     Utf8Check utf8;
     bool skipLineFeed = false; // the last block ended in CR
-    const bool readOk = ForEachBlock(device, [&](QByteArrayView block) {
+    const auto room = [&lines](qsizetype size) { return lines.room(size); };
+    const bool readOk = ForEachBlock(device, room, [&](QByteArrayView block) {
         utf8.feed(block);
         const char *p = block.data();
         const char *end = p + block.size();
@@ -120,9 +137,10 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 // removed. The first line is always read, later ones only while bytes remain.
 bool ReadUtf8Lines(QIODevice &device, SourceText &lines)
 {
-    lines.startBytes(CodePage::ansi(), RemainingBytes(device));
+    StartReading(device, lines, CodePage::ansi());
     bool lineOpen = true;
-    const bool readOk = ForEachBlock(device, [&](QByteArrayView block) {
+    const auto room = [&lines](qsizetype size) { return lines.room(size); };
+    const bool readOk = ForEachBlock(device, room, [&](QByteArrayView block) {
         const char *p = block.data();
         const char *end = p + block.size();
         while (p < end) {
@@ -174,7 +192,7 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
     bool pendingBreak = false;
     int carried = -1; // the first byte of a unit split between blocks
     // Kept characters gather here and go to `lines` in runs.
-    const qsizetype blockSize = device.isSequential() ? BlockSize : qMin(BlockSize, RemainingBytes(device) + 1);
+    const qsizetype blockSize = ReadSize(device);
     QByteArray run(blockSize / 2 + 2, Qt::Uninitialized);
     qsizetype runLength = 0;
     auto flush = [&] {
@@ -204,7 +222,9 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
         }
         return true;
     };
-    result.readOk = ForEachBlock(device, [&](QByteArrayView block) {
+    QByteArray buffer(blockSize, Qt::Uninitialized);
+    const auto intoBuffer = [&buffer](qsizetype) { return buffer.data(); };
+    result.readOk = ForEachBlock(device, intoBuffer, [&](QByteArrayView block) {
         const auto *p = reinterpret_cast<const unsigned char *>(block.data());
         const auto *end = p + block.size();
         bool more = true;
@@ -294,13 +314,13 @@ bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileNam
     if (droppedCharacters)
         *droppedCharacters = 0;
     const EncodingKind kind = DetectEncoding(device);
-    lines.clear();
     bool readOk = true;
     bool completed = true;
     switch (kind) {
     case EncodingKind::Utf32LE:
     case EncodingKind::Utf32BE:
     case EncodingKind::Rtf:
+        lines.clear();
         prompter.error(QCoreApplication::translate("TextLoader", "UTF-32 and RTF not supported"));
         return false;
     case EncodingKind::None:
