@@ -142,12 +142,18 @@ void CodePage::decodeInto(QByteArrayView bytes, QString &into) const
     into.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(into.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    if (m_latin1) {
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = in[i];
-        return;
+    const qsizetype size = bytes.size();
+    // Most lines are plain ASCII, which every page but the identity one
+    // takes as it is: widen every byte at once (a loop the compiler turns
+    // into vector code), and look up only lines that have a byte above 127.
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+        seen |= in[i];
     }
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (m_latin1 || (seen < 0x80 && m_asciiCompatible))
+        return;
+    for (qsizetype i = 0; i < size; ++i)
         out[i] = m_chars[in[i]];
 }
 
@@ -190,6 +196,21 @@ QString ReduceToAnsi(QStringView text)
 QByteArray EncodeAnsi(QStringView text)
 {
     const CodePage &page = CodePage::ansi();
+    // Nearly all text is ASCII, which an ASCII-compatible page takes as it
+    // is: narrow every unit at once (vector code), and take the careful way
+    // only when a unit above 127 was seen.
+    if (page.isAsciiCompatible()) {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char *out = bytes.data();
+        const char16_t *in = text.utf16();
+        char16_t seen = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            out[i] = char(in[i]);
+            seen |= in[i];
+        }
+        if (seen < 0x80)
+            return bytes;
+    }
     QString reduced;
     if (!AllHeld(text, page)) {
         reduced = ReduceToAnsi(text);

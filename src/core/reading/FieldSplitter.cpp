@@ -3,6 +3,9 @@
 #include "core/app/Log.h"
 
 #include <QCoreApplication>
+#include <QtAlgorithms>
+
+#include <cstring>
 
 void Fields::clear()
 {
@@ -140,10 +143,92 @@ int SplitCsvFields(QStringView line, Fields &fields)
     return cursor.count;
 }
 
+namespace {
+
+// Marks a line that SplitPlainFields leaves to the full rules.
+constexpr int NotPlain = -2;
+
+// Four UTF-16 units read as one 64-bit word, a unit a lane.
+constexpr quint64 LaneOnes = 0x0001000100010001ULL;
+constexpr quint64 LaneLow = 0x7FFF7FFF7FFF7FFFULL;
+constexpr quint64 LaneHigh = 0x8000800080008000ULL;
+
+// The top bit of each lane of `word` that holds `unit`, and no other bit.
+// (No carry crosses a lane: a lane's low part plus 0x7FFF fits its 16 bits.)
+inline quint64 LanesHolding(quint64 word, char16_t unit)
+{
+    const quint64 v = word ^ (LaneOnes * unit);
+    return ~(((v & LaneLow) + LaneLow) | v) & LaneHigh;
+}
+
+// Where the commas of a line are (the first MaxFields of them), and whether
+// the line holds a tab or a quote.
+struct CommaScan
+{
+    std::array<qsizetype, MaxFields> commas;
+    int count = 0;
+    bool special = false;
+
+    void comma(qsizetype at)
+    {
+        if (count < MaxFields)
+            commas[size_t(count++)] = at;
+    }
+};
+
+// Looks at four units at a time: a line has few separators, and most words
+// of four units hold none of them.
+void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
+{
+    qsizetype i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    quint64 special = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, text + i, sizeof word);
+        special |= LanesHolding(word, u'\t') | LanesHolding(word, u'"');
+        for (quint64 commas = LanesHolding(word, u','); commas != 0; commas &= commas - 1)
+            scan.comma(i + qCountTrailingZeroBits(commas) / 16);
+    }
+    scan.special = special != 0;
+#endif
+    for (; i < size; ++i) {
+        if (text[i] == u',')
+            scan.comma(i);
+        scan.special |= text[i] == u'\t' || text[i] == u'"';
+    }
+}
+
+// The comma rules for the usual line, one without tabs or quotes, in which
+// every comma ends a field, found without a search call per field. Lines
+// with a tab or a quote are left to the full rules (NotPlain, nothing stored).
+int SplitPlainFields(QStringView line, Fields &fields)
+{
+    const char16_t *text = line.utf16();
+    CommaScan scan;
+    ScanLine(text, line.size(), scan);
+    if (scan.special)
+        return NotPlain;
+    // n commas make n + 1 fields; past MaxFields only the first are kept.
+    qsizetype start = 0;
+    for (int k = 0; k < scan.count; ++k) {
+        fields.set(k + 1, QStringView(text + start, scan.commas[size_t(k)] - start));
+        start = scan.commas[size_t(k)] + 1;
+    }
+    if (scan.count == MaxFields)
+        return MaxFields + 1;
+    fields.set(scan.count + 1, QStringView(text + start, line.size() - start));
+    return scan.count + 1;
+}
+
+} // namespace
+
 int SplitFields(QStringView line, Fields &fields, Log &log)
 {
     fields.clear();
-    const int count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
+    int count = SplitPlainFields(line, fields);
+    if (count == NotPlain)
+        count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
     if (count > MaxFields) {
         log.append(QCoreApplication::translate("FieldSplitter", "*** More than %1items; excess ignored.").arg(MaxFields));
         log.append(line.toString());

@@ -15,7 +15,7 @@ DataLineWalker::DataLineWalker(const SourceText &lines, int firstDataLine, int s
 bool DataLineWalker::next()
 {
     while (m_number < m_lines.count()) {
-        m_line = m_lines.line(++m_number);
+        m_lines.readLine(++m_number, m_line); // reuses the buffer of the last line
         // Empty lines, and lines whose split fails, belong to no session.
         if (m_line.isEmpty())
             continue;
