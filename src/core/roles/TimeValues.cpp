@@ -2,6 +2,7 @@
 
 #include "core/app/Text.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -9,20 +10,6 @@ namespace {
 
 constexpr int MaxWholeDigits = 9;     // hours, minutes or seconds
 constexpr int MaxFractionDigits = 18; // keeps the fraction's value within 64 bits
-
-bool isDigits(QStringView text)
-{
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-// A number part of a time: a non-empty run of digits of bounded length.
-bool isNumberPart(QStringView text, int maxDigits)
-{
-    return !text.isEmpty() && text.size() <= maxDigits && isDigits(text);
-}
 
 qint64 toInteger(QStringView digits)
 {
@@ -53,8 +40,10 @@ long double powerOfTen(int n)
 QStringView StripDatePrefix(QStringView text)
 {
     // A date such as 14-12-2023 before the time of day: the first dash is the
-    // 3rd character and the first blank the 11th.
-    if (text.indexOf(u'-') == 2 && text.indexOf(u' ') == 10)
+    // 3rd character and the first blank the 11th. The two characters are
+    // looked at first, so that a time without a date costs no search.
+    if (text.size() > 10 && text[2] == u'-' && text[10] == u' ' && text.indexOf(u'-') == 2 &&
+        text.indexOf(u' ') == 10)
         return text.mid(11);
     return text;
 }
@@ -62,31 +51,26 @@ QStringView StripDatePrefix(QStringView text)
 bool CheckTime(QStringView text)
 {
     const QStringView time = StripDatePrefix(text);
-    if (time.isEmpty())
-        return false;
-
-    const qsizetype dots = time.count(u'.') + time.count(u',');
-    if (dots > 1 || time.count(u':') > 2)
-        return false;
-
-    // Only the seconds carry a fraction: the separator comes after the last colon.
-    const qsizetype separator = decimalSeparator(time);
-    const qsizetype lastColon = time.lastIndexOf(u':');
-    if (separator >= 0 && separator < lastColon)
-        return false;
-
-    const QStringView whole = separator >= 0 ? time.left(separator) : time;
-    if (separator >= 0 && !isNumberPart(time.mid(separator + 1), MaxFractionDigits))
-        return false;
-    for (qsizetype start = 0;;) {
-        const qsizetype colon = whole.indexOf(u':', start);
-        const qsizetype end = colon < 0 ? whole.size() : colon;
-        if (!isNumberPart(whole.mid(start, end - start), MaxWholeDigits))
+    // One look at each character: at most two colons, then at most one
+    // decimal separator ("." or ","), which only the seconds may carry;
+    // every part between them a non-empty run of digits of bounded length.
+    int colons = 0;
+    bool fraction = false;
+    qsizetype digits = 0; // of the part being read
+    for (QChar c : time) {
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+            continue;
+        }
+        const bool colon = c == u':';
+        if (!colon && c != u'.' && c != u',')
             return false;
-        if (colon < 0)
-            return true;
-        start = colon + 1;
+        if (fraction || digits == 0 || digits > MaxWholeDigits || (colon && ++colons > 2))
+            return false;
+        fraction = !colon;
+        digits = 0;
     }
+    return digits > 0 && digits <= (fraction ? MaxFractionDigits : MaxWholeDigits);
 }
 
 bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords)
@@ -98,6 +82,13 @@ bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &ev
 }
 
 QString FormatTime(QStringView text, int roundIndex)
+{
+    QString time;
+    FormatTime(text, roundIndex, time);
+    return time;
+}
+
+void FormatTime(QStringView text, int roundIndex, QString &into)
 {
     // Fraction: its value F and its number of digits L.
     QStringView time = text;
@@ -133,10 +124,14 @@ QString FormatTime(QStringView text, int roundIndex)
     const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
     const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
     const double scaled = double(sum * scale);
+    // The mode is nearly always round-to-nearest already; switching it is
+    // a slow instruction, made only when needed.
     const int previousMode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
     qint64 units = qint64(std::nearbyint(scaled));
-    std::fesetround(previousMode);
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(previousMode);
 
     if (units < 0) {
         QString fractionText;
@@ -145,7 +140,8 @@ QString FormatTime(QStringView text, int roundIndex)
             fractionText = QLatin1Char('.') + digits.right(roundIndex);
             units = digits.left(digits.size() - roundIndex).toLongLong();
         }
-        return QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText;
+        into = QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText;
+        return;
     }
     // The usual case, written into one buffer: the conversion calls this
     // for every event. units = whole seconds * 10^R + the R fraction digits.
@@ -174,5 +170,6 @@ QString FormatTime(QStringView text, int roundIndex)
         *--p = char16_t(u'0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
-    return QString(reinterpret_cast<const QChar *>(p), end - p);
+    into.resize(end - p);
+    std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
 }

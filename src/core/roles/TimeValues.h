@@ -23,3 +23,5 @@ bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &ev
 // removed) at the precision `roundIndex` (0 seconds .. 3 milliseconds):
 // minutes, ":", seconds 0..59, and "." with exactly roundIndex digits.
 QString FormatTime(QStringView text, int roundIndex);
+// The same into `into`, whose storage is reused from event to event.
+void FormatTime(QStringView text, int roundIndex, QString &into);

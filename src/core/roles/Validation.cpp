@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 
 // How many lines pass between two progress reports.
@@ -39,6 +41,42 @@ void LowerAsciiInto(QString &buffer, QStringView text)
         *out++ = (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
     }
 }
+
+// Whether event-type texts are recognised, remembered for the texts met so
+// far: a file uses a handful of event types, so nearly every line is
+// answered by a comparison instead of lower-casing and three word searches.
+class EventTypeVerdicts
+{
+public:
+    explicit EventTypeVerdicts(const std::array<QString, 4> &words)
+        : m_words(words)
+    {
+    }
+
+    bool isValid(QStringView type)
+    {
+        for (const Known &known : m_known)
+            if (known.text == type)
+                return known.valid;
+        LowerAsciiInto(m_lower, type);
+        const bool valid = CheckEventType(m_lower, m_words);
+        // A file of ever new texts is checked line by line, without growing this.
+        if (m_known.size() < MaxKnown)
+            m_known.push_back({type.toString(), valid});
+        return valid;
+    }
+
+private:
+    static constexpr size_t MaxKnown = 16;
+    struct Known
+    {
+        QString text;
+        bool valid;
+    };
+    const std::array<QString, 4> &m_words;
+    std::vector<Known> m_known;
+    QString m_lower;
+};
 
 // The roles a data line cannot do without, by the words dialog's labels.
 // Empty when the header gave every one of them a column.
@@ -77,7 +115,7 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
-    QString lowerType;
+    EventTypeVerdicts eventTypes(state.EventTypeWords);
     QString modifiers;
     while (walker.next()) {
         if (walker.startsSession()) {
@@ -94,8 +132,7 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
 
         if (!CheckTime(walker.field(timeColumn)))
             ++counts.invalidTimes;
-        LowerAsciiInto(lowerType, walker.field(typeColumn));
-        if (!CheckEventType(lowerType, state.EventTypeWords))
+        if (!eventTypes.isValid(walker.field(typeColumn)))
             ++counts.invalidEventTypes;
 
         if (actorColumn > 0 && !walker.field(actorColumn).isEmpty())
