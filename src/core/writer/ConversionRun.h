@@ -51,6 +51,7 @@ struct ConversionRun
     LineKinds Kinds;
     // Reused text buffers of the per-line work.
     QString CodeText;
+    QString TimeText;
 };
 
 // Joins `item` to the line being assembled, finishing that line first when

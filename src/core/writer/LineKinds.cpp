@@ -1,11 +1,12 @@
 #include "core/writer/LineKinds.h"
 
+#include <QHashFunctions>
+
 #include <cstring>
 
 namespace {
 
-constexpr quint64 FnvPrime = 1099511628211ULL;
-constexpr quint64 FnvOffset = 14695981039346656037ULL;
+constexpr quint64 HashStart = 14695981039346656037ULL;
 
 void appendLength(QString &key, qsizetype length)
 {
@@ -17,17 +18,16 @@ void appendLength(QString &key, qsizetype length)
 
 void LineKinds::Parts::add(QStringView text)
 {
-    if (count == 0)
-        hash = FnvOffset;
+    // Each part is hashed whole (far faster than a step per character) with
+    // the hash of the parts before it as its seed, so that the same texts cut
+    // into parts differently hash differently.
+    hash = qHash(text, size_t(count == 0 ? HashStart : hash));
     part[count++] = text;
-    hash = (hash ^ quint64(text.size())) * FnvPrime;
-    for (QChar c : text)
-        hash = (hash ^ c.unicode()) * FnvPrime;
 }
 
-bool LineKinds::matches(const QString &key, const Parts &parts)
+bool LineKinds::matches(QStringView key, const Parts &parts)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(key.constData());
+    const char16_t *p = key.utf16();
     const char16_t *end = p + key.size();
     for (int i = 0; i < parts.count; ++i) {
         if (end - p < 2)
@@ -45,25 +45,44 @@ bool LineKinds::matches(const QString &key, const Parts &parts)
 
 const LineKinds::Kind *LineKinds::find(const Parts &parts) const
 {
-    const auto first = m_first.find(parts.hash);
-    if (first == m_first.end())
+    if (m_slots.empty())
         return nullptr;
-    for (int i = first->second; i >= 0; i = m_entries[size_t(i)].next)
-        if (matches(m_entries[size_t(i)].key, parts))
-            return &m_entries[size_t(i)].kind;
-    return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = size_t(parts.hash) & mask;; i = (i + 1) & mask) {
+        const qint32 slot = m_slots[i];
+        if (slot == 0)
+            return nullptr;
+        const Entry &entry = m_entries[size_t(slot - 1)];
+        if (entry.hash == parts.hash && matches(QStringView(m_keys).mid(entry.keyAt, entry.keyLength), parts))
+            return &entry.kind;
+    }
+}
+
+void LineKinds::place(int entry)
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t i = size_t(m_entries[size_t(entry)].hash) & mask;
+    while (m_slots[i] != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = entry + 1;
 }
 
 void LineKinds::insert(const Parts &parts, Kind kind)
 {
     if (m_entries.size() >= MaxEntries)
         return;
-    QString key;
+    const qsizetype keyAt = m_keys.size();
     for (int i = 0; i < parts.count; ++i) {
-        appendLength(key, parts.part[i].size());
-        key.append(parts.part[i]);
+        appendLength(m_keys, parts.part[i].size());
+        m_keys.append(parts.part[i]);
     }
-    const auto [first, isNew] = m_first.try_emplace(parts.hash, int(m_entries.size()));
-    m_entries.push_back({std::move(key), kind, isNew ? -1 : first->second});
-    first->second = int(m_entries.size()) - 1;
+    m_entries.push_back({parts.hash, keyAt, m_keys.size() - keyAt, kind});
+    if (m_entries.size() * 2 > m_slots.size()) {
+        // Twice the slots: every entry finds its place again.
+        m_slots.assign(qMax<size_t>(64, m_slots.size() * 2), 0);
+        for (size_t e = 0; e < m_entries.size(); ++e)
+            place(int(e));
+    } else {
+        place(int(m_entries.size()) - 1);
+    }
 }

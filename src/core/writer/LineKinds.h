@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <unordered_map>
 #include <vector>
 
 // What the fields of a data line make of it: its code number and its
@@ -38,12 +37,18 @@ public:
 private:
     struct Entry
     {
-        QString key; // each part preceded by its length in two units
+        quint64 hash;
+        qsizetype keyAt; // in m_keys: each part preceded by its length in two units
+        qsizetype keyLength;
         Kind kind;
-        int next;    // next entry of the same hash, or -1
     };
-    static bool matches(const QString &key, const Parts &parts);
+    static bool matches(QStringView key, const Parts &parts);
+    void place(int entry);
 
-    std::unordered_map<quint64, int> m_first;
+    // Open addressing in flat arrays, so that a lookup touches few cache
+    // lines: a slot holds an entry number + 1 (0 when free), and there are
+    // always at least twice as many slots as entries, a power of two.
+    std::vector<qint32> m_slots;
     std::vector<Entry> m_entries;
+    QString m_keys; // every entry's key, end to end
 };

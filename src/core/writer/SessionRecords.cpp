@@ -108,9 +108,9 @@ void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
         kind.flags = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
         run.Kinds.insert(parts, kind);
     }
-    const QString time = FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex);
+    FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex, run.TimeText);
     const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
-    run.Events.add(kind.code, time, kind.flags & StartEvent, kind.flags & StopEvent, comment);
+    run.Events.add(kind.code, run.TimeText, kind.flags & StartEvent, kind.flags & StopEvent, comment);
 }
 
 bool hasRequiredColumns(const ConversionState &state)
