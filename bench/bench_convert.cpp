@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -95,6 +96,12 @@ bool makeExport(qint64 megabytes, const QString &path)
     return file.flush();
 }
 
+// Processor time of this process, which a busy machine does not stretch.
+qint64 cpuNanoseconds()
+{
+    return qint64(double(std::clock()) * 1e9 / CLOCKS_PER_SEC);
+}
+
 double megabytesPerSecond(qint64 bytes, qint64 nanoseconds)
 {
     return nanoseconds > 0 ? double(bytes) / 1e6 / (double(nanoseconds) / 1e9) : 0.0;
@@ -141,17 +148,21 @@ int main(int argc, char **argv)
 
         QElapsedTimer timer;
         timer.start();
+        qint64 cpuStart = cpuNanoseconds();
         if (!ValidateFiles(state, log, prompter, progress)) {
             std::fprintf(stderr, "validation failed\n");
             return 1;
         }
         const qint64 validated = timer.nsecsElapsed();
+        const qint64 validatedCpu = cpuNanoseconds() - cpuStart;
 
         WizardTables tables;
         FillWizardTables(tables, state);
         timer.restart();
+        cpuStart = cpuNanoseconds();
         const ConversionResult result = RunConversion(state, tables, log, prompter);
         const qint64 converted = timer.nsecsElapsed();
+        const qint64 convertedCpu = cpuNanoseconds() - cpuStart;
         if (!result.ok)
             return 1;
 
@@ -174,7 +185,9 @@ int main(int argc, char **argv)
                     megabytesPerSecond(inputBytes, validated + converted));
         if (saved)
             std::printf(", save %.3f s", double(saved) / 1e9);
-        std::printf("\n");
+        std::printf("\nby processor time: validation %.0f MB/s, conversion %.0f MB/s, both %.0f MB/s\n",
+                    megabytesPerSecond(inputBytes, validatedCpu), megabytesPerSecond(inputBytes, convertedCpu),
+                    megabytesPerSecond(inputBytes, validatedCpu + convertedCpu));
     }
     return 0;
 }
