@@ -11,6 +11,7 @@
 #include "core/wizard/WizardTables.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -213,11 +214,13 @@ bool RestoreCodesDevice(WizardTables &tables, QIODevice &device, const QString &
 
 bool RestoreCodesFile(WizardTables &tables, const QString &fileName, Prompter &prompter, Log &log)
 {
-    SourceText lines;
-    if (!LoadTextFile(lines, fileName, false, prompter))
+    // A codes file that cannot be opened stops the restore with an error
+    // box (an export file that cannot be opened gets the loader's
+    // information box instead).
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter.error(file.errorString() + QStringLiteral("; the file is ") + FileNameOnly(fileName));
         return false;
-    if (!RestoreCodesLines(tables, lines, prompter))
-        return false;
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" opened"));
-    return true;
+    }
+    return RestoreCodesDevice(tables, file, fileName, prompter, log);
 }

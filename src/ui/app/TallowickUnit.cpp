@@ -86,6 +86,7 @@ void TObsToErx::createActions()
     ActOptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ActAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
 
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->addAction(ActOpen);
@@ -153,8 +154,10 @@ void TObsToErx::Memo1DblClick()
 
 void TObsToErx::ActOpenExecute()
 {
-    const FileDialogSpec spec{tr("Open data files"),
-                              {tr("OBS-CSV Text Files (*.txt,*.csv) (*.txt *.csv)"), tr("All Files (*)")},
+    const FileDialogSpec spec{QStringLiteral("OpenDialogData"),
+                              tr("Open data files"),
+                              {{tr("OBS-CSV Text Files (*.txt,*.csv)"), {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
+                               {tr("All Files"), {QStringLiteral("*")}}},
                               QStringLiteral("txt"),
                               QString()};
     const QStringList files = m_dialogs.openFileNames(this, spec);

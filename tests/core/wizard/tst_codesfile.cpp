@@ -292,6 +292,7 @@ void TestCodesFile::unreadableFile()
     RecordingLog log;
     QVERIFY(!RestoreCodesFile(tables, dir.filePath("missing.tdf"), prompter, log));
     QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY2(prompter.shown[0].startsWith("error: "), qPrintable(prompter.shown[0]));
     QVERIFY2(prompter.shown[0].endsWith("; the file is missing.tdf"), qPrintable(prompter.shown[0]));
     QCOMPARE(allEdited(tables), before);
     QCOMPARE(log.lines, QStringList());

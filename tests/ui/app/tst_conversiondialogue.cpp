@@ -104,7 +104,8 @@ void TestConversionDialogue::openToSavedFile()
     QCOMPARE(dialogs.fileDialogs.size(), 2);
     const FileDialogSpec save = dialogs.fileDialogs.at(1);
     QCOMPARE(save.title, QStringLiteral("Save ERX file"));
-    QCOMPARE(save.filters, QStringList{"ERX file (*.erx)"});
+    QCOMPARE(save.objectName, QStringLiteral("SaveDialogERX"));
+    QCOMPARE(save.filters, (QList<FileFilter>{{"ERX file (*.erx)", {"*.erx"}}}));
     QCOMPARE(save.defaultSuffix, QStringLiteral("erx"));
     QCOMPARE(save.selectedFile, dir->filePath(QStringLiteral("day1.erx")));
     QCOMPARE(dialogs.shown, QStringList()); // closed by Convert: no "Exit without converting?"
