@@ -39,6 +39,7 @@ private slots:
     void utf16CharactersDropped();
     void storedSettingsReadNeverSaved();
     void wordsFromCommandLine();
+    void shippedExample();
     void failedWriteKeepsExistingFile_data();
     void failedWriteKeepsExistingFile();
 };
@@ -48,6 +49,7 @@ namespace {
 const QString Program = QStringLiteral(TALLOWICK_CONVERT_PROGRAM);
 const QString DataDir = QStringLiteral(TALLOWICK_TEST_DATA);
 const QString GoldenDir = QStringLiteral(TALLOWICK_GOLDEN_DIR);
+const QString ExamplesDir = QStringLiteral(TALLOWICK_EXAMPLES_DIR);
 const QByteArray ConvertedByLine = "% File converted by Tallowick ";
 
 struct Outcome
@@ -623,6 +625,29 @@ void TestConvertCli::wordsFromCommandLine()
     QCOMPARE(outcome.exitCode, 0);
     const QByteArray erx = readAll(fixture->path(QStringLiteral("other.erx")));
     QVERIFY2(erx.contains("\r\n<S1>\r\nAnn_Feed,0:1-0:2) \r\n"), erx.constData());
+}
+
+// The example run of the README, on the exports shipped in data/examples.
+void TestConvertCli::shippedExample()
+{
+    for (const char *name : {"sandpit-day1.csv", "sandpit-day2.txt", "sandpit-codes.tdf", "sandpit-sessions.txt"})
+        fixture->copyFixture(QString::fromLatin1(name), ExamplesDir);
+    const Outcome outcome = fixture->run({"--codes", "sandpit-codes.tdf", "--sessions", "sandpit-sessions.txt",
+                                          "--precision", "tenths", "--line-length", "80", "-o", "sandpit.erx",
+                                          "sandpit-day1.csv", "sandpit-day2.txt"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* sandpit-day1.csv is OK", "* sandpit-day2.txt is OK",
+                                            "* sandpit-codes.tdf opened", "* sandpit.erx saved"}));
+    const QStringList lines = splitCrlf(readAll(fixture->path(QStringLiteral("sandpit.erx"))));
+    QVERIFY(lines.size() > 11);
+    QVERIFY(lines.first().startsWith(QString::fromLatin1(ConvertedByLine)));
+    QCOMPARE(lines.mid(1, 10),
+             (QStringList{"Timed <tenths>",
+                          " K1_dig_hand  K1_dig_spade  K1_laugh  K1_look  K1_share  K2_dig_spade  K2_laugh",
+                          " K2_look  K2_share", "* Weather (cloudy sunny )", "  Setting (park school ) ;", "",
+                          "<P1> (sunny school )", " % Sandpit study - event log export %",
+                          " % Exported: 2021-06-14 10:12 %",
+                          "K1_dig_spade,0:2.1-0:9.0)  K2_look,0:3.4-0:6.8)  K2_laugh,0:7.2  K1_share,0:9.4 "}));
 }
 
 // The output cannot be written: exit 1 with the system's reason, and a file
