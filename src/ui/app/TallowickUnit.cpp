@@ -20,6 +20,13 @@
 
 TObsToErx *ObsToErx = nullptr;
 
+QFont ProgramFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    return font;
+}
+
 TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
@@ -27,9 +34,7 @@ TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("TObsToErx"));
     setWindowTitle(tr("Tallowick 4.0: Convert OBS-CSV to ERX files"));
     setWindowIcon(TallowickIcon());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ProgramFont());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -11,10 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -328,7 +325,7 @@ void TestCodesFile::saveFile()
 
 void TestCodesFile::failedSaveKeepsOldFile()
 {
-#ifdef Q_OS_UNIX
+#ifdef TALLOWICK_HAS_FILE_SIZE_LIMIT
     QTemporaryDir dir;
     const QString fileName = dir.filePath("codes.tdf");
     const QByteArray old = "Tallowick editted codes saved before\r\n0\t0\t0\r\n";
@@ -342,16 +339,8 @@ void TestCodesFile::failedSaveKeepsOldFile()
     QStringList lines{Header, "0\t0\t3000"};
     for (int i = 0; i < 3000; ++i)
         lines.append(QStringLiteral("modifier number %1\tm%1").arg(i));
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     QString reason;
-    const bool written = SaveCodesFile(lines, fileName, reason);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = underFileSizeLimit(1024, [&] { return SaveCodesFile(lines, fileName, reason); });
 
     QVERIFY(!written);
     QVERIFY(!reason.isEmpty());

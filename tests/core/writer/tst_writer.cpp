@@ -8,12 +8,11 @@
 #include "core/writer/ErxOutput.h"
 
 #include "WriterFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace WriterFixture;
 
@@ -353,16 +352,8 @@ void TestWriter::failedWriteKeepsOldFile()
     for (int i = 0; i < 2000; ++i)
         output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
 
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
     QString error;
-    const bool saved_ok = SaveErxFile(path, output, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved_ok = underFileSizeLimit(4096, [&] { return SaveErxFile(path, output, &error); });
 
     QVERIFY(!saved_ok);
     QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));
