@@ -29,6 +29,7 @@ private slots:
     void sameFileAsWizard();
     void validationFailureWritesNothing();
     void checkWritesNothing();
+    void showEchoesConversion();
     void sessionTableRoundTrip();
     void sessionTableMismatch_data();
     void sessionTableMismatch();
@@ -403,6 +404,21 @@ void TestConvertCli::checkWritesNothing()
 
     const QString bad = fixture->copyFixture(QStringLiteral("bad-values.csv"));
     QCOMPARE(fixture->run({QStringLiteral("--check"), bad}).exitCode, 1);
+}
+
+// --show puts the converted text into the log, as the Display setting does.
+void TestConvertCli::showEchoesConversion()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    const Outcome outcome = fixture->run({QStringLiteral("--show"), source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines.size(), 14);
+    QVERIFY(outcome.errLines.at(9).startsWith(QString::fromLatin1(ConvertedByLine)));
+    QStringList lines = outcome.errLines;
+    lines.removeAt(9);
+    QCOMPARE(lines, (QStringList{"* more-visits.csv is OK", "", "* Ervix-formatted data:", "<Visit C>",
+                                 "Ann_Feed,0:1-0:2) ", " ,0:2)", " /", "", "* Ervix-formatted declaration:",
+                                 "Timed <seconds>", " Ann_Feed", " ;", "* more-visits.erx saved"}));
 }
 
 // The table written for editing, given two factors and new labels, comes
