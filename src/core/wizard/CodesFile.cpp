@@ -134,7 +134,10 @@ bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &e
         return false;
     }
     const QByteArray bytes = CodesFileBytes(lines);
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): commit() does not see a failure of the last
+    // buffered write (a full disk) and would replace the old file with a
+    // cut-off one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         errorString = file.errorString();
         file.cancelWriting();
         return false;

@@ -102,6 +102,7 @@ private slots:
     void byteOrderMarks();
     void unreadableFile();
     void saveFile();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void writeCodesFile_data();
     void writeCodesFile();
@@ -324,9 +325,20 @@ void TestCodesFile::saveFile()
     QVERIFY(!reason.isEmpty());
 }
 
+void TestCodesFile::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<int>("codeCount");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::newRow("refused part way") << 3000 << 1024;
+    // A small file sits in the save file's buffer until commit() flushes it.
+    QTest::newRow("refused in the last flush") << 2 << 16;
+}
+
 void TestCodesFile::failedSaveKeepsOldFile()
 {
 #ifdef TALLOWICK_HAS_FILE_SIZE_LIMIT
+    QFETCH(int, codeCount);
+    QFETCH(int, sizeLimit);
     QTemporaryDir dir;
     const QString fileName = dir.filePath("codes.tdf");
     const QByteArray old = "Tallowick editted codes saved before\r\n0\t0\t0\r\n";
@@ -337,11 +349,12 @@ void TestCodesFile::failedSaveKeepsOldFile()
     }
     // A file-size limit below the new file's size makes the write itself fail,
     // even for a user whom file permissions do not stop.
-    QStringList lines{Header, "0\t0\t3000"};
-    for (int i = 0; i < 3000; ++i)
+    QStringList lines{Header, QStringLiteral("0\t0\t%1").arg(codeCount)};
+    for (int i = 0; i < codeCount; ++i)
         lines.append(QStringLiteral("modifier number %1\tm%1").arg(i));
     QString reason;
-    const bool written = underFileSizeLimit(1024, [&] { return SaveCodesFile(lines, fileName, reason); });
+    const bool written =
+        underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveCodesFile(lines, fileName, reason); });
 
     QVERIFY(!written);
     QVERIFY(!reason.isEmpty());
