@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tallowick"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
     QApplication::setWindowIcon(TallowickIcon());
+    QApplication::setFont(ProgramFont());
 
     WidgetDialogs dialogs;
     TObsToErx window(dialogs);

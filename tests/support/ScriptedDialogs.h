@@ -2,21 +2,18 @@
 
 #include "ui/app/Dialogs.h"
 
+#include "ScriptedPrompter.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The dialog seam for GUI tests: message boxes and file and font dialogs
-// answered from queues filled in advance; every request is recorded.
-class ScriptedDialogs : public Dialogs
+// The dialog seam for GUI tests: message boxes (see ScriptedMessageBoxes) and
+// file and font dialogs answered from queues filled in advance; every request
+// is recorded.
+class ScriptedDialogs : public ScriptedMessageBoxes<Dialogs>
 {
 public:
-    Answer confirm(const QString &text) override { return next(QStringLiteral("confirm"), text, Answer::No); }
-    Answer warn(const QString &text) override { return next(QStringLiteral("warn"), text, Answer::No); }
-    Answer askYesAbort(const QString &text) override { return next(QStringLiteral("askYesAbort"), text, Answer::Abort); }
-    void error(const QString &text) override { record(QStringLiteral("error"), text); }
-    void inform(const QString &text) override { record(QStringLiteral("inform"), text); }
-
     QStringList openFileNames(QWidget *, const FileDialogSpec &spec) override
     {
         fileDialogs.append(spec);
@@ -41,23 +38,8 @@ public:
         return true;
     }
 
-    QList<Answer> answers;          // message-box answers, in order
     QList<QStringList> fileAnswers; // file-dialog answers; an empty list cancels
     QList<QFont> fontAnswers;
-    QStringList shown;              // "kind: text" for every message box shown
     QList<FileDialogSpec> fileDialogs;
     QList<QFont> fontsOffered;
-    int unexpected = 0;
-
-private:
-    void record(const QString &kind, const QString &text) { shown.append(kind + QStringLiteral(": ") + text); }
-    Answer next(const QString &kind, const QString &text, Answer fallback)
-    {
-        record(kind, text);
-        if (answers.isEmpty()) {
-            ++unexpected;
-            return fallback;
-        }
-        return answers.takeFirst();
-    }
 };

@@ -6,12 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-// Answers message boxes from a queue filled in advance, and records every
-// text it was shown. An unexpected question (empty queue) is answered with
-// the "stop" answer (No, Abort) and marked in `unexpected`.
-class ScriptedPrompter : public Prompter
+// Message boxes answered from a queue filled in advance, each text shown
+// recorded as "kind: text". An unexpected question (empty queue) gets the
+// "stop" answer (No, Abort) and is counted in `unexpected`. `Base` is the
+// seam being answered: the core's Prompter, or the windows' Dialogs.
+template <typename Base>
+class ScriptedMessageBoxes : public Base
 {
 public:
+    using Answer = Prompter::Answer;
+
     Answer confirm(const QString &text) override { return next(QStringLiteral("confirm"), text, Answer::No); }
     Answer warn(const QString &text) override { return next(QStringLiteral("warn"), text, Answer::No); }
     Answer askYesAbort(const QString &text) override { return next(QStringLiteral("askYesAbort"), text, Answer::Abort); }
@@ -21,10 +25,10 @@ public:
     void queue(Answer answer) { answers.append(answer); }
 
     QList<Answer> answers;
-    QStringList shown;    // "kind: text" for every box shown
+    QStringList shown;
     int unexpected = 0;
 
-protected:
+private:
     void record(const QString &kind, const QString &text) { shown.append(kind + QStringLiteral(": ") + text); }
     Answer next(const QString &kind, const QString &text, Answer fallback)
     {
@@ -36,3 +40,6 @@ protected:
         return answers.takeFirst();
     }
 };
+
+// The core's prompts, answered in advance.
+using ScriptedPrompter = ScriptedMessageBoxes<Prompter>;

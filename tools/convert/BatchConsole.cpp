@@ -11,28 +11,31 @@
 
 void StderrLog::append(const QString &line)
 {
+    if (m_progress)
+        m_progress->clearLine();
     const QByteArray bytes = line.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);
 }
 
-Prompter::Answer BatchPrompter::confirm(const QString &)
+Prompter::Answer BatchPrompter::confirm(const QString &text)
 {
     // The only confirmation on this road: a codes file without its header line.
+    m_log.append(text);
     return Answer::Yes;
 }
 
 Prompter::Answer BatchPrompter::warn(const QString &text)
 {
-    // The only warning: duplicate edited codes. No = ignore them and go on.
-    if (m_allowDuplicates)
-        return Answer::No;
+    // The only warning: duplicate edited codes. Yes = fix them (stop), No =
+    // ignore them and go on.
     m_log.append(text);
-    return Answer::Yes;
+    return m_allowDuplicates ? Answer::No : Answer::Yes;
 }
 
-Prompter::Answer BatchPrompter::askYesAbort(const QString &)
+Prompter::Answer BatchPrompter::askYesAbort(const QString &text)
 {
+    m_log.append(text);
     return Answer::Yes;
 }
 
@@ -67,11 +70,18 @@ void TerminalProgress::show(qint64 done)
     m_shown = true;
 }
 
-void TerminalProgress::finish()
+void TerminalProgress::clearLine()
 {
     if (m_shown) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
         m_shown = false;
+        // Shown again at the next advance, not a tenth of a second later.
+        m_lastShownMs = -1;
     }
+}
+
+void TerminalProgress::finish()
+{
+    clearLine();
 }

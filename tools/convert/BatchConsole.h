@@ -8,15 +8,24 @@
 // The command-line tool's side of the core's interfaces: log lines and the
 // texts of message boxes go to standard error; questions are never asked.
 
+class TerminalProgress;
+
 class StderrLog : public Log
 {
 public:
+    // A progress line that is showing is cleared before each log line, so
+    // that the line starts at the left margin.
+    void setProgress(TerminalProgress *progress) { m_progress = progress; }
     void append(const QString &line) override;
+
+private:
+    TerminalProgress *m_progress = nullptr;
 };
 
 // Answers every question without asking: a file without the edited-codes
 // header is used, dropped characters are dropped, and duplicate edited codes
-// stop the run unless they are allowed. Every text is printed.
+// stop the run unless they are allowed. The text of every message box is
+// printed as a log line, whatever the answer.
 class BatchPrompter : public Prompter
 {
 public:
@@ -41,6 +50,8 @@ public:
     void begin(const QString &label, qint64 total) override;
     void advance(qint64 done) override;
     void finish() override;
+    // Takes the progress line off the terminal; the next advance shows it again.
+    void clearLine();
 
 private:
     void show(qint64 done);

@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
+#include "core/wizard/SessionsPage.h"
 #include "core/wizard/WizardTables.h"
 
 namespace {
@@ -79,13 +80,14 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
         rows.append(cells);
     }
 
-    tables.FactorCount = factorCount;
-    tables.GridUnit.setColumnCount(FixedColumns + factorCount);
-    tables.GridFactorNames.setColumnCount(FixedColumns + factorCount);
-    for (int k = 1; k <= factorCount; ++k) {
-        tables.GridUnit.setCell(k + 2, 0, QStringLiteral("Factor#%1").arg(k));
-        tables.GridFactorNames.setCell(k + 2, 0, header.at(k + 2));
+    // The factor columns come and go a step at a time, as on the sessions
+    // page, so that headings and the name strip are the wizard's.
+    while (tables.FactorCount > factorCount && StepFactorCount(tables, StepDirection::Down)) {
     }
+    while (tables.FactorCount < factorCount && StepFactorCount(tables, StepDirection::Up)) {
+    }
+    for (int k = 1; k <= factorCount; ++k)
+        tables.GridFactorNames.setCell(k + 2, 0, header.at(k + 2));
     for (int row = 1; row <= sessions; ++row) {
         const QStringList &cells = rows.at(row - 1);
         tables.GridUnit.setCell(1, row, cells.value(1));

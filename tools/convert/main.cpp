@@ -28,12 +28,13 @@ void print(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// Writes a tab-delimited table the way the edited-codes file is written.
+// Writes a tab-delimited table the way the edited-codes file is written,
+// with the wizard's texts for success and failure.
 bool writeTable(const QStringList &lines, const QString &fileName, Log &log)
 {
     QString reason;
     if (!SaveCodesFile(lines, fileName, reason)) {
-        log.append(QStringLiteral("*** %1 not written: %2").arg(FileNameOnly(fileName), reason));
+        log.append(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
         return false;
     }
     log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
@@ -45,6 +46,7 @@ int run(const BatchOptions &options)
     StderrLog log;
     BatchPrompter prompter(log, options.allowDuplicates);
     TerminalProgress progress;
+    log.setProgress(&progress);
 
     // The stored settings are the defaults; this tool never saves them.
     ConversionState state;
@@ -79,11 +81,16 @@ int run(const BatchOptions &options)
             return Stopped;
         }
     }
-    if (!options.writeSessions.isEmpty())
-        return writeTable(SessionTableLines(tables), options.writeSessions, log) ? Written : Stopped;
-    if (!options.writeCodes.isEmpty()) {
-        CleanEditedCodes(tables, state);
-        return writeTable(CodesFileLines(tables, CodesFileTimestamp()), options.writeCodes, log) ? Written : Stopped;
+    // The tables for editing: either or both, then stop.
+    if (!options.writeSessions.isEmpty() || !options.writeCodes.isEmpty()) {
+        if (!options.writeSessions.isEmpty() && !writeTable(SessionTableLines(tables), options.writeSessions, log))
+            return Stopped;
+        if (!options.writeCodes.isEmpty()) {
+            CleanEditedCodes(tables, state);
+            if (!writeTable(CodesFileLines(tables, CodesFileTimestamp()), options.writeCodes, log))
+                return Stopped;
+        }
+        return Written;
     }
 
     CleanEditedCodes(tables, state);

@@ -11,6 +11,7 @@
 #include "core/wizard/WizardTables.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -133,7 +134,10 @@ bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &e
         return false;
     }
     const QByteArray bytes = CodesFileBytes(lines);
-    if (file.write(bytes) != bytes.size()) {
+    // flush() before commit(): commit() does not see a failure of the last
+    // buffered write (a full disk) and would replace the old file with a
+    // cut-off one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         errorString = file.errorString();
         file.cancelWriting();
         return false;
@@ -213,11 +217,13 @@ bool RestoreCodesDevice(WizardTables &tables, QIODevice &device, const QString &
 
 bool RestoreCodesFile(WizardTables &tables, const QString &fileName, Prompter &prompter, Log &log)
 {
-    SourceText lines;
-    if (!LoadTextFile(lines, fileName, false, prompter))
+    // A codes file that cannot be opened stops the restore with an error
+    // box (an export file that cannot be opened gets the loader's
+    // information box instead).
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter.error(file.errorString() + QStringLiteral("; the file is ") + FileNameOnly(fileName));
         return false;
-    if (!RestoreCodesLines(tables, lines, prompter))
-        return false;
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" opened"));
-    return true;
+    }
+    return RestoreCodesDevice(tables, file, fileName, prompter, log);
 }

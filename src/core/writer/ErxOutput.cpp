@@ -110,12 +110,20 @@ bool writeParts(const QString &path, const QByteArray &head, const QList<QByteAr
             break;
         ok = file.write(part) == part.size();
     }
+    // The last buffered bytes reach the disk in flush(); QSaveFile's commit()
+    // does not see a failure there (a full disk) and would put a cut-off file
+    // in place of the old one, so flush first and check.
     if (ok)
+        ok = file.flush();
+    QString reason = file.errorString();
+    if (ok) {
         ok = file.commit();
-    else
+        reason = file.errorString();
+    } else {
         file.cancelWriting();
+    }
     if (!ok && errorText)
-        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
     return ok;
 }
 

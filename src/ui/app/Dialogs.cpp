@@ -31,8 +31,15 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessa
 QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
 {
     auto *dialog = new QFileDialog(parent, spec.title);
+    dialog->setObjectName(spec.objectName);
     dialog->setAcceptMode(mode);
-    dialog->setNameFilters(spec.filters);
+    // Each filter's caption is shown as it stands; the patterns in the
+    // trailing parenthesis only decide which files are listed.
+    QStringList filters;
+    for (const FileFilter &filter : spec.filters)
+        filters.append(filter.caption + QStringLiteral(" (") + filter.patterns.join(u' ') + u')');
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(spec.defaultSuffix);
     dialog->setOption(QFileDialog::ReadOnly, false);
     dialog->setSizeGripEnabled(true);
@@ -94,9 +101,10 @@ QString WidgetDialogs::saveFileName(QWidget *parent, const FileDialogSpec &spec)
 
 bool WidgetDialogs::chooseFont(QWidget *parent, const QFont &initial, QFont &chosen)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    if (ok)
-        chosen = font;
-    return ok;
+    QFontDialog dialog(initial, parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    chosen = dialog.selectedFont();
+    return true;
 }

@@ -47,7 +47,8 @@ TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
     layout->addStretch();
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
-    setFixedSize(250, 310);
+    // 250 x 310, or what the captions need in a larger font.
+    setFixedSize(sizeHint().expandedTo(QSize(250, 310)));
     FormCreate();
 }
 

@@ -20,6 +20,13 @@
 
 TObsToErx *ObsToErx = nullptr;
 
+QFont ProgramFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    return font;
+}
+
 TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
@@ -27,9 +34,7 @@ TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("TObsToErx"));
     setWindowTitle(tr("Tallowick 4.0: Convert OBS-CSV to ERX files"));
     setWindowIcon(TallowickIcon());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(ProgramFont());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -81,6 +86,7 @@ void TObsToErx::createActions()
     ActOptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ActAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
 
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->addAction(ActOpen);
@@ -148,8 +154,10 @@ void TObsToErx::Memo1DblClick()
 
 void TObsToErx::ActOpenExecute()
 {
-    const FileDialogSpec spec{tr("Open data files"),
-                              {tr("OBS-CSV Text Files (*.txt,*.csv) (*.txt *.csv)"), tr("All Files (*)")},
+    const FileDialogSpec spec{QStringLiteral("OpenDialogData"),
+                              tr("Open data files"),
+                              {{tr("OBS-CSV Text Files (*.txt,*.csv)"), {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
+                               {tr("All Files"), {QStringLiteral("*")}}},
                               QStringLiteral("txt"),
                               QString()};
     const QStringList files = m_dialogs.openFileNames(this, spec);

@@ -59,5 +59,8 @@ private:
     QAction *ActAbout = nullptr;
 };
 
+// Tahoma, 13 pixels high: the main window's font, and the dialogs'.
+QFont ProgramFont();
+
 // The one main window of the program, for the parts that need to reach it.
 extern TObsToErx *ObsToErx;

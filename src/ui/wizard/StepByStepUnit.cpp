@@ -195,8 +195,12 @@ QWidget *TStepByStep::buildSessionsPage()
     auto *fileButtons = new QHBoxLayout;
     auto *controls = new QHBoxLayout;
     ButtonFileUnit = new QPushButton(tr("Make file name the session label"), panel);
+    // Neither button may be the dialog's default: Enter in the table must
+    // never relabel every session.
+    ButtonFileUnit->setAutoDefault(false);
     ButtonFileUnit->setObjectName(QStringLiteral("ButtonFileUnit"));
     ButtonFileUnitAdd = new QPushButton(tr("Add file name to the session label"), panel);
+    ButtonFileUnitAdd->setAutoDefault(false);
     ButtonFileUnitAdd->setObjectName(QStringLiteral("ButtonFileUnitAdd"));
     udNFacs = new FactorCountBox(panel);
     udNFacs->setObjectName(QStringLiteral("udNFacs"));
@@ -536,17 +540,20 @@ void TStepByStep::ModShowConvertCBClick(bool checked)
 // --- Commands ---------------------------------------------------------------
 
 // The file dialogs of the edited-codes file.
-static FileDialogSpec codesFileDialog(const QString &title, const QString &selectedFile)
+static FileDialogSpec codesFileDialog(const QString &objectName, const QString &title, const QString &selectedFile)
 {
-    return {title,
-            {TStepByStep::tr("Tab-Delimited Codes (*.tdf)"), TStepByStep::tr("All Files (*)")},
+    return {objectName,
+            title,
+            {{TStepByStep::tr("Tab-Delimited Codes (*.tdf)"), {QStringLiteral("*.tdf")}},
+             {TStepByStep::tr("All Files"), {QStringLiteral("*")}}},
             QStringLiteral("tdf"),
             selectedFile};
 }
 
 void TStepByStep::ActOpenExecute()
 {
-    const QString fileName = m_dialogs.openFileName(this, codesFileDialog(tr("Open brief codes"), QString()));
+    const QString fileName =
+        m_dialogs.openFileName(this, codesFileDialog(QStringLiteral("OpenDialogCodes"), tr("Open brief codes"), QString()));
     if (fileName.isEmpty())
         return;
     // The chosen file is where "Save" writes next, even when it is refused.
@@ -570,7 +577,8 @@ void TStepByStep::ActSaveExecute()
 
 void TStepByStep::ActSaveAsExecute()
 {
-    const QString fileName = m_dialogs.saveFileName(this, codesFileDialog(tr("Save brief codes"), m_codesFileName));
+    const QString fileName = m_dialogs.saveFileName(
+        this, codesFileDialog(QStringLiteral("SaveDialogCodes"), tr("Save brief codes"), m_codesFileName));
     if (fileName.isEmpty())
         return;
     m_codesFileName = fileName;
@@ -616,7 +624,11 @@ bool TStepByStep::runConversion()
     if (!result.ok)
         return false;
 
-    FileDialogSpec spec{tr("Save ERX file"), {tr("ERX file (*.erx)")}, QStringLiteral("erx"), QString()};
+    FileDialogSpec spec{QStringLiteral("SaveDialogERX"),
+                        tr("Save ERX file"),
+                        {{tr("ERX file (*.erx)"), {QStringLiteral("*.erx")}}},
+                        QStringLiteral("erx"),
+                        QString()};
     if (m_state.DataFiles.size() == 1)
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
     const QString fileName = m_dialogs.saveFileName(this, spec);

@@ -11,10 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -105,6 +102,7 @@ private slots:
     void byteOrderMarks();
     void unreadableFile();
     void saveFile();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void writeCodesFile_data();
     void writeCodesFile();
@@ -295,6 +293,7 @@ void TestCodesFile::unreadableFile()
     RecordingLog log;
     QVERIFY(!RestoreCodesFile(tables, dir.filePath("missing.tdf"), prompter, log));
     QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY2(prompter.shown[0].startsWith("error: "), qPrintable(prompter.shown[0]));
     QVERIFY2(prompter.shown[0].endsWith("; the file is missing.tdf"), qPrintable(prompter.shown[0]));
     QCOMPARE(allEdited(tables), before);
     QCOMPARE(log.lines, QStringList());
@@ -326,9 +325,20 @@ void TestCodesFile::saveFile()
     QVERIFY(!reason.isEmpty());
 }
 
+void TestCodesFile::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<int>("codeCount");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::newRow("refused part way") << 3000 << 1024;
+    // A small file sits in the save file's buffer until commit() flushes it.
+    QTest::newRow("refused in the last flush") << 2 << 16;
+}
+
 void TestCodesFile::failedSaveKeepsOldFile()
 {
-#ifdef Q_OS_UNIX
+#ifdef TALLOWICK_HAS_FILE_SIZE_LIMIT
+    QFETCH(int, codeCount);
+    QFETCH(int, sizeLimit);
     QTemporaryDir dir;
     const QString fileName = dir.filePath("codes.tdf");
     const QByteArray old = "Tallowick editted codes saved before\r\n0\t0\t0\r\n";
@@ -339,19 +349,12 @@ void TestCodesFile::failedSaveKeepsOldFile()
     }
     // A file-size limit below the new file's size makes the write itself fail,
     // even for a user whom file permissions do not stop.
-    QStringList lines{Header, "0\t0\t3000"};
-    for (int i = 0; i < 3000; ++i)
+    QStringList lines{Header, QStringLiteral("0\t0\t%1").arg(codeCount)};
+    for (int i = 0; i < codeCount; ++i)
         lines.append(QStringLiteral("modifier number %1\tm%1").arg(i));
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     QString reason;
-    const bool written = SaveCodesFile(lines, fileName, reason);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written =
+        underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveCodesFile(lines, fileName, reason); });
 
     QVERIFY(!written);
     QVERIFY(!reason.isEmpty());

@@ -8,12 +8,11 @@
 #include "core/writer/ErxOutput.h"
 
 #include "WriterFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace WriterFixture;
 
@@ -37,6 +36,7 @@ private slots:
     void changedFileStops();
     void saveWritesCrLfWithoutBom();
     void saveIntoMissingFolderFails();
+    void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void pairingMatchesScan_data();
     void pairingMatchesScan();
@@ -342,27 +342,30 @@ void TestWriter::saveIntoMissingFolderFails()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestWriter::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("sizeLimit");
+    QTest::newRow("refused part way") << 2000 << 4096;
+    // A small file sits in the save file's buffer until commit() flushes it.
+    QTest::newRow("refused in the last flush") << 3 << 16;
+}
+
 void TestWriter::failedWriteKeepsOldFile()
 {
-    // A write that the system refuses part way (the file-size limit stands
-    // in for a full disk): the file that was there stays as it was.
+    QFETCH(int, lineCount);
+    QFETCH(int, sizeLimit);
+    // A write that the system refuses (the file-size limit stands in for a
+    // full disk): the file that was there stays as it was.
     const QString path = m_dir.filePath(QStringLiteral("kept.erx"));
     const QByteArray old = "the earlier conversion\r\n";
     writeFile(path, old);
     ErxOutput output;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < lineCount; ++i)
         output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
 
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
     QString error;
-    const bool saved_ok = SaveErxFile(path, output, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved_ok = underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveErxFile(path, output, &error); });
 
     QVERIFY(!saved_ok);
     QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));

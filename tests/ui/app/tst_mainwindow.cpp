@@ -157,9 +157,9 @@ void TestMainWindow::openCancelledChangesNothing()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     const FileDialogSpec spec = dialogs.fileDialogs.first();
     QCOMPARE(spec.title, QStringLiteral("Open data files"));
-    QCOMPARE(spec.filters.size(), 2);
-    QVERIFY(spec.filters.at(0).startsWith(QStringLiteral("OBS-CSV Text Files (*.txt,*.csv)")));
-    QVERIFY(spec.filters.at(1).startsWith(QStringLiteral("All Files")));
+    QCOMPARE(spec.objectName, QStringLiteral("OpenDialogData"));
+    QCOMPARE(spec.filters, (QList<FileFilter>{{"OBS-CSV Text Files (*.txt,*.csv)", {"*.txt", "*.csv"}},
+                                              {"All Files", {"*"}}}));
     QCOMPARE(spec.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(window->state().DataFiles, QStringList{"/data/old.txt"});
     QCOMPARE(window->memo()->toPlainText(), before);

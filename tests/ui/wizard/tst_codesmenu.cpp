@@ -101,7 +101,7 @@ void TestCodesMenu::fileDialogs()
     w.choose("ActOpen");    // cancelled
     w.choose("ActSaveAs");  // cancelled
     QCOMPARE(w.dialogs.fileDialogs.size(), 2);
-    const QStringList filters{"Tab-Delimited Codes (*.tdf)", "All Files (*)"};
+    const QList<FileFilter> filters{{"Tab-Delimited Codes (*.tdf)", {"*.tdf"}}, {"All Files", {"*"}}};
     QCOMPARE(w.dialogs.fileDialogs[0].title, QStringLiteral("Open brief codes"));
     QCOMPARE(w.dialogs.fileDialogs[0].filters, filters);
     QCOMPARE(w.dialogs.fileDialogs[0].defaultSuffix, QStringLiteral("tdf"));

@@ -37,6 +37,8 @@ private slots:
     void factorSteps();
     void stripFollowsResizedColumns();
     void fileNameButtons();
+    void enterNeverRelabelsSessions_data();
+    void enterNeverRelabelsSessions();
     void optionLists();
     void convertWithDuplicates();
 };
@@ -476,6 +478,28 @@ void TestStepByStep::fileNameButtons()
     w.click("ButtonFileUnitAdd");
     QCOMPARE(cellText(unit, 1, 0), QStringLiteral("obs1obs1"));
     QCOMPARE(w.window->tables().GridUnit.cell(1, 3), QStringLiteral("File3File3"));
+}
+
+void TestStepByStep::enterNeverRelabelsSessions_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("sessions table") << "GridUnit";
+    QTest::newRow("factor count") << "udNFacs";
+    QTest::newRow("Ignore Comments") << "IgnoreCommentsCB";
+}
+
+void TestStepByStep::enterNeverRelabelsSessions()
+{
+    QFETCH(QString, widget);
+    Wizard w(SomeActors, SomeBehaviors, {});
+    TStepByStep &window = w.open();
+    QWidget *target = w.find(widget);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter);
+    QCOMPARE(window.tables().GridUnit.cell(1, 1), QStringLiteral("S1"));
+    QCOMPARE(window.tables().GridUnit.cell(1, 2), QStringLiteral("S 2"));
+    QVERIFY(window.isVisible());
 }
 
 void TestStepByStep::optionLists()

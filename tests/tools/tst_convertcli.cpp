@@ -1,0 +1,742 @@
+#include "core/app/Constants.h"
+#include "core/writer/WriterFixture.h"
+
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+// tallowick-convert run as a process, the way scripts run it. Every test
+// works in a fresh temporary folder that is also the process's home, so the
+// stored settings are the defaults and no real settings file is touched.
+class TestConvertCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void defaultOutputBesideExport();
+    void severalFilesToOneOutput();
+    void sameFileAsWizard_data();
+    void sameFileAsWizard();
+    void validationFailureWritesNothing();
+    void checkWritesNothing();
+    void showEchoesConversion();
+    void sessionTableRoundTrip();
+    void sessionTableMismatch_data();
+    void sessionTableMismatch();
+    void writeCodes();
+    void codesFormatError();
+    void duplicateCodes_data();
+    void duplicateCodes();
+    void utf16CharactersDropped();
+    void storedSettingsReadNeverSaved();
+    void wordsFromCommandLine();
+    void shippedExample();
+    void failedWriteKeepsExistingFile_data();
+    void failedWriteKeepsExistingFile();
+};
+
+namespace {
+
+const QString Program = QStringLiteral(TALLOWICK_CONVERT_PROGRAM);
+const QString DataDir = QStringLiteral(TALLOWICK_TEST_DATA);
+const QString GoldenDir = QStringLiteral(TALLOWICK_GOLDEN_DIR);
+const QString ExamplesDir = QStringLiteral(TALLOWICK_EXAMPLES_DIR);
+const QByteArray ConvertedByLine = "% File converted by Tallowick ";
+
+struct Outcome
+{
+    bool crashed = true;
+    int exitCode = -1;
+    QByteArray out;
+    QStringList errLines; // standard error, one entry a line
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// Lines joined the way the program writes its tables: CR LF after each.
+QByteArray crlfLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QStringList splitCrlf(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class CliFixture
+{
+public:
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Copies a fixture of data/ into the folder and returns its new path.
+    QString copyFixture(const QString &name, const QString &from = DataDir) const
+    {
+        QFile::copy(QDir(from).filePath(name), path(name));
+        return path(name);
+    }
+
+    Outcome run(const QStringList &arguments, const std::function<void()> &childSetup = {}) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir.path());
+#ifdef Q_OS_UNIX
+        if (childSetup)
+            process.setChildProcessModifier(childSetup);
+#endif
+        process.start(Program, arguments);
+        Outcome outcome;
+        if (!process.waitForFinished(60000))
+            return outcome;
+        outcome.crashed = process.exitStatus() != QProcess::NormalExit;
+        outcome.exitCode = process.exitCode();
+        outcome.out = process.readAllStandardOutput();
+        outcome.errLines = QString::fromUtf8(process.readAllStandardError()).split(u'\n');
+        if (outcome.errLines.last().isEmpty())
+            outcome.errLines.removeLast();
+        return outcome;
+    }
+};
+
+static CliFixture *fixture = nullptr;
+
+void TestConvertCli::init()
+{
+    fixture = new CliFixture;
+    QVERIFY(fixture->dir.isValid());
+}
+
+void TestConvertCli::cleanup()
+{
+    delete fixture;
+    fixture = nullptr;
+}
+
+// A usage error: exit 2, a one-line message and the hint, nothing written.
+void TestConvertCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString f = QStringLiteral("visits.csv");
+    QTest::newRow("no export file") << QStringList{} << "no export file given";
+    QTest::newRow("only options") << QStringList{"--check"} << "no export file given";
+    QTest::newRow("unknown option") << QStringList{"--colour", f} << "unknown option '--colour'";
+    QTest::newRow("unknown short option") << QStringList{"-x", f} << "unknown option '-x'";
+    QTest::newRow("value on a switch") << QStringList{"--check=yes", f} << "unknown option '--check=yes'";
+    QTest::newRow("missing output name") << QStringList{f, "-o"} << "option -o needs a file name";
+    QTest::newRow("empty output name") << QStringList{"--output=", f} << "option --output needs a file name";
+    QTest::newRow("missing codes file") << QStringList{f, "--codes"} << "option --codes needs a file name";
+    QTest::newRow("missing sessions file") << QStringList{f, "--sessions"} << "option --sessions needs a file name";
+    QTest::newRow("missing precision") << QStringList{f, "--precision"}
+                                       << "--precision must be seconds, tenths, hundredths or milliseconds";
+    QTest::newRow("bad precision") << QStringList{"--precision", "minutes", f}
+                                   << "--precision must be seconds, tenths, hundredths or milliseconds";
+    QTest::newRow("precision letter case") << QStringList{"--precision=Tenths", f}
+                                           << "--precision must be seconds, tenths, hundredths or milliseconds";
+    QTest::newRow("bad line length") << QStringList{"--line-length", "90", f}
+                                     << "--line-length must be 0, 80, 100, 120, 180 or 240";
+    QTest::newRow("line length not a number") << QStringList{"--line-length", "wide", f}
+                                              << "--line-length must be 0, 80, 100, 120, 180 or 240";
+    QTest::newRow("bad replacement") << QStringList{"--bad-char", "*", f} << "--bad-char must be one of ~ _ # ? |";
+    QTest::newRow("two replacements") << QStringList{"--bad-char", "~_", f} << "--bad-char must be one of ~ _ # ? |";
+    QTest::newRow("bad code separator") << QStringList{"--code-sep", "-", f} << "--code-sep must be \"\" or \"_\"";
+    QTest::newRow("bad blank separator") << QStringList{"--blank-sep=__", f} << "--blank-sep must be \"\" or \"_\"";
+    QTest::newRow("bad session separator") << QStringList{"--session-sep", " ", f}
+                                           << "--session-sep must be \"\" or \"_\"";
+    QTest::newRow("word without text") << QStringList{"--word", "time", f} << "--word needs NAME=TEXT";
+    QTest::newRow("unknown word name") << QStringList{"--word", "subject=Who", f}
+                                       << "unknown word name 'subject' for --word";
+    QTest::newRow("word name letter case") << QStringList{"--word", "Time=t", f}
+                                           << "unknown word name 'Time' for --word";
+    for (const char *word : {"time", "behavior", "type"})
+        QTest::newRow(qPrintable(QStringLiteral("empty %1 word").arg(word)))
+            << QStringList{"--word", QStringLiteral("%1=").arg(word), f}
+            << "the words for time, behavior and type must not be empty";
+    QTest::newRow("several files without output") << QStringList{f, "more-visits.csv"}
+                                                  << "--output is required with several export files";
+}
+
+void TestConvertCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    fixture->copyFixture(QStringLiteral("visits.csv"));
+    fixture->copyFixture(QStringLiteral("more-visits.csv"));
+
+    const Outcome outcome = fixture->run(arguments);
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.errLines, (QStringList{QStringLiteral("tallowick-convert: ") + message,
+                                            QStringLiteral("Try 'tallowick-convert --help' for more information.")}));
+    QVERIFY(outcome.out.isEmpty());
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+}
+
+void TestConvertCli::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("startOfOutput");
+    const QByteArray usage = "Usage: tallowick-convert [OPTIONS] EXPORT_FILE...\n";
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << usage;
+    QTest::newRow("help wins over a bad option after it") << QStringList{"-h", "--colour"} << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("tallowick-convert " TALLOWICK_VERSION_TEXT "\n");
+}
+
+void TestConvertCli::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, startOfOutput);
+    const Outcome outcome = fixture->run(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.startsWith(startOfOutput), outcome.out.constData());
+    QCOMPARE(outcome.errLines, QStringList());
+    if (arguments.first() != QLatin1String("--version")) {
+        // Every option of the tool is named in the help.
+        for (const char *option : {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check",
+                                   "--precision", "--line-length", "--ignore-comments", "--show", "--word",
+                                   "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates"})
+            QVERIFY2(outcome.out.contains(option), option);
+    }
+}
+
+void TestConvertCli::defaultOutputBesideExport()
+{
+    // A folder name with a dot: only the file's extension is replaced.
+    QVERIFY(QDir(fixture->dir.path()).mkpath(QStringLiteral("run.2/in")));
+    const QString source = fixture->path(QStringLiteral("run.2/in/visits.csv"));
+    QVERIFY(QFile::copy(QDir(DataDir).filePath(QStringLiteral("visits.csv")), source));
+
+    const Outcome outcome = fixture->run({source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* visits.erx saved"}));
+    const QByteArray erx = readAll(fixture->path(QStringLiteral("run.2/in/visits.erx")));
+    QVERIFY(erx.startsWith(ConvertedByLine));
+    QVERIFY(erx.contains("\r\nTimed <seconds>\r\n"));
+    QVERIFY(outcome.out.isEmpty());
+}
+
+void TestConvertCli::severalFilesToOneOutput()
+{
+    const QString first = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString second = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    const Outcome outcome = fixture->run({first, second, QStringLiteral("-o"), QStringLiteral("all.erx")});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* more-visits.csv is OK", "* all.erx saved"}));
+    const QByteArray erx = readAll(fixture->path(QStringLiteral("all.erx")));
+    // The sessions of both files, in the order of the files.
+    const qsizetype a = erx.indexOf("\r\n<Visit A>"), b = erx.indexOf("\r\n<Visit B>"), c = erx.indexOf("\r\n<Visit C>");
+    QVERIFY(a > 0 && a < b && b < c);
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+}
+
+// The wizard's golden cases, given to the tool as options, an edited-codes
+// file and a session table: the .erx must be the wizard's, but for the date.
+void TestConvertCli::sameFileAsWizard_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QStringList cases = QDir(GoldenDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(!cases.isEmpty());
+    for (const QString &name : cases) {
+        const WriterFixture::Choices choices = WriterFixture::ReadChoices(QDir(GoldenDir).filePath(name));
+        // A code that the tables do not hold cannot be said on the command line.
+        const bool removes = std::any_of(choices.settings.begin(), choices.settings.end(),
+                                         [](const auto &setting) { return setting.first == QLatin1String("Remove"); });
+        if (!removes)
+            QTest::newRow(qPrintable(name)) << QDir(GoldenDir).filePath(name);
+    }
+}
+
+void TestConvertCli::sameFileAsWizard()
+{
+    QFETCH(QString, folder);
+    const WriterFixture::Choices choices = WriterFixture::ReadChoices(folder);
+    QStringList files;
+    for (const QString &file : choices.files)
+        files.append(fixture->copyFixture(file, folder));
+
+    QStringList options{QStringLiteral("-o"), QStringLiteral("out.erx")};
+    QStringList codeLines[4]; // by kind, 1 actor, 2 behavior, 3 modifier
+    QList<QStringList> sessionEdits;
+    QStringList factorNames;
+    for (const auto &[key, value] : choices.settings) {
+        const QStringList parts = value.split(u'\t');
+        if (key == QLatin1String("RoundIndex"))
+            options << QStringLiteral("--precision") << Constants::PrecisionWords[size_t(value.toInt())];
+        else if (key == QLatin1String("MaxLineIndex"))
+            options << QStringLiteral("--line-length") << QString::number(Constants::MaxLineLengths[size_t(value.toInt())]);
+        else if (key == QLatin1String("CodeSep"))
+            options << QStringLiteral("--code-sep") << value;
+        else if (key == QLatin1String("BlankSep"))
+            options << QStringLiteral("--blank-sep") << value;
+        else if (key == QLatin1String("BadCharIndex"))
+            options << QStringLiteral("--bad-char") << Constants::ReplacementChars[size_t(value.toInt())];
+        else if (key == QLatin1String("ShowConvert") && value == QLatin1String("1"))
+            options << QStringLiteral("--show");
+        else if (key == QLatin1String("IgnoreComments") && value == QLatin1String("1"))
+            options << QStringLiteral("--ignore-comments");
+        else if (key == QLatin1String("Actor"))
+            codeLines[1].append(value);
+        else if (key == QLatin1String("Behavior"))
+            codeLines[2].append(value);
+        else if (key == QLatin1String("Modifier"))
+            codeLines[3].append(value);
+        else if (key == QLatin1String("FactorCount"))
+            factorNames.resize(value.toInt());
+        else if (key == QLatin1String("FactorName"))
+            factorNames[parts.at(0).toInt() - 1] = parts.value(1);
+        else if (key == QLatin1String("Session"))
+            sessionEdits.append(parts);
+        else
+            QVERIFY2(false, qPrintable(QStringLiteral("choice %1 has no option").arg(key)));
+    }
+
+    if (codeLines[1].size() + codeLines[2].size() + codeLines[3].size() > 0) {
+        // Only the edited codes: the file places each row by its code as found.
+        QStringList tdf{QStringLiteral("Tallowick editted codes saved 12/05/2010 14:03:07"),
+                        QStringLiteral("%1\t%2\t%3").arg(codeLines[1].size()).arg(codeLines[2].size()).arg(codeLines[3].size())};
+        tdf << codeLines[1] << codeLines[2] << codeLines[3];
+        writeAll(fixture->path(QStringLiteral("codes.tdf")), crlfLines(tdf));
+        options << QStringLiteral("--codes") << QStringLiteral("codes.tdf");
+    }
+
+    if (!factorNames.isEmpty() || !sessionEdits.isEmpty()) {
+        // The table the tool writes, edited as a user would in a spreadsheet.
+        const Outcome written = fixture->run(QStringList{QStringLiteral("--write-sessions"), QStringLiteral("sessions.txt")} + files);
+        QCOMPARE(written.exitCode, 0);
+        QList<QStringList> rows;
+        for (const QString &line : splitCrlf(readAll(fixture->path(QStringLiteral("sessions.txt")))))
+            rows.append(line.split(u'\t'));
+        QVERIFY(rows.size() > 1);
+        rows[0] += factorNames;
+        for (int row = 1; row < rows.size(); ++row)
+            rows[row].resize(3 + factorNames.size());
+        for (const QStringList &edit : sessionEdits) {
+            QStringList &row = rows[edit.at(0).toInt()];
+            row[1] = edit.value(1);
+            for (int k = 2; k < edit.size(); ++k)
+                row[k + 1] = edit.at(k);
+        }
+        QStringList lines;
+        for (const QStringList &row : rows)
+            lines.append(row.join(u'\t'));
+        writeAll(fixture->path(QStringLiteral("sessions.txt")), crlfLines(lines));
+        options << QStringLiteral("--sessions") << QStringLiteral("sessions.txt");
+    }
+
+    const Outcome outcome = fixture->run(options + files);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines.last(), QStringLiteral("* out.erx saved"));
+
+    const QByteArray expected = readAll(QDir(folder).filePath(QStringLiteral("expected.erx")));
+    const QByteArray actual = readAll(fixture->path(QStringLiteral("out.erx")));
+    // The first line holds the date and time of the conversion.
+    QVERIFY(actual.startsWith(ConvertedByLine));
+    const QList<QByteArray> actualLines = actual.mid(actual.indexOf('\n') + 1).split('\n');
+    const QList<QByteArray> expectedLines = expected.mid(expected.indexOf('\n') + 1).split('\n');
+    for (qsizetype i = 0; i < qMax(actualLines.size(), expectedLines.size()); ++i)
+        QCOMPARE(actualLines.value(i), expectedLines.value(i));
+}
+
+void TestConvertCli::validationFailureWritesNothing()
+{
+    const QString good = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString bad = fixture->copyFixture(QStringLiteral("bad-values.csv"));
+    const Outcome outcome = fixture->run({good, bad, QStringLiteral("-o"), QStringLiteral("out.erx")});
+    QCOMPARE(outcome.exitCode, 1);
+    // Every file is checked and reported before the run stops.
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "*** bad-values.csv 1 invalid times.",
+                                            "*** bad-values.csv 1 invalid event types."}));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("out.erx"))));
+
+    const Outcome missing = fixture->run({fixture->path(QStringLiteral("absent.csv"))});
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.errLines.last(), QStringLiteral("*** absent.csv is corrupted."));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("absent.erx"))));
+}
+
+void TestConvertCli::checkWritesNothing()
+{
+    const QString first = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString second = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    // Several files need no output name when nothing is written.
+    const Outcome outcome = fixture->run({QStringLiteral("--check"), first, second});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* more-visits.csv is OK"}));
+    QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"more-visits.csv", "visits.csv"}));
+
+    const QString bad = fixture->copyFixture(QStringLiteral("bad-values.csv"));
+    QCOMPARE(fixture->run({QStringLiteral("--check"), bad}).exitCode, 1);
+}
+
+// --show puts the converted text into the log, as the Display setting does.
+void TestConvertCli::showEchoesConversion()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    const Outcome outcome = fixture->run({QStringLiteral("--show"), source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines.size(), 14);
+    QVERIFY(outcome.errLines.at(9).startsWith(QString::fromLatin1(ConvertedByLine)));
+    QStringList lines = outcome.errLines;
+    lines.removeAt(9);
+    QCOMPARE(lines, (QStringList{"* more-visits.csv is OK", "", "* Ervix-formatted data:", "<Visit C>",
+                                 "Ann_Feed,0:1-0:2) ", " ,0:2)", " /", "", "* Ervix-formatted declaration:",
+                                 "Timed <seconds>", " Ann_Feed", " ;", "* more-visits.erx saved"}));
+}
+
+// The table written for editing, given two factors and new labels, comes
+// back into the .erx: the declaration lists the factors with their levels,
+// each session's line names its label and levels.
+void TestConvertCli::sessionTableRoundTrip()
+{
+    const QString first = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString second = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    const QString table = fixture->path(QStringLiteral("sessions.txt"));
+
+    const Outcome written = fixture->run({QStringLiteral("--write-sessions"), table, first, second});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.errLines.last(), QStringLiteral("* sessions.txt saved"));
+    QCOMPARE(readAll(table), QByteArray("File name\tSession name\t# lines\r\n"
+                                        "visits\tVisit A\t3\r\n"
+                                        "visits\tVisit B\t3\r\n"
+                                        "more-visits\tVisit C\t2\r\n"));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+
+    // Edited in a spreadsheet: two factors, new labels; a level left empty
+    // takes the one above it, as in the wizard. The spreadsheet saved with a
+    // UTF-8 byte-order mark and an empty line at the end.
+    writeAll(table, "\xEF\xBB\xBF"
+                    "File name\tSession name\t# lines\tSite\tSeason\r\n"
+                    "visits\tA1\t3\tNorth\tdry\r\n"
+                    "visits\tB1\t3\tSouth\t\r\n"
+                    "more-visits\tC1\t2\t\twet\r\n"
+                    "\r\n");
+    const Outcome converted = fixture->run({QStringLiteral("--sessions"), table, QStringLiteral("-o"),
+                                            QStringLiteral("out.erx"), first, second});
+    QCOMPARE(converted.exitCode, 0);
+    const QByteArray erx = readAll(fixture->path(QStringLiteral("out.erx")));
+    QVERIFY2(erx.contains("\r\n* Site (North South )\r\n  Season (dry wet ) ;\r\n"), erx.constData());
+    QVERIFY2(erx.contains("\r\n<A1> (North dry )\r\n"), erx.constData());
+    QVERIFY2(erx.contains("\r\n<B1> (South dry )\r\n"), erx.constData());
+    QVERIFY2(erx.contains("\r\n<C1> (South wet )\r\n"), erx.constData());
+}
+
+// A table that does not fit the sessions found stops the run with a line
+// that says why; nothing is written.
+void TestConvertCli::sessionTableMismatch_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("message");
+    const QByteArray header = "File name\tSession name\t# lines\r\n";
+    QTest::newRow("a row short") << header + "visits\tA\t3\r\n"
+                                 << "*** sessions.txt: the session table has 1 session rows, but 2 sessions were found";
+    QTest::newRow("a row too many") << header + "visits\tA\t3\r\nvisits\tB\t3\r\nvisits\tC\t3\r\n"
+                                    << "*** sessions.txt: the session table has 3 session rows, but 2 sessions were found";
+    QTest::newRow("another file") << header + "visits\tA\t3\r\nvisit\tB\t3\r\n"
+                                  << "*** sessions.txt: row 2 of the session table names the file 'visit', but "
+                                     "session 2 was found in 'visits'";
+    QTest::newRow("headings missing") << QByteArray("visits\tA\t3\r\nvisits\tB\t3\r\n")
+                                      << "*** sessions.txt: the session table does not begin with the headings "
+                                         "File name, Session name, # lines";
+    QTest::newRow("empty") << QByteArray() << "*** sessions.txt: the session table is empty";
+    QTest::newRow("eight factors") << QByteArray("File name\tSession name\t# lines\ta\tb\tc\td\te\tf\tg\th\r\n"
+                                                 "visits\tA\t3\r\nvisits\tB\t3\r\n")
+                                   << "*** sessions.txt: the session table has 8 factor columns; at most 7 are allowed";
+}
+
+void TestConvertCli::sessionTableMismatch()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, message);
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    writeAll(fixture->path(QStringLiteral("sessions.txt")), table);
+    const Outcome outcome = fixture->run({QStringLiteral("--sessions"), QStringLiteral("sessions.txt"), source});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines, (QStringList{QStringLiteral("* visits.csv is OK"), message}));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+}
+
+// The codes of every kind in table order, each with its cleaned edited code;
+// codes restored with --codes are cleaned too.
+void TestConvertCli::writeCodes()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    writeAll(fixture->path(QStringLiteral("old.tdf")), "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
+                                                      "1\t1\t0\r\n"
+                                                      "Ann\tAnn B\r\n"
+                                                      "Feed\tfd\r\n");
+    const Outcome outcome = fixture->run({QStringLiteral("--codes"), QStringLiteral("old.tdf"), QStringLiteral("--bad-char"),
+                                          QStringLiteral("#"), QStringLiteral("--blank-sep="),
+                                          QStringLiteral("--write-codes"), QStringLiteral("new.tdf"), source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* old.tdf opened", "* new.tdf saved"}));
+    const QStringList lines = splitCrlf(readAll(fixture->path(QStringLiteral("new.tdf"))));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(lines.first().startsWith(QStringLiteral("Tallowick editted codes saved ")));
+    QCOMPARE(lines.mid(1), (QStringList{"2\t3\t1", "Ann\tAnnB", "Bob\tBob", "Call\tCall", "Feed\tfd",
+                                        "Preen wing\tPreenwing", "loud\tloud"}));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+
+    // What was written restores as it was written.
+    const Outcome again = fixture->run({QStringLiteral("--codes"), QStringLiteral("new.tdf"), source});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx"))).contains(" AnnB_fd\r\n"));
+}
+
+void TestConvertCli::codesFormatError()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    // No header line (used as if the user said Yes), then a counts line that
+    // promises more lines than there are.
+    writeAll(fixture->path(QStringLiteral("codes.tdf")), "2\t0\t0\r\nAnn\tA\r\n");
+    const Outcome outcome = fixture->run({QStringLiteral("--codes"), QStringLiteral("codes.tdf"), source});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "Not Tallowick custom info file. Proceed anyway?",
+                                            "Edited codes not restored; file format is not right."}));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+}
+
+// Two actors edited to the same code: the wizard's warning, then either a
+// stop or, when allowed, the conversion.
+void TestConvertCli::duplicateCodes_data()
+{
+    QTest::addColumn<bool>("allow");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("refused") << false << 1;
+    QTest::newRow("--allow-duplicates") << true << 0;
+}
+
+void TestConvertCli::duplicateCodes()
+{
+    QFETCH(bool, allow);
+    QFETCH(int, exitCode);
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    writeAll(fixture->path(QStringLiteral("codes.tdf")), "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
+                                                        "2\t0\t0\r\nAnn\tX\r\nBob\tX\r\n");
+    QStringList arguments{QStringLiteral("--codes"), QStringLiteral("codes.tdf"), source};
+    if (allow)
+        arguments.prepend(QStringLiteral("--allow-duplicates"));
+    const Outcome outcome = fixture->run(arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QStringList expected{"* visits.csv is OK", "* codes.tdf opened",
+                         "Edited Actor names are not unqique. Fix (yes) or ignore (no)?"};
+    if (allow)
+        expected.append(QStringLiteral("* visits.erx saved"));
+    QCOMPARE(outcome.errLines, expected);
+    QCOMPARE(QFile::exists(fixture->path(QStringLiteral("visits.erx"))), allow);
+    if (allow)
+        QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx"))).contains("\r\n X_Call\r\n X_Call_loud\r\n X_Feed\r\n X_Preen_wing\r\n"));
+}
+
+void TestConvertCli::utf16CharactersDropped()
+{
+    // Little-endian UTF-16 with its mark; the behavior "Zhu\u0416" and the
+    // comment "\u4E2D" hold one character above U+00FF each, "Café" none.
+    const QString text = QStringLiteral(
+        "Time_Relative\tObservation\tSubject\tBehavior\tModifier\tType\tComment\r\n"
+        "1.0\tCafé\tAnn\tZhu\u0416\t\tState start\t\u4E2D\r\n"
+        "2.0\tCafé\tAnn\tZhu\u0416\t\tState stop\t\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    writeAll(fixture->path(QStringLiteral("wide.txt")), bytes);
+
+    const Outcome outcome = fixture->run({fixture->path(QStringLiteral("wide.txt"))});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"*** wide.txt: 3 characters above U+00FF were dropped.",
+                                            "* wide.txt is OK", "* wide.erx saved"}));
+    const QByteArray erx = readAll(fixture->path(QStringLiteral("wide.erx")));
+    QVERIFY2(erx.contains("\r\n Ann_Zhu\r\n"), erx.constData());
+    QVERIFY2(erx.contains("<Caf\xE9>"), erx.constData()); // in the code page
+}
+
+// The stored settings give the defaults and stay as they were; options win.
+void TestConvertCli::storedSettingsReadNeverSaved()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    QVERIFY(QDir(fixture->dir.path()).mkpath(QStringLiteral("config/Tallowick")));
+    const QString store = fixture->path(QStringLiteral("config/Tallowick/Tallowick.conf"));
+    const QByteArray stored = "[Tallowick]\nRoundX=2\nSSC=\n";
+    writeAll(store, stored);
+    const QDateTime storedAt = QFileInfo(store).lastModified();
+
+    QCOMPARE(fixture->run({source}).exitCode, 0);
+    QByteArray erx = readAll(fixture->path(QStringLiteral("visits.erx")));
+    QVERIFY2(erx.contains("\r\nTimed <hundredths>\r\n"), erx.constData());
+    QVERIFY2(erx.contains("\r\n BobCallloud\r\n"), erx.constData());
+
+    QCOMPARE(fixture->run({QStringLiteral("--precision"), QStringLiteral("milliseconds"), QStringLiteral("--code-sep"),
+                           QStringLiteral("_"), source})
+                 .exitCode,
+             0);
+    erx = readAll(fixture->path(QStringLiteral("visits.erx")));
+    QVERIFY2(erx.contains("\r\nTimed <milliseconds>\r\n"), erx.constData());
+    QVERIFY2(erx.contains("\r\n Bob_Call_loud\r\n"), erx.constData());
+
+    QCOMPARE(readAll(store), stored);
+    QCOMPARE(QFileInfo(store).lastModified(), storedAt);
+    QCOMPARE(QDir(fixture->path(QStringLiteral("config/Tallowick"))).entryList(QDir::Files),
+             QStringList{"Tallowick.conf"});
+}
+
+// Exports whose headings are not the default words.
+void TestConvertCli::wordsFromCommandLine()
+{
+    writeAll(fixture->path(QStringLiteral("other.csv")), "Zeit,Beobachtung,Tier,Verhalten,Art\r\n"
+                                                         "1.0,S1,Ann,Feed,Anfang\r\n"
+                                                         "2.0,S1,Ann,Feed,Ende\r\n"
+                                                         "3.0,S1,Ann,Call,Punkt\r\n");
+    const QString source = fixture->path(QStringLiteral("other.csv"));
+    // With the default words the file has no header line.
+    const Outcome plain = fixture->run({source});
+    QCOMPARE(plain.exitCode, 1);
+    QCOMPARE(plain.errLines.last(), QStringLiteral("*** other.csv does not have a header line."));
+
+    const QStringList words{"time=ZEIT", "session=Beobachtung", "actor=Tier", "behavior=Verhalten", "type=Art",
+                            "header-time=zeit", "header-behavior=verhalten", "header-type=art", "start=Anfang",
+                            "stop=Ende", "point=Punkt"};
+    QStringList arguments;
+    for (const QString &word : words)
+        arguments << QStringLiteral("--word") << word;
+    const Outcome outcome = fixture->run(arguments << source);
+    QCOMPARE(outcome.exitCode, 0);
+    const QByteArray erx = readAll(fixture->path(QStringLiteral("other.erx")));
+    QVERIFY2(erx.contains("\r\n<S1>\r\nAnn_Feed,0:1-0:2) \r\n"), erx.constData());
+}
+
+// The example run of the README, on the exports shipped in data/examples.
+void TestConvertCli::shippedExample()
+{
+    for (const char *name : {"sandpit-day1.csv", "sandpit-day2.txt", "sandpit-codes.tdf", "sandpit-sessions.txt"})
+        fixture->copyFixture(QString::fromLatin1(name), ExamplesDir);
+    const Outcome outcome = fixture->run({"--codes", "sandpit-codes.tdf", "--sessions", "sandpit-sessions.txt",
+                                          "--precision", "tenths", "--line-length", "80", "-o", "sandpit.erx",
+                                          "sandpit-day1.csv", "sandpit-day2.txt"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* sandpit-day1.csv is OK", "* sandpit-day2.txt is OK",
+                                            "* sandpit-codes.tdf opened", "* sandpit.erx saved"}));
+    const QStringList lines = splitCrlf(readAll(fixture->path(QStringLiteral("sandpit.erx"))));
+    QVERIFY(lines.size() > 11);
+    QVERIFY(lines.first().startsWith(QString::fromLatin1(ConvertedByLine)));
+    QCOMPARE(lines.mid(1, 10),
+             (QStringList{"Timed <tenths>",
+                          " K1_dig_hand  K1_dig_spade  K1_laugh  K1_look  K1_share  K2_dig_spade  K2_laugh",
+                          " K2_look  K2_share", "* Weather (cloudy sunny )", "  Setting (park school ) ;", "",
+                          "<P1> (sunny school )", " % Sandpit study - event log export %",
+                          " % Exported: 2021-06-14 10:12 %",
+                          "K1_dig_spade,0:2.1-0:9.0)  K2_look,0:3.4-0:6.8)  K2_laugh,0:7.2  K1_share,0:9.4 "}));
+}
+
+// The output cannot be written: exit 1 with the system's reason, and a file
+// already there keeps its bytes.
+void TestConvertCli::failedWriteKeepsExistingFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("fileSizeLimit");
+    QTest::addColumn<QString>("message"); // %1 the output's path, %2 its name
+
+    const QString cannotSave = QStringLiteral("Cannot save %1: ");
+    QTest::newRow("erx, folder missing") << "-o" << "missing/out.erx" << false << cannotSave;
+    // A file-size limit stands in for a full disk: the old file is there,
+    // and the new one cannot take a byte.
+    QTest::newRow("erx, write fails") << "-o" << "out.erx" << true << cannotSave + QStringLiteral("File too large");
+    QTest::newRow("codes, folder missing") << "--write-codes" << "missing/codes.tdf" << false
+                                           << QStringLiteral("; the file is %2");
+    QTest::newRow("codes, write fails") << "--write-codes" << "codes.tdf" << true
+                                        << QStringLiteral("File too large; the file is %2");
+    QTest::newRow("sessions, write fails") << "--write-sessions" << "sessions.txt" << true
+                                           << QStringLiteral("File too large; the file is %2");
+}
+
+void TestConvertCli::failedWriteKeepsExistingFile()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+    QFETCH(bool, fileSizeLimit);
+    QFETCH(QString, message);
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString target = fixture->path(output);
+    const bool folderMissing = output.contains(u'/');
+    const QByteArray old = "an older file\r\n";
+    if (!folderMissing)
+        writeAll(target, old);
+
+    std::function<void()> limit;
+    if (fileSizeLimit) {
+#ifdef Q_OS_UNIX
+        limit = [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        };
+#else
+        QSKIP("needs a file-size limit for the child process");
+#endif
+    }
+    const Outcome outcome = fixture->run({option, target, source}, limit);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines.size(), 2);
+    QCOMPARE(outcome.errLines.first(), QStringLiteral("* visits.csv is OK"));
+    // The message names the file and gives the system's reason.
+    const QString line = outcome.errLines.last();
+    const QString expected = QString(message)
+                                 .replace(QStringLiteral("%1"), target)
+                                 .replace(QStringLiteral("%2"), QFileInfo(target).fileName());
+    if (expected.startsWith(u';'))
+        QVERIFY2(line.endsWith(expected) && line.size() > expected.size(), qPrintable(line));
+    else if (fileSizeLimit)
+        QCOMPARE(line, expected);
+    else
+        QVERIFY2(line.startsWith(expected) && line.size() > expected.size(), qPrintable(line));
+
+    if (folderMissing)
+        QVERIFY(!QFileInfo::exists(QFileInfo(target).path()));
+    else
+        QCOMPARE(readAll(target), old);
+    // Neither the output nor a temporary file of it is left beside the export.
+    const QStringList left = QDir(fixture->dir.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left, (folderMissing ? QStringList{"visits.csv"} : QStringList{output, "visits.csv"}));
+}
+
+QTEST_GUILESS_MAIN(TestConvertCli)
+#include "tst_convertcli.moc"
