@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Text.h"
+
 #include <QCollator>
 #include <QString>
 #include <QStringList>
@@ -38,13 +40,10 @@ public:
     static QLocale collationLocale();
 
 private:
-    // Qt takes its fast hash routine (AES instructions, where the processor
-    // has them) only for a non-zero seed.
-    static constexpr size_t HashSeed = 0x9E3779B9u;
     struct Hash {
         using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s, HashSeed); }
-        size_t operator()(const QString &s) const noexcept { return qHash(QStringView(s), HashSeed); }
+        size_t operator()(QStringView s) const noexcept { return size_t(HashText(s)); }
+        size_t operator()(const QString &s) const noexcept { return size_t(HashText(s)); }
     };
     struct Equal {
         using is_transparent = void;

@@ -7,6 +7,12 @@
 // letters 'A' to 'Z' change; every other character stays as it is.
 QString LowerAscii(QStringView text);
 
+// A hash for the short texts of fields (codes, event types, session
+// values), eight bytes a step: far cheaper on a few characters than Qt's
+// general routine, whose start-up costs more than such a text. Not meant
+// to resist chosen collisions; `seed` chains the hashes of several texts.
+quint64 HashText(QStringView text, quint64 seed = 0);
+
 // The substring test of every word match: an empty word is never found.
 inline bool ContainsWord(QStringView text, QStringView word)
 {

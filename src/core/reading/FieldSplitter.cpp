@@ -5,17 +5,19 @@
 #include <QCoreApplication>
 #include <QtAlgorithms>
 
+#include <algorithm>
 #include <cstring>
 
 void Fields::clear()
 {
-    m_views.fill(QStringView());
+    std::fill_n(m_views.begin(), m_highest + 1, QStringView());
+    m_highest = 0;
 }
 
 void Fields::setOwned(int number, QString field)
 {
     m_owned[number] = std::move(field);
-    m_views[number] = m_owned[number];
+    set(number, m_owned[number]);
 }
 
 // A line that is empty or ends in its separator has one more, empty, field

@@ -20,11 +20,16 @@ public:
     QString text(int number) const { return m_views[number].toString(); }
 
     void clear();
-    void set(int number, QStringView field) { m_views[number] = field; }
+    void set(int number, QStringView field)
+    {
+        m_views[number] = field;
+        m_highest = qMax(m_highest, number);
+    }
     void setOwned(int number, QString field);
 
 private:
     std::array<QStringView, MaxFields + 1> m_views{};
+    int m_highest = 0; // no entry above it is set: clear() stops there
     std::array<QString, MaxFields + 1> m_owned{};
 };
 

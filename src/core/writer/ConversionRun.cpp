@@ -41,8 +41,14 @@ void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineT
             run.LineBuffer.append(u' ');
         }
     }
+    // One size change for the whole item, then the parts copied in: they
+    // are a few characters each, too short to be worth a call apiece.
+    const qsizetype at = run.LineBuffer.size();
+    run.LineBuffer.resize(at + length);
+    char16_t *out = reinterpret_cast<char16_t *>(run.LineBuffer.data()) + at;
     for (QStringView part : parts)
-        run.LineBuffer.append(part);
+        for (QChar c : part)
+            *out++ = c.unicode();
 }
 
 void AddItem(ConversionRun &run, QStringView item, LineTarget &target)

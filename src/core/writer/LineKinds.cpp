@@ -1,6 +1,6 @@
 #include "core/writer/LineKinds.h"
 
-#include <QHashFunctions>
+#include "core/app/Text.h"
 
 #include <cstring>
 
@@ -21,7 +21,7 @@ void LineKinds::Parts::add(QStringView text)
     // Each part is hashed whole (far faster than a step per character) with
     // the hash of the parts before it as its seed, so that the same texts cut
     // into parts differently hash differently.
-    hash = qHash(text, size_t(count == 0 ? HashStart : hash));
+    hash = HashText(text, count == 0 ? HashStart : hash);
     part[count++] = text;
 }
 
