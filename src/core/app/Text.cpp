@@ -18,7 +18,7 @@ quint64 HashText(QStringView text, quint64 seed)
 {
     const char16_t *p = text.utf16();
     qsizetype units = text.size();
-    quint64 h = Mix(seed ^ quint64(units), 0x9E3779B97F4A7C15ULL);
+    quint64 h = seed + quint64(units) * 0x9E3779B97F4A7C15ULL;
     for (; units >= 4; units -= 4, p += 4) {
         quint64 word;
         std::memcpy(&word, p, sizeof word);

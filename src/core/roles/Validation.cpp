@@ -8,11 +8,10 @@
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
+#include "core/roles/LineKinds.h"
 #include "core/roles/TimeValues.h"
 
 #include <QCoreApplication>
-
-#include <vector>
 
 namespace {
 
@@ -42,42 +41,6 @@ void LowerAsciiInto(QString &buffer, QStringView text)
     }
 }
 
-// Whether event-type texts are recognised, remembered for the texts met so
-// far: a file uses a handful of event types, so nearly every line is
-// answered by a comparison instead of lower-casing and three word searches.
-class EventTypeVerdicts
-{
-public:
-    explicit EventTypeVerdicts(const std::array<QString, 4> &words)
-        : m_words(words)
-    {
-    }
-
-    bool isValid(QStringView type)
-    {
-        for (const Known &known : m_known)
-            if (known.text == type)
-                return known.valid;
-        LowerAsciiInto(m_lower, type);
-        const bool valid = CheckEventType(m_lower, m_words);
-        // A file of ever new texts is checked line by line, without growing this.
-        if (m_known.size() < MaxKnown)
-            m_known.push_back({type.toString(), valid});
-        return valid;
-    }
-
-private:
-    static constexpr size_t MaxKnown = 16;
-    struct Known
-    {
-        QString text;
-        bool valid;
-    };
-    const std::array<QString, 4> &m_words;
-    std::vector<Known> m_known;
-    QString m_lower;
-};
-
 // The roles a data line cannot do without, by the words dialog's labels.
 // Empty when the header gave every one of them a column.
 QStringList MissingRequiredColumns(const ConversionState &state)
@@ -100,6 +63,25 @@ QStringList MissingRequiredColumns(const ConversionState &state)
     return missing;
 }
 
+// Adds the codes of the current data line to the code sets; true when its
+// event type is recognised.
+bool takeInCodes(const DataLineWalker &walker, QString &lowerType, QString &modifiers, ConversionState &state)
+{
+    const int actorColumn = state.RoleColumns[RoleActor];
+    const int behaviorColumn = state.RoleColumns[RoleBehavior];
+    if (actorColumn > 0 && !walker.field(actorColumn).isEmpty())
+        state.ActorCodes.add(walker.field(actorColumn));
+    if (!walker.field(behaviorColumn).isEmpty())
+        state.BehaviorCodes.add(walker.field(behaviorColumn));
+    if (state.ModifierColumnCount > 0) {
+        JoinModifiers(walker.fields(), state, modifiers);
+        if (!modifiers.isEmpty())
+            state.ModifierCodes.add(modifiers);
+    }
+    LowerAsciiInto(lowerType, walker.field(state.RoleColumns[RoleEventType]));
+    return CheckEventType(lowerType, state.EventTypeWords);
+}
+
 // Scans the data lines of one file (the header already found): appends its
 // sessions to the session lists, its codes to the code sets, and counts the
 // malformed times and unrecognised event types.
@@ -107,16 +89,15 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
               Progress &progress, ScanCounts &counts)
 {
     const int timeColumn = state.RoleColumns[RoleTime];
-    const int actorColumn = state.RoleColumns[RoleActor];
-    const int behaviorColumn = state.RoleColumns[RoleBehavior];
-    const int typeColumn = state.RoleColumns[RoleEventType];
-
     DataLineWalker walker(lines, state.FirstDataLine, state.RoleColumns[RoleSession], log);
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
-    EventTypeVerdicts eventTypes(state.EventTypeWords);
+    QString lowerType;
     QString modifiers;
+    // Combinations of codes and event type already taken in: a line that
+    // repeats one adds nothing to the code sets, only its verdict counts.
+    LineKinds seen;
     while (walker.next()) {
         if (walker.startsSession()) {
             if (sessionStarted)
@@ -132,18 +113,13 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
 
         if (!CheckTime(walker.field(timeColumn)))
             ++counts.invalidTimes;
-        if (!eventTypes.isValid(walker.field(typeColumn)))
+        const LineKinds::Parts parts = LineKinds::decidingParts(walker.fields(), state);
+        const LineKinds::Kind *known = seen.find(parts);
+        const bool typeValid = known ? known->flags != 0 : takeInCodes(walker, lowerType, modifiers, state);
+        if (!known)
+            seen.insert(parts, {0, quint8(typeValid)});
+        if (!typeValid)
             ++counts.invalidEventTypes;
-
-        if (actorColumn > 0 && !walker.field(actorColumn).isEmpty())
-            state.ActorCodes.add(walker.field(actorColumn));
-        if (!walker.field(behaviorColumn).isEmpty())
-            state.BehaviorCodes.add(walker.field(behaviorColumn));
-        if (state.ModifierColumnCount > 0) {
-            JoinModifiers(walker.fields(), state, modifiers);
-            if (!modifiers.isEmpty())
-                state.ModifierCodes.add(modifiers);
-        }
 
         if (walker.lineNumber() >= nextReport) {
             progress.advance(walker.lineNumber());

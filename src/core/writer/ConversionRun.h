@@ -2,10 +2,10 @@
 
 #include "core/app/CodeSet.h"
 #include "core/reading/SourceText.h"
+#include "core/roles/LineKinds.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/EventTable.h"
-#include "core/writer/LineKinds.h"
 
 #include <QString>
 

@@ -55,19 +55,6 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
                   (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
 }
 
-// The fields that decide a line's code and event kind.
-LineKinds::Parts lineParts(const ConversionRun &run, const Fields &fields)
-{
-    const ConversionState &state = run.state;
-    LineKinds::Parts parts;
-    parts.add(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
-    parts.add(fields[state.RoleColumns[RoleBehavior]]);
-    parts.add(fields[state.RoleColumns[RoleEventType]]);
-    for (int i = 1; i <= state.ModifierColumnCount; ++i)
-        parts.add(fields[state.ModifierColumns[size_t(i)]]);
-    return parts;
-}
-
 // The output code of the current data line, in run.CodeText: edited actor
 // code and CodeSep, edited behavior code, CodeSep and the edited code of the
 // joined modifiers, each part only when its fields are there.
@@ -98,7 +85,7 @@ void buildCode(ConversionRun &run, const Fields &fields)
 void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
 {
     const ConversionState &state = run.state;
-    const LineKinds::Parts parts = lineParts(run, fields);
+    const LineKinds::Parts parts = LineKinds::decidingParts(fields, state);
     LineKinds::Kind kind;
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;

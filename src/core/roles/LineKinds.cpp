@@ -1,4 +1,6 @@
-#include "core/writer/LineKinds.h"
+#include "core/roles/LineKinds.h"
+
+#include "core/app/ConversionState.h"
 
 #include "core/app/Text.h"
 
@@ -22,7 +24,18 @@ void LineKinds::Parts::add(QStringView text)
     // the hash of the parts before it as its seed, so that the same texts cut
     // into parts differently hash differently.
     hash = HashText(text, count == 0 ? HashStart : hash);
-    part[count++] = text;
+    part[count++] = {text.utf16(), text.size()};
+}
+
+LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ConversionState &state)
+{
+    Parts parts;
+    parts.add(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
+    parts.add(fields[state.RoleColumns[RoleBehavior]]);
+    parts.add(fields[state.RoleColumns[RoleEventType]]);
+    for (int i = 1; i <= state.ModifierColumnCount; ++i)
+        parts.add(fields[state.ModifierColumns[size_t(i)]]);
+    return parts;
 }
 
 bool LineKinds::matches(QStringView key, const Parts &parts)
@@ -34,10 +47,13 @@ bool LineKinds::matches(QStringView key, const Parts &parts)
             return false;
         const qsizetype length = qsizetype(p[0]) | (qsizetype(p[1]) << 16);
         p += 2;
-        const QStringView part = parts.part[i];
-        if (length != part.size() || end - p < length ||
-            std::memcmp(p, part.utf16(), size_t(length) * sizeof(char16_t)) != 0)
+        const Parts::Part &part = parts.part[i];
+        if (length != part.size || end - p < length)
             return false;
+        // Parts are a few characters long: a plain loop beats a call.
+        for (qsizetype k = 0; k < length; ++k)
+            if (p[k] != part.text[k])
+                return false;
         p += length;
     }
     return p == end;
@@ -53,7 +69,7 @@ const LineKinds::Kind *LineKinds::find(const Parts &parts) const
         if (slot == 0)
             return nullptr;
         const Entry &entry = m_entries[size_t(slot - 1)];
-        if (entry.hash == parts.hash && matches(QStringView(m_keys).mid(entry.keyAt, entry.keyLength), parts))
+        if (entry.hash == parts.hash && matches(QStringView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
             return &entry.kind;
     }
 }
@@ -73,8 +89,8 @@ void LineKinds::insert(const Parts &parts, Kind kind)
         return;
     const qsizetype keyAt = m_keys.size();
     for (int i = 0; i < parts.count; ++i) {
-        appendLength(m_keys, parts.part[i].size());
-        m_keys.append(parts.part[i]);
+        appendLength(m_keys, parts.part[i].size);
+        m_keys.append(QStringView(parts.part[i].text, parts.part[i].size));
     }
     m_entries.push_back({parts.hash, keyAt, m_keys.size() - keyAt, kind});
     if (m_entries.size() * 2 > m_slots.size()) {

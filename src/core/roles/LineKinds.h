@@ -5,12 +5,18 @@
 
 #include <vector>
 
-// What the fields of a data line make of it: its code number and its
-// start/stop flags, remembered by the raw fields that decide them (actor,
-// behavior, event type, modifiers), so that a line whose combination was met
-// before costs one hash over its fields and one comparison. Combinations are
-// few; past `MaxEntries` nothing more is remembered, so that a file of ever
-// new combinations cannot grow the memory.
+#include "core/reading/FieldSplitter.h"
+
+struct ConversionState;
+
+// What the fields of a data line make of it, remembered by the raw fields
+// that decide it (actor, behavior, event type, modifiers), so that a line
+// whose combination was met before costs one hash over its fields and one
+// comparison. The conversion keeps a line's code number and start/stop
+// flags; the validation pass whether its event type is recognised (its codes
+// are in the code sets already). Combinations are few; past `MaxEntries`
+// nothing more is remembered, so that a file of ever new combinations cannot
+// grow the memory.
 class LineKinds
 {
 public:
@@ -22,14 +28,24 @@ public:
     static constexpr size_t MaxEntries = 1 << 16;
     static constexpr int MaxParts = 16;
 
-    // The parts of one line; `count` at most MaxParts.
+    // The parts of one line; `count` at most MaxParts. Entries past `count`
+    // are left uninitialised: a line builds these twice over.
     struct Parts
     {
-        QStringView part[MaxParts];
+        struct Part
+        {
+            const char16_t *text;
+            qsizetype size;
+        };
+        Part part[MaxParts];
         int count = 0;
         quint64 hash = 0;
         void add(QStringView text);
     };
+
+    // The deciding fields of a data line: actor (empty without a column),
+    // behavior, event type, then each modifier column.
+    static Parts decidingParts(const Fields &fields, const ConversionState &state);
 
     const Kind *find(const Parts &parts) const;
     void insert(const Parts &parts, Kind kind);
