@@ -1,35 +1,9 @@
 #include "core/reading/SourceText.h"
 
+#include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <cstring>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
-namespace {
-
-// From this size on the store asks for huge pages.
-constexpr qsizetype HugeStoreSize = 8 << 20;
-
-// A large store is filled once from end to end: huge pages spare it the
-// thousands of page faults (each a trip into the kernel) of small pages.
-void AdviseHugePages(char *data, qsizetype size)
-{
-#ifdef Q_OS_LINUX
-    constexpr quintptr HugePage = 2 << 20;
-    const quintptr begin = (quintptr(data) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(HugePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
-
-} // namespace
 
 SourceText::SourceText()
     : m_page(&CodePage::latin1())
@@ -90,9 +64,8 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
 
 void SourceText::growStore(qsizetype capacity)
 {
+    ReserveLargeBuffer(m_bytes, capacity);
     m_bytes.resize(capacity);
-    if (capacity >= HugeStoreSize)
-        AdviseHugePages(m_bytes.data(), m_bytes.size());
 }
 
 char *SourceText::room(qsizetype count)

@@ -1,5 +1,6 @@
 #include "core/writer/ErxOutput.h"
 
+#include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,9 @@ namespace {
 
 // Characters collected before a chunk is encoded.
 constexpr qsizetype ChunkSize = 64 * 1024;
+// Encoded chunks gather in blocks that double in size up to this one: a
+// long output is held in few blocks, large enough for huge pages.
+constexpr qsizetype MaxBlockSize = 8 << 20;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -42,8 +46,15 @@ void ErxOutput::encodePending() const
 {
     if (m_pending.isEmpty())
         return;
-    m_body.append(EncodeOutputText(m_pending));
+    const QByteArray bytes = EncodeOutputText(m_pending);
     m_pending.resize(0);
+    if (m_body.isEmpty() || m_body.last().capacity() - m_body.last().size() < bytes.size()) {
+        const qsizetype size = m_body.isEmpty() ? 4 * ChunkSize : qMin(MaxBlockSize, 2 * m_body.last().capacity());
+        QByteArray block;
+        ReserveLargeBuffer(block, qMax(size, bytes.size()));
+        m_body.append(block);
+    }
+    m_body.last().append(QByteArrayView(bytes));
 }
 
 void ErxOutput::setDeclaration(const QStringList &lines)

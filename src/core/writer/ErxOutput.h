@@ -45,7 +45,7 @@ public:
     QByteArray bytes() const;
     qsizetype byteCount() const;
     const QByteArray &declarationBytes() const { return m_declaration; }
-    // The bytes of the session blocks, in pieces of some 64 KB.
+    // The bytes of the session blocks, in pieces of up to some 8 MB.
     const QList<QByteArray> &bodyChunks() const;
 
     // Drops everything.
@@ -58,8 +58,9 @@ private:
     QByteArray m_declaration;
     qsizetype m_declarationCount = 0;
     QStringList m_declarationLines;
-    // Lines are collected as text in m_pending and encoded a chunk at a time;
-    // the chunks are kept as they are, never copied into one block.
+    // Lines are collected as text in m_pending and encoded a chunk at a time
+    // into the last of the blocks in m_body; the blocks are never copied
+    // into one.
     mutable QString m_pending;
     mutable QList<QByteArray> m_body;
     qsizetype m_bodyCount = 0;

@@ -1,0 +1,33 @@
+#include "core/app/HugePages.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// From this size on a buffer asks for huge pages.
+constexpr qsizetype LargeBufferSize = 4 << 20;
+
+void AdviseHugePages(char *data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr HugePage = 2 << 20;
+    const quintptr begin = (quintptr(data) + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(HugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace
+
+void ReserveLargeBuffer(QByteArray &bytes, qsizetype capacity)
+{
+    bytes.reserve(capacity);
+    if (capacity >= LargeBufferSize)
+        AdviseHugePages(bytes.data(), bytes.capacity());
+}
