@@ -119,6 +119,8 @@ TStepByStep::~TStepByStep()
 {
     // The views ask their models for cells until they are gone, and the
     // tables die before the base class deletes its children.
+    m_factorNamesViewport->removeEventFilter(this);
+    m_factorNamesViewport = nullptr;
     delete m_pages;
     m_dialogs.setParentWindow(m_previousDialogParent);
 }
@@ -236,7 +238,8 @@ QWidget *TStepByStep::buildSessionsPage()
     GridFactorNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridFactorNames->setFixedHeight(GridFactorNames->verticalHeader()->defaultSectionSize() +
                                     2 * GridFactorNames->frameWidth());
-    GridFactorNames->viewport()->installEventFilter(this);
+    m_factorNamesViewport = GridFactorNames->viewport();
+    m_factorNamesViewport->installEventFilter(this);
     GridUnit = makeTableView(QStringLiteral("GridUnit"), m_unitModel, panel);
     connect(GridUnit->horizontalScrollBar(), &QScrollBar::valueChanged, GridFactorNames->horizontalScrollBar(),
             &QScrollBar::setValue);
@@ -500,7 +503,9 @@ void TStepByStep::GridFactorNamesDblClick()
 
 bool TStepByStep::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == GridFactorNames->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    // Compares with the kept pointer: while the window is being destroyed the
+    // viewport may outlive its view, which must not be called then.
+    if (watched == m_factorNamesViewport && event->type() == QEvent::MouseButtonDblClick)
         GridFactorNamesDblClick();
     return QDialog::eventFilter(watched, event);
 }

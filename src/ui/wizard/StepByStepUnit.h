@@ -138,6 +138,7 @@ private:
     std::array<TextTableModel *, 4> m_codeModels{}; // 1..3, as ABMgrid
     QTableView *GridUnit = nullptr;
     QTableView *GridFactorNames = nullptr;
+    QObject *m_factorNamesViewport = nullptr; // watched for double clicks
     std::array<QTableView *, 4> ABMgrid{};          // 1..3: GridAct, GridBeh, GridMod
 
     QPushButton *ButtonFileUnit = nullptr;
