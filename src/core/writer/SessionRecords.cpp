@@ -82,7 +82,10 @@ void buildCode(ConversionRun &run, const Fields &fields)
     }
 }
 
-void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
+// Stores the event of the current data line; false when its time or event
+// type is no longer one the validation pass would accept (the file has
+// changed since it was checked).
+bool storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
 {
     const ConversionState &state = run.state;
     const LineKinds::Parts parts = LineKinds::decidingParts(fields, state);
@@ -90,14 +93,21 @@ void storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;
     } else {
+        const QStringView type = fields[state.RoleColumns[RoleEventType]];
+        if (!CheckEventType(LowerAscii(type), state.EventTypeWords))
+            return false;
         buildCode(run, fields);
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
-        kind.flags = eventKind(run, fields[state.RoleColumns[RoleEventType]]);
+        kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
-    FormatTime(StripDatePrefix(fields[state.RoleColumns[RoleTime]]), state.RoundIndex, run.TimeText);
+    const QStringView time = fields[state.RoleColumns[RoleTime]];
+    if (!CheckTime(time))
+        return false;
+    FormatTime(StripDatePrefix(time), state.RoundIndex, run.TimeText);
     const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
     run.Events.add(kind.code, run.TimeText, kind.flags & StartEvent, kind.flags & StopEvent, comment);
+    return true;
 }
 
 bool hasRequiredColumns(const ConversionState &state)
@@ -149,7 +159,10 @@ bool ConvertFile(ConversionRun &run, int f)
             ++run.SessionRow;
             run.Events.clear();
         }
-        storeEvent(run, walker.fields(), withComments);
+        if (!storeEvent(run, walker.fields(), withComments)) {
+            reportChangedFile(run, f);
+            return false;
+        }
         if (run.progress && walker.lineNumber() >= nextReport) {
             run.progress->advance(walker.lineNumber());
             nextReport = walker.lineNumber() + ProgressStep;

@@ -274,6 +274,15 @@ void TestWriter::changedFileStops_data()
     QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv");
     QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv");
     QTest::newRow("files in another order") << checked << false << true << QStringLiteral("second.csv");
+    QByteArray badTime = checked;
+    badTime.replace("12.0,Extra", "12.0.5,Extra");
+    QTest::newRow("time made invalid") << badTime << false << false << QStringLiteral("first.csv");
+    QByteArray hugeTime = checked;
+    hugeTime.replace("12.0,Extra", "99999999999999999999999999,Extra");
+    QTest::newRow("time past any range") << hugeTime << false << false << QStringLiteral("first.csv");
+    QByteArray badType = checked;
+    badType.replace("Look,,Point", "Look,,Moment");
+    QTest::newRow("event type made unknown") << badType << false << false << QStringLiteral("first.csv");
 }
 
 void TestWriter::changedFileStops()
