@@ -190,6 +190,8 @@ void TestConvertCli::usageErrors_data()
             << "the words for time, behavior and type must not be empty";
     QTest::newRow("several files without output") << QStringList{f, "more-visits.csv"}
                                                   << "--output is required with several export files";
+    QTest::newRow("a folder as export file") << QStringList{"."}
+                                             << "'.' is not a regular file; export files are read twice";
 }
 
 void TestConvertCli::usageErrors()

@@ -4,6 +4,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Text.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -183,6 +184,13 @@ ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &option
     }
     if (options.exportFiles.isEmpty())
         return fail(QStringLiteral("no export file given"));
+    // Every export file is read twice (checked, then converted): a pipe or a
+    // device cannot be.
+    for (const QString &file : options.exportFiles) {
+        const QFileInfo info(file);
+        if (info.exists() && !info.isFile())
+            return fail(QStringLiteral("'%1' is not a regular file; export files are read twice").arg(file));
+    }
     const bool writesErx = !options.checkOnly && options.writeSessions.isEmpty() && options.writeCodes.isEmpty();
     if (writesErx && options.exportFiles.size() > 1 && options.output.isEmpty())
         return fail(QStringLiteral("--output is required with several export files"));
