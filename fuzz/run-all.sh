@@ -32,8 +32,14 @@ for target in "$build_dir"/fuzz/fuzz_*; do
         seeds=("fuzz/seeds/$name")
     fi
     echo "== $name: $seconds seconds"
-    if ! "$target" -max_total_time="$seconds" -rss_limit_mb=512 -max_len=65536 -print_final_stats=1 \
-        -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}"; then
+    # libFuzzer reports every new input; keep that in a file and show its
+    # end, or all of it around a failure.
+    output="$build_dir/$name.log"
+    if "$target" -max_total_time="$seconds" -rss_limit_mb=512 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" >"$output" 2>&1; then
+        grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$output" || tail -n 3 "$output"
+    else
+        tail -n 60 "$output"
         echo "*** $name failed; see $artifacts"
         status=1
     fi
