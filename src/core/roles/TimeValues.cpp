@@ -35,6 +35,55 @@ long double powerOfTen(int n)
     return power;
 }
 
+// Rounding as the extended-precision arithmetic does it: the fraction is
+// divided in 80-bit precision and kept as a double, the sum and the scaled
+// value are formed in 80-bit precision, the product is kept as a double
+// and rounded half to even.
+qint64 extendedRound(qint64 whole, qint64 fraction, int fractionDigits, int roundIndex)
+{
+    const long double scale = powerOfTen(roundIndex);
+    const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
+    const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
+    const double scaled = double(sum * scale);
+    // The mode is nearly always round-to-nearest already; switching it is
+    // a slow instruction, made only when needed.
+    const int previousMode = std::fegetround();
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const qint64 units = qint64(std::nearbyint(scaled));
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(previousMode);
+    return units;
+}
+
+// The same result in integers, where the arithmetic above cannot be off by
+// a whole unit: fraction digits only, at most three dropped, no exact half (whose binary
+// value decides), times below 10^7 seconds (its error stays below 10^-5 units).
+bool exactRound(qint64 whole, qint64 fraction, int fractionDigits, int roundIndex, qint64 &units)
+{
+    const int dropped = fractionDigits - roundIndex;
+    if (dropped > 3 || roundIndex > 3 || whole < 0 || whole >= 10000000 || fraction < 0 ||
+        fraction >= qint64(powerOfTen(fractionDigits)))
+        return false;
+    qint64 scaled = whole;
+    for (int i = 0; i < roundIndex; ++i)
+        scaled *= 10;
+    if (dropped <= 0) {
+        for (int i = dropped; i < 0; ++i)
+            fraction *= 10;
+        units = scaled + fraction;
+        return true;
+    }
+    qint64 divisor = 1;
+    for (int i = 0; i < dropped; ++i)
+        divisor *= 10;
+    const qint64 rest = fraction % divisor;
+    if (rest * 2 == divisor)
+        return false;
+    units = scaled + fraction / divisor + (rest * 2 > divisor ? 1 : 0);
+    return true;
+}
+
 } // namespace
 
 QStringView StripDatePrefix(QStringView text)
@@ -116,22 +165,9 @@ void FormatTime(QStringView text, int roundIndex, QString &into)
     }
     whole += part;
 
-    // Rounding as the extended-precision arithmetic does it: the fraction is
-    // divided in 80-bit precision and kept as a double, the sum and the scaled
-    // value are formed in 80-bit precision, the product is kept as a double
-    // and rounded half to even.
-    const long double scale = powerOfTen(roundIndex);
-    const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
-    const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
-    const double scaled = double(sum * scale);
-    // The mode is nearly always round-to-nearest already; switching it is
-    // a slow instruction, made only when needed.
-    const int previousMode = std::fegetround();
-    if (previousMode != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    qint64 units = qint64(std::nearbyint(scaled));
-    if (previousMode != FE_TONEAREST)
-        std::fesetround(previousMode);
+    qint64 units = 0;
+    if (!exactRound(whole, fraction, fractionDigits, roundIndex, units))
+        units = extendedRound(whole, fraction, fractionDigits, roundIndex);
 
     if (units < 0) {
         QString fractionText;
