@@ -35,6 +35,15 @@ long double powerOfTen(int n)
     return power;
 }
 
+// 10^n for n up to 18.
+qint64 integerPowerOfTen(int n)
+{
+    qint64 power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
 // Rounding as the extended-precision arithmetic does it: the fraction is
 // divided in 80-bit precision and kept as a double, the sum and the scaled
 // value are formed in 80-bit precision, the product is kept as a double
@@ -57,26 +66,21 @@ qint64 extendedRound(qint64 whole, qint64 fraction, int fractionDigits, int roun
 }
 
 // The same result in integers, where the arithmetic above cannot be off by
-// a whole unit: fraction digits only, at most three dropped, no exact half (whose binary
-// value decides), times below 10^7 seconds (its error stays below 10^-5 units).
+// a whole unit: fraction digits only, at most three of them dropped, no
+// exact half (whose binary value decides), times below 10^7 seconds (there
+// its error stays below 10^-5 units).
 bool exactRound(qint64 whole, qint64 fraction, int fractionDigits, int roundIndex, qint64 &units)
 {
     const int dropped = fractionDigits - roundIndex;
-    if (dropped > 3 || roundIndex > 3 || whole < 0 || whole >= 10000000 || fraction < 0 ||
-        fraction >= qint64(powerOfTen(fractionDigits)))
+    if (dropped > 3 || roundIndex < 0 || roundIndex > 3 || whole < 0 || whole >= 10000000 || fraction < 0 ||
+        fraction >= integerPowerOfTen(fractionDigits))
         return false;
-    qint64 scaled = whole;
-    for (int i = 0; i < roundIndex; ++i)
-        scaled *= 10;
+    const qint64 scaled = whole * integerPowerOfTen(roundIndex);
     if (dropped <= 0) {
-        for (int i = dropped; i < 0; ++i)
-            fraction *= 10;
-        units = scaled + fraction;
+        units = scaled + fraction * integerPowerOfTen(-dropped);
         return true;
     }
-    qint64 divisor = 1;
-    for (int i = 0; i < dropped; ++i)
-        divisor *= 10;
+    const qint64 divisor = integerPowerOfTen(dropped);
     const qint64 rest = fraction % divisor;
     if (rest * 2 == divisor)
         return false;
