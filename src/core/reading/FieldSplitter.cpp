@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void Fields::clear()
 {
     std::fill_n(m_views.begin(), m_highest + 1, QStringView());
@@ -183,7 +187,21 @@ struct CommaScan
 void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
 {
     qsizetype i = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+#if defined(__SSE2__)
+    // Eight units at a time; the compare mask has two bits per unit.
+    const __m128i commaLanes = _mm_set1_epi16(u',');
+    const __m128i tabLanes = _mm_set1_epi16(u'\t');
+    const __m128i quoteLanes = _mm_set1_epi16(u'"');
+    __m128i special = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi16(units, tabLanes), _mm_cmpeq_epi16(units, quoteLanes)));
+        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, commaLanes))) & 0x5555;
+        for (; commas != 0; commas &= commas - 1)
+            scan.comma(i + qCountTrailingZeroBits(commas) / 2);
+    }
+    scan.special = _mm_movemask_epi8(special) != 0;
+#elif Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     quint64 special = 0;
     for (; i + 4 <= size; i += 4) {
         quint64 word;

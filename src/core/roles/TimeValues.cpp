@@ -35,6 +35,59 @@ long double powerOfTen(int n)
     return power;
 }
 
+// 10^n for n up to 18.
+qint64 integerPowerOfTen(int n)
+{
+    qint64 power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// Rounding as the extended-precision arithmetic does it: the fraction is
+// divided in 80-bit precision and kept as a double, the sum and the scaled
+// value are formed in 80-bit precision, the product is kept as a double
+// and rounded half to even.
+qint64 extendedRound(qint64 whole, qint64 fraction, int fractionDigits, int roundIndex)
+{
+    const long double scale = powerOfTen(roundIndex);
+    const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
+    const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
+    const double scaled = double(sum * scale);
+    // The mode is nearly always round-to-nearest already; switching it is
+    // a slow instruction, made only when needed.
+    const int previousMode = std::fegetround();
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const qint64 units = qint64(std::nearbyint(scaled));
+    if (previousMode != FE_TONEAREST)
+        std::fesetround(previousMode);
+    return units;
+}
+
+// The same result in integers, where the arithmetic above cannot be off by
+// a whole unit: fraction digits only, at most three of them dropped, no
+// exact half (whose binary value decides), times below 10^7 seconds (there
+// its error stays below 10^-5 units).
+bool exactRound(qint64 whole, qint64 fraction, int fractionDigits, int roundIndex, qint64 &units)
+{
+    const int dropped = fractionDigits - roundIndex;
+    if (dropped > 3 || roundIndex < 0 || roundIndex > 3 || whole < 0 || whole >= 10000000 || fraction < 0 ||
+        fraction >= integerPowerOfTen(fractionDigits))
+        return false;
+    const qint64 scaled = whole * integerPowerOfTen(roundIndex);
+    if (dropped <= 0) {
+        units = scaled + fraction * integerPowerOfTen(-dropped);
+        return true;
+    }
+    const qint64 divisor = integerPowerOfTen(dropped);
+    const qint64 rest = fraction % divisor;
+    if (rest * 2 == divisor)
+        return false;
+    units = scaled + fraction / divisor + (rest * 2 > divisor ? 1 : 0);
+    return true;
+}
+
 } // namespace
 
 QStringView StripDatePrefix(QStringView text)
@@ -116,22 +169,9 @@ void FormatTime(QStringView text, int roundIndex, QString &into)
     }
     whole += part;
 
-    // Rounding as the extended-precision arithmetic does it: the fraction is
-    // divided in 80-bit precision and kept as a double, the sum and the scaled
-    // value are formed in 80-bit precision, the product is kept as a double
-    // and rounded half to even.
-    const long double scale = powerOfTen(roundIndex);
-    const double q = double(static_cast<long double>(fraction) / powerOfTen(fractionDigits));
-    const long double sum = static_cast<long double>(q) + static_cast<long double>(whole);
-    const double scaled = double(sum * scale);
-    // The mode is nearly always round-to-nearest already; switching it is
-    // a slow instruction, made only when needed.
-    const int previousMode = std::fegetround();
-    if (previousMode != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    qint64 units = qint64(std::nearbyint(scaled));
-    if (previousMode != FE_TONEAREST)
-        std::fesetround(previousMode);
+    qint64 units = 0;
+    if (!exactRound(whole, fraction, fractionDigits, roundIndex, units))
+        units = extendedRound(whole, fraction, fractionDigits, roundIndex);
 
     if (units < 0) {
         QString fractionText;
