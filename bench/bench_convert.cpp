@@ -7,6 +7,7 @@
 // Peak memory: run under /usr/bin/time -v.
 
 #include "core/app/ConversionState.h"
+#include "BenchPrompter.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
 #include "core/roles/Validation.h"
@@ -25,17 +26,6 @@
 #include <ctime>
 
 namespace {
-
-// Answers every question with its "go on" answer and prints errors.
-class BenchPrompter : public Prompter
-{
-public:
-    Answer confirm(const QString &) override { return Answer::Yes; }
-    Answer warn(const QString &) override { return Answer::No; }
-    Answer askYesAbort(const QString &) override { return Answer::Yes; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    void inform(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-};
 
 class CountingLog : public Log
 {

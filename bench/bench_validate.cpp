@@ -6,6 +6,7 @@
 // Synthetic exports come from the conversion benchmark's generator.
 
 #include "core/app/ConversionState.h"
+#include "BenchPrompter.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
 #include "core/roles/Validation.h"
@@ -18,17 +19,6 @@
 #include <limits>
 
 namespace {
-
-// Answers every question with its "go on" answer and prints errors.
-class BenchPrompter : public Prompter
-{
-public:
-    Answer confirm(const QString &) override { return Answer::Yes; }
-    Answer warn(const QString &) override { return Answer::No; }
-    Answer askYesAbort(const QString &) override { return Answer::Yes; }
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    void inform(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
-};
 
 // Keeps only the problem lines, to print them once.
 class ProblemLog : public Log
