@@ -24,7 +24,10 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessa
             QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, ApplicationTitle, text, buttons, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(defaultButton);
+    if (buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
 
@@ -50,10 +53,12 @@ QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog
 
 } // namespace
 
+// A confirmation asks before something is given up ("Exit without
+// converting?"): Enter and Escape both answer No.
 Prompter::Answer WidgetDialogs::confirm(const QString &text)
 {
     return toAnswer(showBox(parentWindow(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Yes));
+                            QMessageBox::No));
 }
 
 Prompter::Answer WidgetDialogs::warn(const QString &text)

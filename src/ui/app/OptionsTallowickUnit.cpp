@@ -66,6 +66,12 @@ QButtonGroup *TOptionsTallowick::addChoiceGroup(const QString &objectName, const
         group->addButton(button, index++);
         boxLayout->addWidget(button);
     }
+    // Tab lands on the checked choice of a group; the arrow keys move
+    // between its choices.
+    connect(group, &QButtonGroup::buttonToggled, box, [group] {
+        for (QAbstractButton *button : group->buttons())
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     static_cast<QVBoxLayout *>(layout())->addWidget(box);
     return group;
 }

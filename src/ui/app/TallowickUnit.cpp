@@ -7,6 +7,7 @@
 #include "ui/app/LogView.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/ProgramIcon.h"
+#include "ui/app/ScreenFit.h"
 #include "ui/roles/SelectObsWordsUnit.h"
 #include "ui/roles/ValidationProgress.h"
 #include "ui/wizard/StepByStepUnit.h"
@@ -15,7 +16,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 TObsToErx *ObsToErx = nullptr;
@@ -76,12 +79,15 @@ QAction *TObsToErx::addAction(const QString &objectName, const QString &caption,
 
 void TObsToErx::createActions()
 {
-    ActOpen = addAction(QStringLiteral("ActOpen"), tr("Open..."), &TObsToErx::ActOpenExecute);
-    ActOptions = addAction(QStringLiteral("ActOptions"), tr("Options..."), &TObsToErx::ActOptionsExecute);
-    ActExit = addAction(QStringLiteral("ActExit"), tr("Exit"), &TObsToErx::ActExitExecute);
-    ActClear = addAction(QStringLiteral("ActClear"), tr("Clear Window"), &TObsToErx::ActClearExecute);
-    ActFont = addAction(QStringLiteral("ActFont"), tr("Change Font..."), &TObsToErx::ActFontExecute);
-    ActAbout = addAction(QStringLiteral("ActAbout"), tr("About..."), &TObsToErx::ActAboutExecute);
+    ActOpen = addAction(QStringLiteral("ActOpen"), tr("&Open..."), &TObsToErx::ActOpenExecute);
+    ActOptions = addAction(QStringLiteral("ActOptions"), tr("O&ptions..."), &TObsToErx::ActOptionsExecute);
+    ActExit = addAction(QStringLiteral("ActExit"), tr("E&xit"), &TObsToErx::ActExitExecute);
+    ActClear = addAction(QStringLiteral("ActClear"), tr("&Clear Window"), &TObsToErx::ActClearExecute);
+    ActFont = addAction(QStringLiteral("ActFont"), tr("Change &Font..."), &TObsToErx::ActFontExecute);
+    ActAbout = addAction(QStringLiteral("ActAbout"), tr("&About..."), &TObsToErx::ActAboutExecute);
+    ActOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ActAbout->setShortcut(QKeySequence(Qt::Key_F1));
     ActOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     ActOptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ActAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
@@ -114,8 +120,8 @@ void TObsToErx::createActions()
 
 void TObsToErx::FormCreate()
 {
-    move(50, 50);
-    resize(650, 600);
+    ResizeToScreen(this, QSize(650, 600));
+    MoveOnScreen(this, QPoint(50, 50));
     LoadSettings(m_state, *OpenSettingsStore());
 }
 
@@ -150,6 +156,10 @@ void TObsToErx::Memo1DblClick()
     Memo1->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Line starts stay in view: the new layout would otherwise scroll
+    // sideways to wherever the caret was.
+    Memo1->horizontalScrollBar()->setValue(0);
+    QTimer::singleShot(0, Memo1, [memo = Memo1] { memo->horizontalScrollBar()->setValue(0); });
 }
 
 void TObsToErx::ActOpenExecute()
@@ -202,10 +212,18 @@ void TObsToErx::ActClearExecute()
     Memo1->clear();
 }
 
+// The dialog opens on the window's font as it is really shown, which is not
+// the one asked for when that family is missing (the dialog would otherwise
+// offer some other family and style).
 void TObsToErx::ActFontExecute()
 {
+    const QFontInfo shown(font());
+    QFont initial(shown.family());
+    initial.setPointSizeF(shown.pointSizeF());
+    initial.setWeight(QFont::Weight(shown.weight()));
+    initial.setItalic(shown.italic());
     QFont chosen;
-    if (m_dialogs.chooseFont(this, font(), chosen))
+    if (m_dialogs.chooseFont(this, initial, chosen))
         Memo1->setFont(chosen);
 }
 

@@ -4,34 +4,27 @@
 #include "core/app/Log.h"
 #include "core/app/Text.h"
 
-#include <QGuiApplication>
+#include "ui/app/ScreenFit.h"
+
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
-// Geometry of the fixed layout: two columns of labelled word boxes under
-// the explanation, one row per role.
+// The size the dialog was laid out for; a smaller screen takes the loss
+// from the explanation, which then scrolls.
 constexpr int ClientWidth = 490;
 constexpr int ClientHeight = 630;
-constexpr int RowTop = 348;
-constexpr int RowStep = 30;
-constexpr int HeadingTop = 322;
-constexpr int RoleLabelX = 25;
-constexpr int RoleBoxX = 95;
+constexpr int SideMargin = 25;
 constexpr int RoleBoxWidth = 150;
-constexpr int SecondLabelX = 262;
-constexpr int SecondBoxX = 330;
 constexpr int SecondBoxWidth = 135;
-constexpr int BoxHeight = 22;
 
-int rowY(int row)
-{
-    return RowTop + row * RowStep;
-}
+// Grid columns: role label, role box, a gap, second label, second box.
+enum GridColumn { RoleLabelColumn, RoleBoxColumn, GapColumn, SecondLabelColumn, SecondBoxColumn };
 
 } // namespace
 
@@ -48,7 +41,7 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(25, 10, 440, 300);
+    Memo1->setMinimumHeight(3 * fontMetrics().lineSpacing());
     const QStringList explanation{
         tr("Tallowick needs to connect ERX roles with the appropriate columns in "),
         tr("The Observer text files you want to convert."),
@@ -70,55 +63,75 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     };
     Memo1->setPlainText(explanation.join(QLatin1Char('\n')));
 
-    LbErxRole = addHeading(QStringLiteral("LbErxRole"), tr("ERX role"), RoleLabelX, HeadingTop);
-    LbObsHeading = addHeading(QStringLiteral("LbObsHeading"), tr(" text for OBS heading"), RoleBoxX, HeadingTop);
-    lbTextHeaderLine =
-        addHeading(QStringLiteral("lbTextHeaderLine"), tr(" text for header line"), SecondBoxX, HeadingTop);
-    lbTextEventType =
-        addHeading(QStringLiteral("lbTextEventType"), tr(" text for event type"), SecondBoxX, rowY(3) + 4);
+    m_grid = new QGridLayout;
+    m_grid->setColumnMinimumWidth(GapColumn, 12);
+    m_grid->setColumnStretch(GapColumn, 1);
+    m_grid->setVerticalSpacing(8);
+
+    // Headings over the role labels, the role boxes and the header-word
+    // boxes; the event-type heading sits level with the behavior row, over
+    // the event-type boxes.
+    LbErxRole = addHeading(QStringLiteral("LbErxRole"), tr("ERX role"), 0, RoleLabelColumn);
+    LbObsHeading = addHeading(QStringLiteral("LbObsHeading"), tr(" text for OBS heading"), 0, RoleBoxColumn);
+    lbTextHeaderLine = addHeading(QStringLiteral("lbTextHeaderLine"), tr(" text for header line"), 0, SecondBoxColumn);
+    lbTextEventType = addHeading(QStringLiteral("lbTextEventType"), tr(" text for event type"), 4, SecondBoxColumn);
 
     // The seven roles, top to bottom in role order.
-    leTime = addWordBox(QStringLiteral("leTime"), tr("Time"), QStringLiteral("Time_Relative"), RoleLabelX, rowY(0));
-    leSession =
-        addWordBox(QStringLiteral("leSession"), tr("Session"), QStringLiteral("Observation"), RoleLabelX, rowY(1));
-    leActor = addWordBox(QStringLiteral("leActor"), tr("Actor"), QStringLiteral("Subject"), RoleLabelX, rowY(2));
-    leBehavior =
-        addWordBox(QStringLiteral("leBehavior"), tr("Behavior"), QStringLiteral("Behavior"), RoleLabelX, rowY(3));
-    leModifier =
-        addWordBox(QStringLiteral("leModifier"), tr("Modifier"), QStringLiteral("Modifier"), RoleLabelX, rowY(4));
-    leType = addWordBox(QStringLiteral("leType"), tr("Event type"), QStringLiteral("Type"), RoleLabelX, rowY(5));
-    leComment =
-        addWordBox(QStringLiteral("leComment"), tr("Comment"), QStringLiteral("Comment"), RoleLabelX, rowY(6));
+    leTime = addWordBox(QStringLiteral("leTime"), tr("Time"), QStringLiteral("Time_Relative"), 1, RoleLabelColumn);
+    leSession = addWordBox(QStringLiteral("leSession"), tr("Session"), QStringLiteral("Observation"), 2, RoleLabelColumn);
+    leActor = addWordBox(QStringLiteral("leActor"), tr("Actor"), QStringLiteral("Subject"), 3, RoleLabelColumn);
+    leBehavior = addWordBox(QStringLiteral("leBehavior"), tr("Behavior"), QStringLiteral("Behavior"), 4, RoleLabelColumn);
+    leModifier = addWordBox(QStringLiteral("leModifier"), tr("Modifier"), QStringLiteral("Modifier"), 5, RoleLabelColumn);
+    leType = addWordBox(QStringLiteral("leType"), tr("Event type"), QStringLiteral("Type"), 6, RoleLabelColumn);
+    leComment = addWordBox(QStringLiteral("leComment"), tr("Comment"), QStringLiteral("Comment"), 7, RoleLabelColumn);
 
     // Header words level with the first three roles, event-type words level
     // with the last three.
-    leHeaderTime =
-        addWordBox(QStringLiteral("leHeaderTime"), tr("Time"), QStringLiteral("Time"), SecondLabelX, rowY(0));
-    leHeaderBehavior = addWordBox(QStringLiteral("leHeaderBehavior"), tr("Behavior"), QStringLiteral("Behavior"),
-                                  SecondLabelX, rowY(1));
+    leHeaderTime = addWordBox(QStringLiteral("leHeaderTime"), tr("Time"), QStringLiteral("Time"), 1, SecondLabelColumn);
+    leHeaderBehavior =
+        addWordBox(QStringLiteral("leHeaderBehavior"), tr("Behavior"), QStringLiteral("Behavior"), 2, SecondLabelColumn);
     leHeaderType =
-        addWordBox(QStringLiteral("leHeaderType"), tr("Event type"), QStringLiteral("Type"), SecondLabelX, rowY(2));
-    leTypeStart =
-        addWordBox(QStringLiteral("leTypeStart"), tr("Start"), QStringLiteral("Start"), SecondLabelX, rowY(4));
-    leTypeStop = addWordBox(QStringLiteral("leTypeStop"), tr("Stop"), QStringLiteral("Stop"), SecondLabelX, rowY(5));
-    leTypePoint =
-        addWordBox(QStringLiteral("leTypePoint"), tr("Point"), QStringLiteral("Point"), SecondLabelX, rowY(6));
+        addWordBox(QStringLiteral("leHeaderType"), tr("Event type"), QStringLiteral("Type"), 3, SecondLabelColumn);
+    leTypeStart = addWordBox(QStringLiteral("leTypeStart"), tr("Start"), QStringLiteral("Start"), 5, SecondLabelColumn);
+    leTypeStop = addWordBox(QStringLiteral("leTypeStop"), tr("Stop"), QStringLiteral("Stop"), 6, SecondLabelColumn);
+    leTypePoint = addWordBox(QStringLiteral("leTypePoint"), tr("Point"), QStringLiteral("Point"), 7, SecondLabelColumn);
+
+    // Why "OK, proceed" was refused, shown until a word is changed.
+    lbRefused = new QLabel(this);
+    lbRefused->setObjectName(QStringLiteral("lbRefused"));
+    lbRefused->setWordWrap(true);
+    QPalette errorColours = lbRefused->palette();
+    errorColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+    lbRefused->setPalette(errorColours);
+    lbRefused->hide();
 
     buOK = new QPushButton(tr("OK, proceed"), this);
     buOK->setObjectName(QStringLiteral("buOK"));
     // Enter in a word box must not close the dialog.
     buOK->setAutoDefault(false);
     buOK->setDefault(false);
-    buOK->setGeometry((ClientWidth - 130) / 2, 580, 130, 30);
+    buOK->setMinimumSize(130, 30);
     connect(buOK, &QPushButton::clicked, this, &TSelectObsWords::OKButtonClick);
 
-    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(SideMargin, 10, SideMargin, 20);
+    layout->addWidget(Memo1, 1);
+    layout->addSpacing(12);
+    layout->addLayout(m_grid);
+    layout->addSpacing(8);
+    layout->addWidget(lbRefused);
+    layout->addSpacing(8);
+    layout->addWidget(buOK, 0, Qt::AlignHCenter);
+
+    // A fixed size: what the layout was made for, or what the screen has.
+    setFixedSize(SizeOnScreen(this, QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize())));
+    layout->activate();
+    CentreOnScreen(this);
     leTime->setFocus();
     FormCreate();
 }
 
-QLabel *TSelectObsWords::addHeading(const QString &objectName, const QString &text, int x, int y)
+QLabel *TSelectObsWords::addHeading(const QString &objectName, const QString &text, int row, int column)
 {
     auto *heading = new QLabel(text, this);
     heading->setObjectName(objectName);
@@ -126,22 +139,25 @@ QLabel *TSelectObsWords::addHeading(const QString &objectName, const QString &te
     font.setBold(true);
     font.setUnderline(true);
     heading->setFont(font);
-    heading->setGeometry(x, y, 150, 20);
+    m_grid->addWidget(heading, row, column);
     return heading;
 }
 
-QLineEdit *TSelectObsWords::addWordBox(const QString &objectName, const QString &label, const QString &text, int x,
-                                       int y)
+// A word box with its label to its left; `labelColumn` is the role column
+// or the second column.
+QLineEdit *TSelectObsWords::addWordBox(const QString &objectName, const QString &label, const QString &text, int row,
+                                       int labelColumn)
 {
     auto *box = new QLineEdit(text, this);
     box->setObjectName(objectName);
-    const bool roleColumn = x == RoleLabelX;
-    box->setGeometry(roleColumn ? RoleBoxX : SecondBoxX, y, roleColumn ? RoleBoxWidth : SecondBoxWidth, BoxHeight);
+    box->setFixedWidth(labelColumn == RoleLabelColumn ? RoleBoxWidth : SecondBoxWidth);
+    connect(box, &QLineEdit::textEdited, this, [this] { lbRefused->hide(); });
     auto *caption = new QLabel(label, this);
     caption->setObjectName(QStringLiteral("lb") + objectName.mid(2));
     caption->setBuddy(box);
-    caption->setGeometry(x, y, (roleColumn ? RoleBoxX : SecondBoxX) - x - 5, BoxHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_grid->addWidget(caption, row, labelColumn);
+    m_grid->addWidget(box, row, labelColumn + 1);
     return box;
 }
 
@@ -174,6 +190,11 @@ void TSelectObsWords::OKButtonClick()
         return;
     }
     m_state.WordsAccepted = false;
-    m_log.append(tr("*** Words for Time, Behavior, and Type all need to be specified"));
-    m_log.append(tr("*** Fix or select upper-right hand X to abort"));
+    const QString missing = tr("*** Words for Time, Behavior, and Type all need to be specified");
+    const QString howToGoOn = tr("*** Fix or select upper-right hand X to abort");
+    m_log.append(missing);
+    m_log.append(howToGoOn);
+    // The same words in the dialog itself, without the log's "*** " marks.
+    lbRefused->setText(missing.mid(4) + u'\n' + howToGoOn.mid(4));
+    lbRefused->show();
 }

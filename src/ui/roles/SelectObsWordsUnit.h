@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Log;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,12 +26,14 @@ private slots:
 
 private:
     void FormCreate();
-    QLineEdit *addWordBox(const QString &objectName, const QString &label, const QString &text, int x, int y);
-    QLabel *addHeading(const QString &objectName, const QString &text, int x, int y);
+    QLineEdit *addWordBox(const QString &objectName, const QString &label, const QString &text, int row,
+                          int labelColumn);
+    QLabel *addHeading(const QString &objectName, const QString &text, int row, int column);
 
     ConversionState &m_state;
     Log &m_log;
 
+    QGridLayout *m_grid = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *LbErxRole = nullptr;
     QLabel *LbObsHeading = nullptr;
@@ -49,5 +52,6 @@ private:
     QLineEdit *leTypeStart = nullptr;
     QLineEdit *leTypeStop = nullptr;
     QLineEdit *leTypePoint = nullptr;
+    QLabel *lbRefused = nullptr;
     QPushButton *buOK = nullptr;
 };

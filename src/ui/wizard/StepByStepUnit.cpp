@@ -10,14 +10,15 @@
 #include "core/writer/Convert.h"
 #include "core/writer/ErxOutput.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/ScreenFit.h"
 #include "ui/roles/ValidationProgress.h"
+#include "ui/wizard/GridView.h"
 #include "ui/wizard/TextTableModel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -42,6 +42,13 @@ constexpr int FactorColumnWidth = 80;  // every factor column
 constexpr int CodeColumnWidth = 140;   // both columns of a code table
 const char *const TargetPage = "targetPage";
 
+// The widest a column grows to show its texts whole; longer texts are cut
+// and show in full as the cell's tooltip.
+int WidestColumn(int startWidth)
+{
+    return std::max(3 * startWidth, 240);
+}
+
 // The factor count: up and down arrows over a box that shows the count and
 // cannot be typed in. Every step moves the count by exactly one.
 class FactorCountBox : public QSpinBox
@@ -54,22 +61,6 @@ public:
         lineEdit()->setObjectName(QStringLiteral("NFactorsEdit"));
     }
     void stepBy(int steps) override { QSpinBox::stepBy(steps > 0 ? 1 : steps < 0 ? -1 : 0); }
-};
-
-// A table view whose cell edit in progress can be ended from outside.
-class GridView : public QTableView
-{
-public:
-    using QTableView::QTableView;
-    void commitEdit()
-    {
-        if (state() != EditingState)
-            return;
-        if (QWidget *editor = indexWidget(currentIndex())) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    }
 };
 
 } // namespace
@@ -140,14 +131,18 @@ void TStepByStep::buildMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    ActOpen = makeAction(QStringLiteral("ActOpen"), tr("Open..."), &TStepByStep::ActOpenExecute);
-    ActSave = makeAction(QStringLiteral("ActSave"), tr("Save"), &TStepByStep::ActSaveExecute);
-    ActSaveAs = makeAction(QStringLiteral("ActSaveAs"), tr("Save As..."), &TStepByStep::ActSaveAsExecute);
-    ActExit = makeAction(QStringLiteral("ActExit"), tr("Exit"), &TStepByStep::ActExitExecute);
+    ActOpen = makeAction(QStringLiteral("ActOpen"), tr("&Open..."), &TStepByStep::ActOpenExecute);
+    ActSave = makeAction(QStringLiteral("ActSave"), tr("&Save"), &TStepByStep::ActSaveExecute);
+    ActSaveAs = makeAction(QStringLiteral("ActSaveAs"), tr("Save &As..."), &TStepByStep::ActSaveAsExecute);
+    ActExit = makeAction(QStringLiteral("ActExit"), tr("E&xit"), &TStepByStep::ActExitExecute);
+    ActOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ActSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ActExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
 
-    QMenu *file = m_menuBar->addMenu(tr("File"));
+    QMenu *file = m_menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->addAction(ActOpen);
     file->addAction(ActSave);
@@ -176,10 +171,7 @@ QTableView *TStepByStep::makeTableView(const QString &objectName, TextTableModel
     auto *view = new GridView(parent);
     view->setObjectName(objectName);
     view->setModel(model);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(false);
@@ -324,10 +316,10 @@ void TStepByStep::addButtonRow(int page, QWidget *panel)
     };
     PageButtons &buttons = m_buttons[size_t(page)];
     row->addStretch();
-    buttons.cancel = makeButton(QStringLiteral("Cancel"), tr("Cancel"));
-    buttons.back = makeButton(QStringLiteral("Back"), tr("Back"));
-    buttons.next = makeButton(QStringLiteral("Next"), tr("Next"));
-    buttons.finish = makeButton(QStringLiteral("Finish"), tr("Convert"));
+    buttons.cancel = makeButton(QStringLiteral("Cancel"), tr("&Cancel"));
+    buttons.back = makeButton(QStringLiteral("Back"), tr("&Back"));
+    buttons.next = makeButton(QStringLiteral("Next"), tr("&Next"));
+    buttons.finish = makeButton(QStringLiteral("Finish"), tr("C&onvert"));
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
     connect(buttons.back, &QPushButton::clicked, this, &TStepByStep::BackClick);
     connect(buttons.next, &QPushButton::clicked, this, &TStepByStep::NextClick);
@@ -342,9 +334,8 @@ void TStepByStep::FormCreate()
     FillWizardTables(m_tables, m_state);
     refreshTables();
 
-    resize(StartWidth, StartHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(StartWidth / 2, StartHeight / 2));
+    ResizeToScreen(this, QSize(StartWidth, StartHeight));
+    CentreOnScreen(this);
 
     for (QTableView *view : {GridUnit, GridFactorNames}) {
         view->horizontalHeader()->setDefaultSectionSize(FactorColumnWidth);
@@ -353,11 +344,12 @@ void TStepByStep::FormCreate()
         view->setColumnWidth(2, LinesColumnWidth);
     }
     for (int kind = 1; kind <= 3; ++kind) {
-        QTableView *view = ABMgrid[size_t(kind)];
+        auto *view = static_cast<GridView *>(ABMgrid[size_t(kind)]);
         view->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
-        view->setColumnWidth(0, CodeColumnWidth);
-        view->setColumnWidth(1, CodeColumnWidth);
+        for (int column : {0, 1})
+            view->setColumnWidth(column, view->neededWidth(column, CodeColumnWidth, WidestColumn(CodeColumnWidth)));
     }
+    fitSessionColumns(0, m_unitModel->columnCount() - 1);
 
     setPageTargets();
     ShowPage(1);
@@ -483,8 +475,32 @@ void TStepByStep::udNFacsChangingEx(int n, StepDirection direction)
     GridFactorNames->show();
     GridFactorNames->setColumnWidth(0, GridUnit->columnWidth(0));
     GridFactorNames->setColumnWidth(1, GridUnit->columnWidth(1));
+    // The strip's own texts ("Edit factor names--->") and a new factor
+    // column may need more room than the starting widths give.
+    fitSessionColumns(0, 2);
+    if (direction == StepDirection::Up)
+        fitSessionColumns(n + 2, n + 2);
     GridFactorNames->setCurrentIndex(m_factorNamesModel->index(0, 3));
     FitWidth();
+}
+
+// The starting widths suit the 13-pixel Tahoma the tables were laid out
+// for; another font, or longer texts, get the width their heading and cells
+// need, up to a limit. The strip and the sessions table keep equal columns,
+// and a column is only ever widened here.
+void TStepByStep::fitSessionColumns(int first, int last)
+{
+    auto *unit = static_cast<GridView *>(GridUnit);
+    auto *strip = static_cast<GridView *>(GridFactorNames);
+    for (int c = first; c <= last && c < m_unitModel->columnCount(); ++c) {
+        const int start = c <= 1 ? NameColumnWidth : c == 2 ? LinesColumnWidth : FactorColumnWidth;
+        int width = std::max(unit->columnWidth(c), unit->neededWidth(c, start, WidestColumn(start)));
+        if (c < m_factorNamesModel->columnCount())
+            width = std::max(width, strip->neededWidth(c, start, WidestColumn(start)));
+        unit->setColumnWidth(c, width);
+        if (c < m_factorNamesModel->columnCount())
+            strip->setColumnWidth(c, width);
+    }
 }
 
 void TStepByStep::FitWidth()
@@ -492,7 +508,8 @@ void TStepByStep::FitWidth()
     QList<int> widths;
     for (int c = 0; c < m_factorNamesModel->columnCount(); ++c)
         widths << GridFactorNames->columnWidth(c);
-    resize(FitWidthFor(widths), height());
+    ResizeToScreen(this, QSize(FitWidthFor(widths), height()));
+    MoveOnScreen(this, pos());
 }
 
 void TStepByStep::GridFactorNamesDblClick()
@@ -616,7 +633,8 @@ void TStepByStep::ActFinishExecute()
 
 // Converts every export file, lets the user name the output and saves it.
 // False keeps the wizard open: an export file changed since it was checked,
-// or the output could not be written; nothing the user typed is lost then.
+// the user cancelled the save dialog, or the output could not be written;
+// nothing the user typed is lost then.
 bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);
@@ -638,7 +656,7 @@ bool TStepByStep::runConversion()
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
-        return true; // nothing written; the wizard closes all the same
+        return false; // cancelled: back to the wizard, nothing written, every edit kept
 
     QString error;
     if (!SaveErxFile(fileName, result.output, &error)) {

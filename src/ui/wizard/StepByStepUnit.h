@@ -105,9 +105,11 @@ private:
     // Applies one step of the factor count to the tables and the page.
     void udNFacsChangingEx(int n, StepDirection direction);
     void FitWidth();
+    void fitSessionColumns(int first, int last);
     // True when the window may close: converted, or the user said Yes.
     bool FormCloseQuery();
-    // The conversion itself; false keeps the wizard open (a failed write).
+    // The conversion itself; false keeps the wizard open (a cancelled save,
+    // a failed write).
     bool runConversion();
 
     ConversionState &m_state;

@@ -1,5 +1,6 @@
 #include "core/app/ConversionState.h"
 #include "ui/app/TallowickUnit.h"
+#include "ui/wizard/StepByStepUnit.h"
 
 #include "support/ModalHelper.h"
 #include "support/ScriptedDialogs.h"
@@ -7,6 +8,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -23,6 +25,7 @@ private slots:
     void openToSavedFile_data();
     void openToSavedFile();
     void failedWriteKeepsWizardOpen();
+    void cancelledSaveKeepsEdits();
 
 private:
     // Runs Open on day1.txt; `inWizard` acts on the wizard once it is shown.
@@ -80,7 +83,6 @@ void TestConversionDialogue::openToSavedFile_data()
     QTest::addColumn<bool>("saveAnswered");
     QTest::addColumn<bool>("display");
     QTest::newRow("saved") << true << false;
-    QTest::newRow("save dialog cancelled") << false << false;
     QTest::newRow("saved with Display") << true << true;
 }
 
@@ -163,6 +165,42 @@ void TestConversionDialogue::failedWriteKeepsWizardOpen()
     QCOMPARE(dialogs.shown.at(1), QStringLiteral("confirm: Exit without converting?"));
     QVERIFY(!logLines().join(u'\n').contains(QStringLiteral("saved")));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+// Escape in the save dialog is no reason to lose the edits: the wizard stays
+// on its page, and a second Convert saves them.
+void TestConversionDialogue::cancelledSaveKeepsEdits()
+{
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    dialogs.fileAnswers = {QStringList{}, QStringList{erx}};
+    bool stayedOpen = false;
+    int pageAfterCancel = 0;
+    runOpen([&](QWidget *wizard) {
+        auto *sessions = wizard->findChild<QTableView *>("GridUnit");
+        sessions->setCurrentIndex(sessions->model()->index(0, 1));
+        QTest::keyClick(sessions, 'V'); // opens the cell, replacing its text
+        QWidget *editor = sessions->indexWidget(sessions->currentIndex());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "isit");
+        QTest::keyClick(editor, Qt::Key_Return);
+        click(wizard, "Next1");
+        click(wizard, "Next2");
+        click(wizard, "Next3");
+        click(wizard, "Finish4");
+        stayedOpen = wizard->isVisible();
+        pageAfterCancel = qobject_cast<TStepByStep *>(wizard)->currentPage();
+        QVERIFY(!QFile::exists(erx));
+        QVERIFY(!logLines().join(u'\n').contains(QStringLiteral("saved")));
+        click(wizard, "Finish4");
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(pageAfterCancel, 4);
+    QCOMPARE(dialogs.shown, QStringList()); // no "Exit without converting?"
+    QCOMPARE(dialogs.fileDialogs.size(), 3);
+    QCOMPARE(logLines().filter(QStringLiteral("saved")), QStringList{"* out.erx saved"});
+    QFile file(erx);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\r\n<Visit>\r\n"));
 }
 
 QTEST_MAIN(TestConversionDialogue)

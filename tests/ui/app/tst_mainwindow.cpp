@@ -97,22 +97,23 @@ void TestMainWindow::windowTextsMenusAndToolBar()
     for (QAction *action : window->menuBar()->actions())
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&File", "&Window", "&Help"}));
-    QCOMPARE(actionTexts(window->findChild<QMenu *>("FileMenu")), (QStringList{"Open...", "-", "Options...", "-", "Exit"}));
-    QCOMPARE(actionTexts(window->findChild<QMenu *>("WindowMenu")), (QStringList{"Clear Window", "Change Font..."}));
-    QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"About..."}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("FileMenu")),
+             (QStringList{"&Open...", "-", "O&ptions...", "-", "E&xit"}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("WindowMenu")), (QStringList{"&Clear Window", "Change &Font..."}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"&About..."}));
 
     auto *toolBar = window->findChild<QToolBar *>("ToolBar1");
     QVERIFY(toolBar);
     QStringList tools;
     for (QAction *action : toolBar->actions()) {
-        tools.append(action->text());
-        QCOMPARE(action->toolTip(), action->text());
+        tools.append(action->text().remove(u'&'));
+        QCOMPARE(action->toolTip(), action->text().remove(u'&'));
         QVERIFY(!action->icon().isNull());
     }
     QCOMPARE(tools, (QStringList{"Open...", "Options...", "About..."}));
     for (const char *name : {"ActExit", "ActClear", "ActFont"}) {
         auto *action = window->findChild<QAction *>(name);
-        QCOMPARE(action->toolTip(), action->text());
+        QCOMPARE(action->toolTip(), action->text().remove(u'&'));
     }
 }
 
@@ -144,9 +145,17 @@ void TestMainWindow::changeFontStartsFromWindowFont()
     QCOMPARE(window->memo()->font().pointSize(), 17);
     window->findChild<QAction *>("ActFont")->trigger();
     QCOMPARE(dialogs.fontsOffered.size(), 2);
-    QCOMPARE(dialogs.fontsOffered.at(1), window->font());
-    QVERIFY(dialogs.fontsOffered.at(1) != window->memo()->font());
     QCOMPARE(window->font().pixelSize(), 13);
+    // Both times the dialog opens on the window's font as it is really shown,
+    // which is not Tahoma where Tahoma is missing.
+    const QFontInfo shown(window->font());
+    for (const QFont &offered : dialogs.fontsOffered) {
+        QCOMPARE(offered.family(), shown.family());
+        QCOMPARE(offered.italic(), shown.italic());
+        QCOMPARE(offered.weight(), shown.weight());
+        QVERIFY(qAbs(QFontInfo(offered).pixelSize() - shown.pixelSize()) <= 1);
+    }
+    QVERIFY(dialogs.fontsOffered.at(1) != window->memo()->font());
 }
 
 void TestMainWindow::openCancelledChangesNothing()

@@ -61,7 +61,8 @@ void TestSelectObsWords::texts()
 
     auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(memo);
-    QCOMPARE(memo->size(), QSize(440, 300));
+    QCOMPARE(memo->width(), 440);
+    QVERIFY(memo->height() >= 250); // what the word boxes and the button leave
     QVERIFY(!memo->isReadOnly());
     const QStringList explanation{
         "Tallowick needs to connect ERX roles with the appropriate columns in ",

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolTip>
 
 #include <memory>
 
@@ -41,6 +42,10 @@ private slots:
     void enterNeverRelabelsSessions();
     void optionLists();
     void convertWithDuplicates();
+    void typedKeysAllLand_data();
+    void typedKeysAllLand();
+    void keyboardInTables();
+    void columnsFitTheirTexts();
 };
 
 namespace {
@@ -118,6 +123,25 @@ bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
     return QTest::qWaitFor([&] { return !view->indexWidget(index); });
 }
 
+// Keys as a person types them: each one to whatever has the focus,
+// `delayMs` apart, with the event loop running in between.
+void typeSlowly(const QString &text, int delayMs)
+{
+    for (const QChar ch : text) {
+        QTest::qWait(delayMs);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, ch.toLatin1());
+    }
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 } // namespace
 
 void TestStepByStep::opensOnTheSessionsPage()
@@ -155,9 +179,10 @@ void TestStepByStep::opensOnTheSessionsPage()
     QCOMPARE(headingText(unit, 2), QStringLiteral("# lines"));
     QCOMPARE(cellText(unit, 1, 1), QStringLiteral("S 2"));
     QCOMPARE(cellText(unit, 2, 0), QStringLiteral("12"));
-    QCOMPARE(unit->columnWidth(0), 100);
-    QCOMPARE(unit->columnWidth(1), 100);
-    QCOMPARE(unit->columnWidth(2), 50);
+    // The starting widths, or what the font in use needs for the texts.
+    QVERIFY(unit->columnWidth(0) >= 100);
+    QVERIFY(unit->columnWidth(1) >= 100);
+    QVERIFY(unit->columnWidth(2) >= 50);
     QVERIFY(!w.grid("GridFactorNames")->isVisible());
     QCOMPARE(w.find<QLineEdit>("NFactorsEdit")->text(), QStringLiteral("0"));
     QVERIFY(w.find<QLineEdit>("NFactorsEdit")->isReadOnly());
@@ -170,8 +195,8 @@ void TestStepByStep::opensOnTheSessionsPage()
     QCOMPARE(cellText(actors, 0, 0), QStringLiteral("child (2)"));
     QCOMPARE(cellText(actors, 1, 0), QStringLiteral("child#2#"));
     QCOMPARE(actors->currentIndex(), actors->model()->index(0, 1));
-    QCOMPARE(actors->columnWidth(0), 140);
-    QCOMPARE(actors->columnWidth(1), 140);
+    QVERIFY(actors->columnWidth(0) >= 140);
+    QVERIFY(actors->columnWidth(1) >= 140);
     QCOMPARE(headingText(w.grid("GridBeh"), 1), QStringLiteral("Edited behavior codes"));
     QTableView *modifiers = w.grid("GridMod");
     QCOMPARE(headingText(modifiers, 0), QStringLiteral("OBS modifiers"));
@@ -188,11 +213,11 @@ void TestStepByStep::opensOnTheSessionsPage()
     // The menu: File with the codes-file commands and Exit.
     QMenu *file = window.findChild<QMenu *>("FileMenu");
     QVERIFY(file);
-    QCOMPARE(file->title(), QStringLiteral("File"));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
     QStringList texts;
     for (const QAction *action : file->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, (QStringList{"Open...", "Save", "Save As...", "-", "Exit"}));
+    QCOMPARE(texts, (QStringList{"&Open...", "&Save", "Save &As...", "-", "E&xit"}));
     for (const char *name : {"ActOpen", "ActSave", "ActSaveAs", "ActExit"})
         QVERIFY(window.findChild<QAction *>(name)->isEnabled());
 }
@@ -222,10 +247,10 @@ void TestStepByStep::pageFlow()
     };
     auto enabled = [&](const QString &name) { return w.button(name)->isEnabled(); };
     for (int page = 1; page <= 4; ++page) {
-        QCOMPARE(w.button(QStringLiteral("Cancel%1").arg(page))->text(), QStringLiteral("Cancel"));
-        QCOMPARE(w.button(QStringLiteral("Back%1").arg(page))->text(), QStringLiteral("Back"));
-        QCOMPARE(w.button(QStringLiteral("Next%1").arg(page))->text(), QStringLiteral("Next"));
-        QCOMPARE(w.button(QStringLiteral("Finish%1").arg(page))->text(), QStringLiteral("Convert"));
+        QCOMPARE(w.button(QStringLiteral("Cancel%1").arg(page))->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w.button(QStringLiteral("Back%1").arg(page))->text(), QStringLiteral("&Back"));
+        QCOMPARE(w.button(QStringLiteral("Next%1").arg(page))->text(), QStringLiteral("&Next"));
+        QCOMPARE(w.button(QStringLiteral("Finish%1").arg(page))->text(), QStringLiteral("C&onvert"));
     }
 
     QVERIFY(onPage(1));
@@ -383,9 +408,9 @@ void TestStepByStep::factorSteps()
     QVERIFY(strip->isVisible());
     QCOMPARE(stripCells(), (QStringList{"--->", "Edit factor names--->", "--->", "Factor#1"}));
     QCOMPARE(strip->currentIndex(), strip->model()->index(0, 3));
-    QCOMPARE(strip->columnWidth(0), 100);
-    QCOMPARE(strip->columnWidth(2), 50);
-    QCOMPARE(strip->columnWidth(3), 80);
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(strip->columnWidth(c), unit->columnWidth(c));
+    QVERIFY(strip->columnWidth(3) >= 80);
     QCOMPARE(window.width(), 600);
 
     // Typing into the box does nothing; only the arrows count.
@@ -404,23 +429,30 @@ void TestStepByStep::factorSteps()
     QCOMPARE(headingText(unit, 5), QStringLiteral("Factor#3"));
     QCOMPARE(stripCells().last(), QStringLiteral("Factor#3"));
 
-    // Page Up is one step too, and the width follows the strip from five factors on.
-    const int widths[] = {0, 600, 600, 600, 600, 678, 759, 840};
+    // Page Up is one step too, and the window is as wide as the strip needs:
+    // 20 + the sum of (width + 1) over its columns, at least 600 (with the
+    // starting widths 600 up to four factors, then 678, 759 and 840).
+    auto fitWidth = [&] {
+        int width = 20;
+        for (int c = 0; c < strip->model()->columnCount(); ++c)
+            width += strip->columnWidth(c) + 1;
+        return std::max(width, 600);
+    };
     for (int n = 4; n <= 7; ++n) {
         QTest::keyClick(count, Qt::Key_PageUp);
         QCOMPARE(count->value(), n);
-        QCOMPARE(window.width(), widths[n]);
+        QCOMPARE(window.width(), fitWidth());
     }
+    QVERIFY(window.width() >= 840);
     QTest::keyClick(count, Qt::Key_Up);
     QCOMPARE(count->value(), 7);
     QCOMPARE(unit->model()->columnCount(), 10);
-    QCOMPARE(window.width(), 840);
 
     // Steps down refit as well, until none is left: then the strip goes and
     // the window keeps whatever width it has.
     for (int n = 6; n >= 1; --n) {
         QTest::keyClick(count, Qt::Key_Down);
-        QCOMPARE(window.width(), widths[n]);
+        QCOMPARE(window.width(), fitWidth());
     }
     window.resize(700, window.height());
     QTest::keyClick(count, Qt::Key_Down);
@@ -440,18 +472,23 @@ void TestStepByStep::stripFollowsResizedColumns()
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
     QTableView *unit = w.grid("GridUnit");
     QTableView *strip = w.grid("GridFactorNames");
+    const int ownWidth = strip->columnWidth(3);
     unit->horizontalHeader()->resizeSection(2, 70);
     unit->horizontalHeader()->resizeSection(3, 300);
-    QCOMPARE(strip->columnWidth(3), 80);
+    QCOMPARE(strip->columnWidth(3), ownWidth);
 
     QTest::mouseDClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(strip->model()->index(0, 0)).center());
     for (int c = 0; c < 4; ++c)
         QCOMPARE(strip->columnWidth(c), unit->columnWidth(c));
     QCOMPARE(window.width(), 600); // no refit on a double-click
 
-    // The next factor step refits from the strip's widths: 20 + 101 + 101 + 71 + 301 + 81.
+    // The next factor step refits from the strip's widths: 20 + 101 + 101 + 71 + 301 + 81
+    // with the starting widths of columns 0, 1 and 4.
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
-    QCOMPARE(window.width(), 675);
+    QCOMPARE(strip->columnWidth(2), 70);
+    QCOMPARE(strip->columnWidth(3), 300);
+    QCOMPARE(window.width(), 20 + strip->columnWidth(0) + 1 + strip->columnWidth(1) + 1 + 71 + 301 +
+                                 strip->columnWidth(4) + 1);
 }
 
 void TestStepByStep::fileNameButtons()
@@ -590,6 +627,8 @@ void TestStepByStep::convertWithDuplicates()
 
     w.dialogs.shown.clear();
     w.dialogs.answers = {Prompter::Answer::No};
+    QTemporaryDir dir;
+    w.dialogs.fileAnswers = {{dir.filePath(QStringLiteral("out.erx"))}};
     w.click("Finish3");
     QCOMPARE(w.dialogs.shown,
              QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
@@ -599,6 +638,177 @@ void TestStepByStep::convertWithDuplicates()
     QVERIFY(window.fileConverted());
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(w.dialogs.unexpected, 0);
+}
+
+void TestStepByStep::typedKeysAllLand_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("modelRow");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("expected");
+    // A click on the cell that is already current, then typing: the keys
+    // replace the text, however fast or slow they come.
+    QTest::newRow("current actor, 150 ms a key") << "GridAct" << 0 << 1 << "click" << "child" << 150 << "child";
+    QTest::newRow("current behavior, 250 ms a key") << "GridBeh" << 0 << 1 << "click" << "mother" << 250 << "mother";
+    QTest::newRow("current actor, 20 ms a key") << "GridAct" << 0 << 1 << "click" << "kid" << 20 << "kid";
+    QTest::newRow("factor name") << "GridFactorNames" << 0 << 3 << "click" << "Gender" << 150 << "Gender";
+    QTest::newRow("two clicks") << "GridAct" << 0 << 1 << "click twice" << "child" << 150 << "child";
+    QTest::newRow("another cell") << "GridUnit" << 1 << 1 << "click" << "Visit" << 100 << "Visit";
+    QTest::newRow("no click") << "GridAct" << 0 << 1 << "" << "M" << 50 << "M";
+    // F2, Enter and a double-click open the cell with the caret at its end.
+    // ("+" stands for the text the cell had.)
+    QTest::newRow("F2") << "GridAct" << 0 << 1 << "F2" << "x" << 150 << "+x";
+    QTest::newRow("Enter") << "GridBeh" << 0 << 1 << "Enter" << "s" << 150 << "+s";
+    QTest::newRow("double-click") << "GridAct" << 0 << 1 << "double-click" << "x" << 150 << "+x";
+}
+
+void TestStepByStep::typedKeysAllLand()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, modelRow);
+    QFETCH(int, column);
+    QFETCH(QString, opener);
+    QFETCH(QString, keys);
+    QFETCH(int, delayMs);
+    QFETCH(QString, expected);
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (grid == QLatin1String("GridFactorNames"))
+        QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    window.ShowPage(grid == QLatin1String("GridAct") ? 2 : grid == QLatin1String("GridBeh") ? 3 : 1);
+    QTableView *view = w.grid(grid);
+    const QModelIndex index = view->model()->index(modelRow, column);
+    const QPoint centre = view->visualRect(index).center();
+    if (expected.startsWith(u'+'))
+        expected.replace(0, 1, cellText(view, column, modelRow));
+    view->setFocus();
+    if (opener.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        if (opener == QLatin1String("click twice")) {
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        }
+    } else if (opener == QLatin1String("double-click")) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    } else if (!opener.isEmpty()) {
+        QCOMPARE(view->currentIndex(), index);
+        pressKey(opener == QLatin1String("F2") ? Qt::Key_F2 : Qt::Key_Return);
+    }
+    QCOMPARE(view->currentIndex(), index);
+    typeSlowly(keys, delayMs);
+    // Long enough for any click-to-edit delay to have passed.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    pressKey(Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(index));
+    QCOMPARE(cellText(view, column, modelRow), expected);
+}
+
+void TestStepByStep::keyboardInTables()
+{
+    Wizard w(SomeActors, SomeBehaviors, {});
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QTableView *unit = w.grid("GridUnit");
+    auto *model = unit->model();
+
+    // Tab arrives on the first cell that can be edited, and leaves again.
+    unit->setCurrentIndex({});
+    w.find("IgnoreCommentsCB")->setFocus();
+    pressKey(Qt::Key_Tab);
+    if (QApplication::focusWidget() == w.grid("GridFactorNames"))
+        pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), unit);
+    QCOMPARE(unit->currentIndex(), model->index(0, 1));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.button("Cancel1"));
+    pressKey(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), unit);
+
+    // Arrows skip the file names and line counts.
+    pressKey(Qt::Key_Left);
+    QCOMPARE(unit->currentIndex(), model->index(0, 1));
+    pressKey(Qt::Key_Right);
+    QCOMPARE(unit->currentIndex(), model->index(0, 3));
+    pressKey(Qt::Key_Down);
+    QCOMPARE(unit->currentIndex(), model->index(1, 3));
+    pressKey(Qt::Key_Home);
+    QCOMPARE(unit->currentIndex(), model->index(1, 1));
+
+    // A click on a cell that cannot be edited leaves the current cell alone.
+    QTest::mouseClick(unit->viewport(), Qt::LeftButton, {}, unit->visualRect(model->index(2, 2)).center());
+    QCOMPARE(unit->currentIndex(), model->index(1, 1));
+
+    // Tab in an open cell stores it and leaves the table.
+    pressKey(Qt::Key_F2);
+    QVERIFY(unit->indexWidget(model->index(1, 1)));
+    typeSlowly("b", 10);
+    pressKey(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), w.button("Cancel1"));
+    QCOMPARE(window.tables().GridUnit.cell(1, 2), QStringLiteral("S 2b"));
+
+    // Enter in an open cell stores it and moves down; Escape puts the old
+    // text back.
+    unit->setFocus();
+    pressKey(Qt::Key_Return);
+    typeSlowly("c", 10);
+    pressKey(Qt::Key_Return);
+    QTRY_COMPARE(unit->currentIndex(), model->index(2, 1));
+    QCOMPARE(window.tables().GridUnit.cell(1, 2), QStringLiteral("S 2bc"));
+    typeSlowly("zz", 10);
+    pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!unit->indexWidget(model->index(2, 1)));
+    QCOMPARE(window.tables().GridUnit.cell(1, 3), QStringLiteral("S3"));
+    QVERIFY(window.isVisible());
+
+    // A table without a cell to edit takes no focus.
+    QCOMPARE(w.grid("GridMod")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.grid("GridAct")->focusPolicy(), Qt::StrongFocus);
+}
+
+// Starting widths are for the font the tables were laid out for; with any
+// other font the headings and texts still show whole, up to a limit, and a
+// text cut at that limit shows whole as its tooltip.
+void TestStepByStep::columnsFitTheirTexts()
+{
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    w.state.SessionFiles[0] = QStringLiteral("observer-export-of-the-first-day");
+    w.state.SessionLineCounts[0] = QStringLiteral("275001");
+    w.state.BehaviorCodes.add(QString(200, u'w'));
+    TStepByStep &window = w.open();
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    auto fits = [](const QTableView *view, int column, const QString &text) {
+        return view->fontMetrics().horizontalAdvance(text) < view->columnWidth(column);
+    };
+    QTableView *unit = w.grid("GridUnit");
+    QTableView *strip = w.grid("GridFactorNames");
+    QVERIFY(fits(unit, 0, "observer-export-of-the-first-day"));
+    QVERIFY(fits(unit, 2, "275001"));
+    QVERIFY(fits(unit, 1, "Session name"));
+    QVERIFY(fits(strip, 1, "Edit factor names--->"));
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(strip->columnWidth(c), unit->columnWidth(c));
+    QTableView *behaviors = w.grid("GridBeh");
+    QVERIFY(fits(behaviors, 1, "Edited behavior codes"));
+    QVERIFY(behaviors->columnWidth(0) >= 140);
+    QVERIFY(behaviors->columnWidth(0) < behaviors->fontMetrics().horizontalAdvance(QString(200, u'w')));
+
+    window.ShowPage(3);
+    const int longRow = 2; // "cry", "look at", then the long code
+    QCOMPARE(cellText(behaviors, 0, longRow), QString(200, u'w'));
+    const QRect cell = behaviors->visualRect(behaviors->model()->index(longRow, 0));
+    QHelpEvent cut(QEvent::ToolTip, cell.center(), behaviors->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(behaviors->viewport(), &cut);
+    QTRY_COMPARE(QToolTip::text(), QString(200, u'w'));
+    const QRect whole = behaviors->visualRect(behaviors->model()->index(0, 0));
+    QHelpEvent fitting(QEvent::ToolTip, whole.center(), behaviors->viewport()->mapToGlobal(whole.center()));
+    QApplication::sendEvent(behaviors->viewport(), &fitting);
+    QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestStepByStep)

@@ -1,0 +1,268 @@
+#include "ui/wizard/GridView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
+
+GridView::GridView(QWidget *parent)
+    : QTableView(parent)
+{
+    // Only a double-click and F2 open an editor by themselves; typed keys
+    // and Enter are handled in keyPressEvent. A click on the current cell
+    // opens nothing: its delayed edit used to reset an editor that the
+    // first typed keys had opened, and those keys were lost.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void GridView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model, signal, this, &GridView::updateFocusPolicy);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridView::updateFocusPolicy);
+    updateFocusPolicy();
+}
+
+bool GridView::isEditable(const QModelIndex &index) const
+{
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable);
+}
+
+void GridView::updateFocusPolicy()
+{
+    bool anyEditable = false;
+    if (model() && model()->rowCount() > 0) {
+        for (int c = 0; c < model()->columnCount() && !anyEditable; ++c)
+            anyEditable = isEditable(model()->index(0, c));
+    }
+    setFocusPolicy(anyEditable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void GridView::commitEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool GridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool wasOpen = indexWidget(index) != nullptr;
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // A double-click or F2 opens the cell to change its text, not to
+    // replace it.
+    if (!wasOpen && (trigger == DoubleClicked || trigger == EditKeyPressed)) {
+        if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(index)))
+            editor->end(false);
+    }
+    return true;
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // Arriving by the keyboard, the first cell that can be edited becomes
+    // current when no cell is.
+    if (event->reason() != Qt::MouseFocusReason && !isEditable(currentIndex()) && model()) {
+        const QModelIndex first = editableFrom(model()->index(0, 0), 1, true);
+        if (first.isValid())
+            setCurrentIndex(first);
+    }
+}
+
+void GridView::openEditor(bool replaceText, QKeyEvent *firstKey)
+{
+    const QModelIndex index = currentIndex();
+    if (!isEditable(index) || !edit(index, AllEditTriggers, nullptr))
+        return;
+    auto *editor = qobject_cast<QLineEdit *>(indexWidget(index));
+    if (!editor)
+        return;
+    if (replaceText)
+        editor->clear();
+    else
+        editor->end(false);
+    if (firstKey)
+        QApplication::sendEvent(editor, firstKey);
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    if (state() != EditingState) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        const int key = event->key();
+        if ((key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+            if (isEditable(currentIndex())) {
+                openEditor(false, nullptr);
+                event->accept();
+                return;
+            }
+        } else if (modifiers == Qt::NoModifier && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+            if (isEditable(currentIndex())) {
+                openEditor(true, event);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && !isEditable(index)) {
+        // The cell cannot become current; the press still ends an edit
+        // elsewhere in the table, as focus leaves its editor.
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+QModelIndex GridView::editableFrom(QModelIndex index, int columnStep, bool wrap) const
+{
+    if (!model())
+        return {};
+    const int rows = model()->rowCount();
+    const int columns = model()->columnCount();
+    int row = index.row();
+    int column = index.column();
+    for (int tries = 0; tries < rows * columns + 1; ++tries) {
+        if (row < 0 || row >= rows)
+            return {};
+        if (column < 0 || column >= columns) {
+            if (!wrap)
+                return {};
+            row += columnStep;
+            column = columnStep > 0 ? 0 : columns - 1;
+            continue;
+        }
+        const QModelIndex candidate = model()->index(row, column);
+        if (isEditable(candidate) && !isColumnHidden(column) && !isRowHidden(row))
+            return candidate;
+        column += columnStep;
+    }
+    return {};
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    const QModelIndex moved = QTableView::moveCursor(action, modifiers);
+    if (!moved.isValid() || isEditable(moved))
+        return moved;
+    QModelIndex found;
+    switch (action) {
+    case MoveLeft:
+        found = editableFrom(moved, -1, false);
+        break;
+    case MoveRight:
+        found = editableFrom(moved, 1, false);
+        break;
+    case MoveHome:
+        found = editableFrom(moved, 1, false);
+        break;
+    case MoveEnd:
+        found = editableFrom(moved, -1, false);
+        break;
+    case MoveNext:
+        found = editableFrom(moved, 1, true);
+        break;
+    case MovePrevious:
+        found = editableFrom(moved, -1, true);
+        break;
+    default:
+        // Up and down keep the column, which is editable when the current
+        // cell is; from no current cell, take the first editable one.
+        if (current.isValid())
+            found = model()->index(moved.row(), current.column());
+        else
+            found = editableFrom(model()->index(moved.row(), 0), 1, true);
+        break;
+    }
+    return isEditable(found) ? found : current;
+}
+
+void GridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    switch (hint) {
+    case QAbstractItemDelegate::EditNextItem:
+    case QAbstractItemDelegate::EditPreviousItem:
+        // Tab in an open cell stores it and leaves the table.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    case QAbstractItemDelegate::SubmitModelCache: {
+        // Enter stores the cell and moves down, as in a spreadsheet.
+        QTableView::closeEditor(editor, hint);
+        const QModelIndex below = model()->index(currentIndex().row() + 1, currentIndex().column());
+        if (isEditable(below))
+            setCurrentIndex(below);
+        return;
+    }
+    default:
+        QTableView::closeEditor(editor, hint);
+    }
+}
+
+bool GridView::isCut(const QString &text, int width) const
+{
+    // The margins a cell keeps on either side of its text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin > width;
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (index.isValid() && isCut(text, visualRect(index).width()))
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+bool GridView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        QHeaderView *header = horizontalHeader();
+        const int section = header->logicalIndexAt(help->pos());
+        const QString text = model() ? model()->headerData(section, Qt::Horizontal).toString() : QString();
+        if (section >= 0 && header->sectionSizeHint(section) > header->sectionSize(section))
+            QToolTip::showText(help->globalPos(), text, header->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+int GridView::neededWidth(int column, int startWidth, int limit) const
+{
+    int needed = sizeHintForColumn(column);
+    if (!horizontalHeader()->isHidden())
+        needed = std::max(needed, horizontalHeader()->sectionSizeHint(column));
+    return std::clamp(needed, startWidth, std::max(startWidth, limit));
+}

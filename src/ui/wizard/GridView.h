@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTableView>
+
+// A table of the wizard, edited as in a spreadsheet:
+// - keys typed on the current cell replace its text; F2, Enter or a
+//   double-click open it with the caret at the end of its text; a single
+//   click only makes a cell current, so no delayed edit can ever reset an
+//   editor that keys have already opened;
+// - Enter in an open cell stores it and moves down; Escape puts the old
+//   text back;
+// - the arrow keys move between cells that can be edited; Tab and Shift+Tab
+//   leave the table for the next and previous control;
+// - cells that cannot be edited never become current, and a table without
+//   any cell to edit takes no keyboard focus;
+// - a cell or heading whose text is cut shows the whole text as its tooltip.
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+
+    // Ends a cell edit in progress, storing its text.
+    void commitEdit();
+
+    // Widens `column` to what its heading and cells need, from `startWidth`
+    // up to `limit`, and returns the width it needs (also when another
+    // table decides the width, as for the factor-names strip).
+    int neededWidth(int column, int startWidth, int limit) const;
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isEditable(const QModelIndex &index) const;
+    // The first editable cell from `index` on, walking by `columnStep`
+    // along the row (wrapping to the next or previous row when `wrap`).
+    QModelIndex editableFrom(QModelIndex index, int columnStep, bool wrap) const;
+    void openEditor(bool replaceText, QKeyEvent *firstKey);
+    void updateFocusPolicy();
+    bool isCut(const QString &text, int width) const;
+};
