@@ -37,7 +37,6 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     setObjectName(QStringLiteral("TSelectObsWords"));
     setWindowTitle(tr("OBS data-file headings, and header-line and event-type text"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(ClientWidth, ClientHeight);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

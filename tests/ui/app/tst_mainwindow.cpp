@@ -1,5 +1,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Settings.h"
+#include "ui/app/Dialogs.h"
+#include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/TallowickUnit.h"
 
 #include "support/ModalHelper.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +53,12 @@ private slots:
     void aboutCloses();
     void settingsSavedOnClose_data();
     void settingsSavedOnClose();
+    void optionsTabLandsOnCheckedChoices();
+    void confirmationsAnswerNoToEnterAndEscape_data();
+    void confirmationsAnswerNoToEnterAndEscape();
+    void shortcuts();
+    void logStaysScrolledLeft();
+    void aboutAgreesWithToolVersion();
 
 private:
     QStringList logLines() const { return window->memo()->toPlainText().split(u'\n'); }
@@ -364,6 +373,119 @@ void TestMainWindow::settingsSavedOnClose()
     // A restarted main window opens the options on "#".
     window = std::make_unique<TObsToErx>(dialogs);
     QCOMPARE(window->state().BadCharIndex, 2);
+}
+
+// Tab goes from group to group, landing on the choice that is checked; the
+// arrows move within a group.
+void TestMainWindow::optionsTabLandsOnCheckedChoices()
+{
+    QStringList names;
+    whenModalShown(window.get(), [&](QWidget *options) {
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, key, modifiers);
+
+            const QWidget *focus = QApplication::focusWidget();
+            names.append(focus ? focus->objectName() : QStringLiteral("(none)"));
+        };
+        options->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(options));
+        options->findChild<QComboBox *>("BadCharList")->setFocus();
+        press(Qt::Key_Tab);
+        press(Qt::Key_Up); // checks the first choice of the group
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    });
+    window->findChild<QAction *>("ActOptions")->trigger();
+    QCOMPARE(names, (QStringList{"SpecifyNameSepChar1", "SpecifyNameSepChar0", "SpecifySesnSepChar1",
+                                 "SpecifyCodeSepChar1", "ButtonOK", "SpecifyCodeSepChar1", "SpecifySesnSepChar1",
+                                 "SpecifyNameSepChar0"}));
+}
+
+void TestMainWindow::confirmationsAnswerNoToEnterAndEscape_data()
+{
+    QTest::addColumn<bool>("confirmation");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("confirmation, Enter") << true << int(Qt::Key_Return) << int(Prompter::Answer::No);
+    QTest::newRow("confirmation, Escape") << true << int(Qt::Key_Escape) << int(Prompter::Answer::No);
+    // The duplicate-codes warning's Yes goes back to fix them: the safe answer.
+    QTest::newRow("warning, Enter") << false << int(Qt::Key_Return) << int(Prompter::Answer::Yes);
+    QTest::newRow("warning, Escape") << false << int(Qt::Key_Escape) << int(Prompter::Answer::No);
+}
+
+// The real message boxes, answered from the keyboard.
+void TestMainWindow::confirmationsAnswerNoToEnterAndEscape()
+{
+    QFETCH(bool, confirmation);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    WidgetDialogs real;
+    real.setParentWindow(window.get());
+    bool shown = false;
+    whenModalShown(window.get(), [&](QWidget *modal) {
+        shown = qobject_cast<QMessageBox *>(modal) != nullptr;
+        QTest::keyClick(modal, Qt::Key(key));
+    });
+    const Prompter::Answer given = confirmation ? real.confirm(QStringLiteral("Exit without converting?"))
+                                                : real.warn(QStringLiteral("Edited Actor names are not unqique."));
+    QVERIFY(shown);
+    QCOMPARE(int(given), answer);
+}
+
+void TestMainWindow::shortcuts()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.fileDialogs.size(), 1);
+    QCOMPARE(dialogs.fileDialogs.first().objectName, QStringLiteral("OpenDialogData"));
+
+    bool about = false;
+    whenModalShown(window.get(), [&](QWidget *modal) {
+        about = modal->objectName() == QLatin1String("TAboutTallowick");
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QVERIFY(about);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+// Switching word wrap off never leaves the log scrolled to the right, away
+// from the starts of its lines.
+void TestMainWindow::logStaysScrolledLeft()
+{
+    QPlainTextEdit *memo = window->memo();
+    memo->appendPlainText(QStringLiteral("* ") + QString(400, u'x') + QStringLiteral(" end"));
+    memo->moveCursor(QTextCursor::End);
+    const QPoint onText = memo->cursorRect().center();
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, onText);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QTest::qWait(50);
+    QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+    QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
+}
+
+// The About box's version and the version the command-line tool reports
+// are one version.
+void TestMainWindow::aboutAgreesWithToolVersion()
+{
+    bool checked = false;
+    whenModalShown(window.get(), [&](QWidget *modal) {
+        const QString version = modal->findChild<QLabel *>("Version")->text();
+        const QStringList parts = QStringLiteral(TALLOWICK_VERSION_TEXT).split(u'.');
+        QVERIFY(version.startsWith(QStringLiteral("Version %1.%2,").arg(parts.value(0), parts.value(1))));
+        checked = true;
+    });
+    window->findChild<QAction *>("ActAbout")->trigger();
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -202,8 +202,17 @@ void TestSelectObsWords::requiredWordMissing()
     expected[1] = QStringLiteral("trial");
     QCOMPARE(storedWords(state), expected);
 
+    // The dialog says so itself, above its button, until a word is changed.
+    auto *refused = dialog.findChild<QLabel *>(QStringLiteral("lbRefused"));
+    QVERIFY(refused && refused->isVisible());
+    QCOMPARE(refused->text(), QStringLiteral("Words for Time, Behavior, and Type all need to be specified\n"
+                                             "Fix or select upper-right hand X to abort"));
+    QVERIFY(refused->geometry().bottom() < dialog.findChild<QPushButton *>(QStringLiteral("buOK"))->y());
+    QVERIFY(refused->geometry().top() > dialog.findChild<QLineEdit *>(QStringLiteral("leComment"))->y());
+
     // Corrected, the next OK goes through.
     QTest::keyClicks(edit, QStringLiteral("X"));
+    QVERIFY(!refused->isVisible());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buOK")), Qt::LeftButton);
     QVERIFY(state.WordsAccepted);
     QVERIFY(!dialog.isVisible());

@@ -46,6 +46,7 @@ private slots:
     void typedKeysAllLand();
     void keyboardInTables();
     void columnsFitTheirTexts();
+    void mnemonicsAndShortcuts();
 };
 
 namespace {
@@ -809,6 +810,49 @@ void TestStepByStep::columnsFitTheirTexts()
     QHelpEvent fitting(QEvent::ToolTip, whole.center(), behaviors->viewport()->mapToGlobal(whole.center()));
     QApplication::sendEvent(behaviors->viewport(), &fitting);
     QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+}
+
+void TestStepByStep::mnemonicsAndShortcuts()
+{
+    // No sessions, so that Convert reaches the save dialog at once.
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.state.SessionFiles.clear();
+    w.state.SessionNames.clear();
+    w.state.SessionLineCounts.clear();
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, key, modifiers);
+    };
+    // A button's mnemonic clicks it a moment later, as it shows itself pressed.
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(window.currentPage(), 2);
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(window.currentPage(), 3);
+    press(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(window.currentPage(), 2);
+
+    press(Qt::Key_S, Qt::ControlModifier);                     // Save, no file yet: Save As
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // Save As
+    press(Qt::Key_O, Qt::ControlModifier);                     // Open
+    QStringList asked;
+    for (const FileDialogSpec &spec : w.dialogs.fileDialogs)
+        asked << spec.objectName;
+    QCOMPARE(asked, (QStringList{"SaveDialogCodes", "SaveDialogCodes", "OpenDialogCodes"}));
+
+    w.dialogs.answers = {Prompter::Answer::No};
+    press(Qt::Key_C, Qt::AltModifier); // Cancel
+    QTRY_COMPARE(w.dialogs.shown, QStringList{"confirm: Exit without converting?"});
+    w.dialogs.answers = {Prompter::Answer::No};
+    press(Qt::Key_Q, Qt::ControlModifier); // Exit
+    QCOMPARE(w.dialogs.shown.size(), 2);
+    QVERIFY(window.isVisible());
+
+    // Convert, on the page where it is enabled.
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(window.currentPage(), 3);
+    press(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(w.dialogs.fileDialogs.last().objectName, QStringLiteral("SaveDialogERX"));
 }
 
 QTEST_MAIN(TestStepByStep)
