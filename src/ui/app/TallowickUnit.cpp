@@ -222,6 +222,9 @@ void TObsToErx::ActFontExecute()
     initial.setPointSizeF(shown.pointSizeF());
     initial.setWeight(QFont::Weight(shown.weight()));
     initial.setItalic(shown.italic());
+    // The dialog picks a style by name; without one it falls back on the
+    // family's first style, which may be an oblique one.
+    initial.setStyleName(shown.styleName());
     QFont chosen;
     if (m_dialogs.chooseFont(this, initial, chosen))
         Memo1->setFont(chosen);

@@ -162,6 +162,7 @@ void TestMainWindow::changeFontStartsFromWindowFont()
         QCOMPARE(offered.family(), shown.family());
         QCOMPARE(offered.italic(), shown.italic());
         QCOMPARE(offered.weight(), shown.weight());
+        QCOMPARE(offered.styleName(), shown.styleName());
         QVERIFY(qAbs(QFontInfo(offered).pixelSize() - shown.pixelSize()) <= 1);
     }
     QVERIFY(dialogs.fontsOffered.at(1) != window->memo()->font());
