@@ -1,5 +1,7 @@
 #include "core/wizard/CodesFile.h"
 
+#include "core/app/FileChecks.h"
+
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -15,6 +17,8 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+
+#include <cerrno>
 
 #include <optional>
 
@@ -129,8 +133,9 @@ QByteArray CodesFileBytes(const QStringList &lines)
 bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &errorString)
 {
     QSaveFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        errorString = file.errorString();
+        errorString = WriteFailureReason(file, errno);
         return false;
     }
     const QByteArray bytes = CodesFileBytes(lines);
@@ -138,12 +143,12 @@ bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &e
     // buffered write (a full disk) and would replace the old file with a
     // cut-off one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        errorString = file.errorString();
+        errorString = WriteFailureReason(file, errno);
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        errorString = file.errorString();
+        errorString = WriteFailureReason(file, errno);
         return false;
     }
     return true;

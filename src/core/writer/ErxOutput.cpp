@@ -1,11 +1,15 @@
 #include "core/writer/ErxOutput.h"
 
+#include "core/app/FileChecks.h"
+
 #include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -115,6 +119,7 @@ namespace {
 bool writeParts(const QString &path, const QByteArray &head, const QList<QByteArray> &body, QString *errorText)
 {
     QSaveFile file(path);
+    errno = 0;
     bool ok = file.open(QIODevice::WriteOnly) && file.write(head) == head.size();
     for (const QByteArray &part : body) {
         if (!ok)
@@ -126,10 +131,11 @@ bool writeParts(const QString &path, const QByteArray &head, const QList<QByteAr
     // in place of the old one, so flush first and check.
     if (ok)
         ok = file.flush();
-    QString reason = file.errorString();
+    QString reason = WriteFailureReason(file, errno);
     if (ok) {
+        errno = 0;
         ok = file.commit();
-        reason = file.errorString();
+        reason = WriteFailureReason(file, errno);
     } else {
         file.cancelWriting();
     }

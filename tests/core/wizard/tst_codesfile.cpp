@@ -357,7 +357,7 @@ void TestCodesFile::failedSaveKeepsOldFile()
         underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveCodesFile(lines, fileName, reason); });
 
     QVERIFY(!written);
-    QVERIFY(!reason.isEmpty());
+    QCOMPARE(reason, qt_error_string(EFBIG)); // the system's reason, not "Unknown error"
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

@@ -378,6 +378,8 @@ void TestWriter::failedWriteKeepsOldFile()
 
     QVERIFY(!saved_ok);
     QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));
+    // The system's reason, not Qt's "Unknown error".
+    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*")}, QDir::Files),
              QStringList{QStringLiteral("kept.erx")}); // no temporary file left behind
