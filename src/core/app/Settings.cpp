@@ -3,6 +3,8 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Section = QStringLiteral("Tallowick");
@@ -36,10 +38,18 @@ int readIndex(const QSettings &store, const QString &name, int fallback, int hig
     return index >= 0 && index <= highest ? index : fallback;
 }
 
-QString readText(const QSettings &store, const QString &name, const QString &fallback)
+// A separator: "" or "_"; any other stored text reads as the default, as
+// the command line refuses it too.
+QString readSeparator(const QSettings &store, const QString &name, const QString &fallback)
 {
     const QVariant value = store.value(name);
-    return value.isValid() ? value.toString() : fallback;
+    if (!value.isValid())
+        return fallback;
+    const QString text = value.toString();
+    return std::find(Constants::SeparatorChoices.begin(), Constants::SeparatorChoices.end(), text) !=
+                   Constants::SeparatorChoices.end()
+               ? text
+               : fallback;
 }
 
 } // namespace
@@ -58,12 +68,12 @@ void LoadSettings(ConversionState &state, QSettings &store)
 {
     store.beginGroup(Section);
     state.BadCharIndex = readIndex(store, Key::BadCharX, 0, Constants::MaxBadCharIndex);
-    state.BlankSep = readText(store, Key::BSC, QStringLiteral("_"));
-    state.SessionSep = readText(store, Key::USC, QStringLiteral("_"));
-    state.CodeSep = readText(store, Key::SSC, QStringLiteral("_"));
+    state.BlankSep = readSeparator(store, Key::BSC, QStringLiteral("_"));
+    state.SessionSep = readSeparator(store, Key::USC, QStringLiteral("_"));
+    state.CodeSep = readSeparator(store, Key::SSC, QStringLiteral("_"));
     state.RoundIndex = readIndex(store, Key::RoundX, 0, Constants::MaxRoundIndex);
     state.MaxLineIndex = readIndex(store, Key::MAX, 0, Constants::MaxMaxLineIndex);
-    state.ShowConvert = readInteger(store, Key::ShowConvert, 0) != 0;
+    state.ShowConvert = readIndex(store, Key::ShowConvert, 0, 1) == 1;
     store.endGroup();
     state.BadChar = Constants::ReplacementChars[state.BadCharIndex];
 }

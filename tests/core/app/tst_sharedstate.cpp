@@ -146,8 +146,12 @@ void TestSharedState::settingsStored_data()
     QTest::newRow("RoundX out of range") << "RoundX" << QVariant(4) << "RoundIndex" << QVariant(0);
     QTest::newRow("MAX 5") << "MAX" << QVariant(5) << "MaxLineIndex" << QVariant(5);
     QTest::newRow("MAX negative") << "MAX" << QVariant(-1) << "MaxLineIndex" << QVariant(0);
+    QTest::newRow("ShowConvert 2") << "ShowConvert" << QVariant(2) << "ShowConvert" << QVariant(false);
     QTest::newRow("BSC empty") << "BSC" << QVariant("") << "BlankSep" << QVariant("");
-    QTest::newRow("SSC other text kept") << "SSC" << QVariant("-") << "CodeSep" << QVariant("-");
+    // The separators are "" or "_"; anything else reads as the default.
+    QTest::newRow("SSC other text") << "SSC" << QVariant(" ; ") << "CodeSep" << QVariant("_");
+    QTest::newRow("BSC other text") << "BSC" << QVariant("-") << "BlankSep" << QVariant("_");
+    QTest::newRow("USC other text") << "USC" << QVariant("__") << "SessionSep" << QVariant("_");
 }
 
 void TestSharedState::settingsStored()
@@ -165,7 +169,8 @@ void TestSharedState::settingsStored()
     LoadSettings(state, *OpenSettingsStore());
     const QVariantMap actual{{"BadChar", state.BadChar},       {"ShowConvert", state.ShowConvert},
                              {"RoundIndex", state.RoundIndex}, {"MaxLineIndex", state.MaxLineIndex},
-                             {"BlankSep", state.BlankSep},     {"CodeSep", state.CodeSep}};
+                             {"BlankSep", state.BlankSep},     {"CodeSep", state.CodeSep},
+                             {"SessionSep", state.SessionSep}};
     QCOMPARE(actual.value(field), expected);
 }
 
