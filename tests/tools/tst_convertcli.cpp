@@ -6,6 +6,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 // tallowick-convert run as a process, the way scripts run it. Every test
@@ -43,6 +45,11 @@ private slots:
     void shippedExample();
     void failedWriteKeepsExistingFile_data();
     void failedWriteKeepsExistingFile();
+    void outputIsNeverAnInput_data();
+    void outputIsNeverAnInput();
+    void tablesAreSmallRegularFiles_data();
+    void tablesAreSmallRegularFiles();
+    void standardOutput();
 };
 
 namespace {
@@ -192,6 +199,15 @@ void TestConvertCli::usageErrors_data()
                                                   << "--output is required with several export files";
     QTest::newRow("a folder as export file") << QStringList{"."}
                                              << "'.' is not a regular file; export files are read twice";
+    QTest::newRow("empty export name") << QStringList{"-o", "o.erx", ""} << "an export file name is empty ('')";
+#ifdef Q_OS_UNIX
+    // A device is never replaced by a regular file.
+    QTest::newRow("device as output") << QStringList{"-o", "/dev/null", f}
+                                      << "'/dev/null' is not a regular file; it is never replaced";
+    QTest::newRow("folder as output") << QStringList{"-o", ".", f} << "'.' is not a regular file; it is never replaced";
+    QTest::newRow("device as codes table") << QStringList{"--write-codes", "/dev/zero", f}
+                                           << "'/dev/zero' is not a regular file; it is never replaced";
+#endif
 }
 
 void TestConvertCli::usageErrors()
@@ -738,6 +754,118 @@ void TestConvertCli::failedWriteKeepsExistingFile()
     // Neither the output nor a temporary file of it is left beside the export.
     const QStringList left = QDir(fixture->dir.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(left, (folderMissing ? QStringList{"visits.csv"} : QStringList{output, "visits.csv"}));
+}
+
+// No run replaces a file it reads: the output, by any name, may be none of
+// the export files, the codes file or the session table; refused before
+// anything is read, every input left as it was.
+void TestConvertCli::outputIsNeverAnInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target");
+    const QString v = QStringLiteral("visits.csv");
+    const QString m = QStringLiteral("more-visits.csv");
+    QTest::newRow("-o the export") << QStringList{"-o", v, v} << v;
+    QTest::newRow("-o the second export") << QStringList{"-o", m, v, m} << m;
+    QTest::newRow("-o the export by another path") << QStringList{"-o", "./sub/../visits.csv", v}
+                                                   << "./sub/../visits.csv";
+#ifdef Q_OS_UNIX
+    QTest::newRow("-o a link to the export") << QStringList{"-o", "link.csv", v} << "link.csv";
+    QTest::newRow("-o a hard link to the export") << QStringList{"-o", "hard.csv", v} << "hard.csv";
+#endif
+    QTest::newRow("-o the codes file") << QStringList{"--codes", "codes.tdf", "-o", "codes.tdf", v} << "codes.tdf";
+    QTest::newRow("-o the session table") << QStringList{"--sessions", "sessions.txt", "-o", "sessions.txt", v}
+                                          << "sessions.txt";
+    QTest::newRow("--write-codes the export") << QStringList{"--write-codes", v, v} << v;
+    QTest::newRow("--write-sessions the export") << QStringList{"--write-sessions", v, v} << v;
+    QTest::newRow("an .erx export without -o") << QStringList{"visits.erx"} << "visits.erx";
+}
+
+void TestConvertCli::outputIsNeverAnInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    QStringList inputs{fixture->copyFixture(QStringLiteral("visits.csv")),
+                       fixture->copyFixture(QStringLiteral("more-visits.csv"))};
+    QVERIFY(QFile::copy(inputs.first(), fixture->path(QStringLiteral("visits.erx"))));
+    QVERIFY(QDir(fixture->dir.path()).mkdir(QStringLiteral("sub")));
+    writeAll(fixture->path(QStringLiteral("codes.tdf")), "1\t0\t0\r\nAnna\tA\r\n");
+    writeAll(fixture->path(QStringLiteral("sessions.txt")), "File name\tSession name\t# lines\r\n");
+    inputs << fixture->path(QStringLiteral("visits.erx")) << fixture->path(QStringLiteral("codes.tdf"))
+           << fixture->path(QStringLiteral("sessions.txt"));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(inputs.first(), fixture->path(QStringLiteral("link.csv"))));
+    QCOMPARE(::link(QFile::encodeName(inputs.first()).constData(),
+                    QFile::encodeName(fixture->path(QStringLiteral("hard.csv"))).constData()),
+             0);
+#endif
+    QList<QByteArray> before;
+    for (const QString &input : std::as_const(inputs))
+        before << readAll(input);
+
+    const Outcome outcome = fixture->run(arguments);
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.errLines.value(0),
+             QStringLiteral("tallowick-convert: the output %1 is also an input; nothing was written.").arg(target));
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        QVERIFY2(readAll(inputs.at(i)) == before.at(i), qPrintable(inputs.at(i)));
+}
+
+// The codes file and the session table are read whole: a device or a pipe
+// (which would never end, or hang) and a file too large for such a table
+// are refused before anything is read.
+void TestConvertCli::tablesAreSmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind");
+    for (const char *option : {"--codes", "--sessions"}) {
+        for (const char *kind : {"device", "pipe", "huge"})
+            QTest::addRow("%s %s", option, kind) << option << kind;
+    }
+}
+
+void TestConvertCli::tablesAreSmallRegularFiles()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    const QString exportFile = fixture->copyFixture(QStringLiteral("visits.csv"));
+    QString table = QStringLiteral("/dev/zero");
+    QString message = QStringLiteral("'/dev/zero' is not a regular file");
+    if (kind == QLatin1String("pipe")) {
+        table = fixture->path(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(table).constData(), 0600), 0);
+        message = QStringLiteral("'%1' is not a regular file").arg(table);
+    } else if (kind == QLatin1String("huge")) {
+        table = fixture->path(QStringLiteral("huge.tdf"));
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(65LL * 1024 * 1024)); // sparse: no disk space taken
+        message = QStringLiteral("'%1' is larger than 64 MB, too large for a table of codes or sessions").arg(table);
+    }
+    const Outcome outcome = fixture->run({option, table, exportFile});
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.errLines.value(0), QStringLiteral("tallowick-convert: ") + message);
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+#else
+    QSKIP("needs devices and pipes");
+#endif
+}
+
+// "-o -" writes the .erx to standard output; the log stays on standard error.
+void TestConvertCli::standardOutput()
+{
+    const QString exportFile = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const Outcome outcome = fixture->run({QStringLiteral("-o"), QStringLiteral("-"), exportFile});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, QStringList{"* visits.csv is OK"});
+    QVERIFY(outcome.out.startsWith(ConvertedByLine));
+    QVERIFY(outcome.out.contains("\r\nTimed <seconds>\r\n"));
+    QVERIFY(outcome.out.endsWith(" /\r\n"));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("-"))));
 }
 
 QTEST_GUILESS_MAIN(TestConvertCli)

@@ -2,6 +2,8 @@
 
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
+#include "core/app/FileChecks.h"
+#include "core/app/Paths.h"
 #include "core/app/Text.h"
 
 #include <QFileInfo>
@@ -77,6 +79,31 @@ QString HelpText()
         "\n"
         "Defaults come from the settings of the Tallowick program; they are never saved.\n"
         "Exit status: 0 written, 1 validation or conversion could not go on, 2 usage error.\n");
+}
+
+// No file the run writes may be one it reads, and a target that is not a
+// regular file (a device, a pipe, a folder) is never replaced by one; "-o -"
+// writes to standard output.
+static bool checkTargets(const BatchOptions &options, QString &error)
+{
+    QStringList inputs = options.exportFiles;
+    inputs << options.codesFile << options.sessionsFile;
+    QStringList targets{options.writeSessions, options.writeCodes};
+    if (options.writesErx() && options.output != QLatin1String("-"))
+        targets << options.erxTarget();
+    for (const QString &target : std::as_const(targets)) {
+        if (target.isEmpty())
+            continue;
+        if (IsExistingNonRegular(target)) {
+            error = QStringLiteral("'%1' is not a regular file; it is never replaced").arg(target);
+            return false;
+        }
+        if (!SameFileAmong(target, inputs).isEmpty()) {
+            error = QStringLiteral("the output %1 is also an input; nothing was written.").arg(target);
+            return false;
+        }
+    }
+    return true;
 }
 
 ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &options, QString &error)
@@ -184,17 +211,37 @@ ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &option
     }
     if (options.exportFiles.isEmpty())
         return fail(QStringLiteral("no export file given"));
+    if (options.exportFiles.contains(QString()))
+        return fail(QStringLiteral("an export file name is empty ('')"));
     // Every export file is read twice (checked, then converted): a pipe or a
     // device cannot be.
     for (const QString &file : options.exportFiles) {
-        const QFileInfo info(file);
-        if (info.exists() && !info.isFile())
+        if (IsExistingNonRegular(file))
             return fail(QStringLiteral("'%1' is not a regular file; export files are read twice").arg(file));
     }
-    const bool writesErx = !options.checkOnly && options.writeSessions.isEmpty() && options.writeCodes.isEmpty();
-    if (writesErx && options.exportFiles.size() > 1 && options.output.isEmpty())
+    // The tables are read whole: a pipe could hang and a device never end.
+    for (const QString &table : {options.codesFile, options.sessionsFile}) {
+        if (table.isEmpty())
+            continue;
+        if (IsExistingNonRegular(table))
+            return fail(QStringLiteral("'%1' is not a regular file").arg(table));
+        if (QFileInfo(table).size() > MaxTableFileSize)
+            return fail(QStringLiteral("'%1' is larger than 64 MB, too large for a table of codes or sessions")
+                            .arg(table));
+    }
+    if (options.writesErx() && options.exportFiles.size() > 1 && options.output.isEmpty())
         return fail(QStringLiteral("--output is required with several export files"));
-    return ParseOutcome::Run;
+    return checkTargets(options, error) ? ParseOutcome::Run : ParseOutcome::UsageError;
+}
+
+QString BatchOptions::erxTarget() const
+{
+    return output.isEmpty() ? StripExt(exportFiles.value(0)) + QStringLiteral(".erx") : output;
+}
+
+bool BatchOptions::writesErx() const
+{
+    return !checkOnly && writeSessions.isEmpty() && writeCodes.isEmpty();
 }
 
 bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &error)

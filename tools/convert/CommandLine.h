@@ -28,6 +28,12 @@ struct BatchOptions
     std::optional<QString> codeSep;
     // --word NAME=TEXT, in the order given.
     QList<QPair<QString, QString>> words;
+
+    // True when the run converts and writes an .erx file.
+    bool writesErx() const;
+    // The .erx file to write: --output, or the first export file's path with
+    // ".erx" for its extension; "-" is standard output.
+    QString erxTarget() const;
 };
 
 enum class ParseOutcome { Run, Help, Version, UsageError };

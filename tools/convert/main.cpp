@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -39,6 +40,22 @@ bool writeTable(const QStringList &lines, const QString &fileName, Log &log)
     }
     log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
     return true;
+}
+
+// "-o -": the .erx goes to standard output; the log stays on standard error.
+bool writeToStandardOutput(const ErxOutput &output, Log &log)
+{
+    bool ok = std::fwrite(output.declarationBytes().constData(), 1, size_t(output.declarationBytes().size()), stdout) ==
+              size_t(output.declarationBytes().size());
+    for (const QByteArray &part : output.bodyChunks()) {
+        if (ok)
+            ok = std::fwrite(part.constData(), 1, size_t(part.size()), stdout) == size_t(part.size());
+    }
+    if (ok)
+        ok = std::fflush(stdout) == 0;
+    if (!ok)
+        log.append(QStringLiteral("Cannot write to standard output: %1").arg(qt_error_string(errno)));
+    return ok;
 }
 
 int run(const BatchOptions &options)
@@ -103,8 +120,9 @@ int run(const BatchOptions &options)
     if (!result.ok)
         return Stopped;
 
-    const QString output = options.output.isEmpty() ? StripExt(options.exportFiles.first()) + QStringLiteral(".erx")
-                                                    : options.output;
+    const QString output = options.erxTarget();
+    if (output == QLatin1String("-"))
+        return writeToStandardOutput(result.output, log) ? Written : Stopped;
     QString error;
     if (!SaveErxFile(output, result.output, &error)) {
         log.append(error);
