@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
@@ -224,7 +225,17 @@ bool RestoreCodesFile(WizardTables &tables, const QString &fileName, Prompter &p
 {
     // A codes file that cannot be opened stops the restore with an error
     // box (an export file that cannot be opened gets the loader's
-    // information box instead).
+    // information box instead). It is read whole: a device or a pipe could
+    // never end or hang, and no codes file is ever as large as 64 MB.
+    if (IsExistingNonRegular(fileName)) {
+        prompter.error(FileNameOnly(fileName) + QStringLiteral(" is not a regular file"));
+        return false;
+    }
+    if (QFileInfo(fileName).size() > MaxTableFileSize) {
+        prompter.error(FileNameOnly(fileName) +
+                       QStringLiteral(" is larger than 64 MB, too large for a table of codes or sessions"));
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         prompter.error(file.errorString() + QStringLiteral("; the file is ") + FileNameOnly(fileName));

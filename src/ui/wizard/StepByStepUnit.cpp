@@ -2,6 +2,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
+#include "core/app/FileChecks.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/wizard/CodesFile.h"
@@ -585,8 +586,27 @@ void TStepByStep::ActOpenExecute()
     refreshTables();
 }
 
+// A file the wizard may write: none of the files it reads, and nothing that
+// is not a regular file (a device, a pipe). An error box says why not.
+bool TStepByStep::isWritableTarget(const QString &fileName, const QStringList &inputs)
+{
+    if (!SameFileAmong(fileName, inputs).isEmpty()) {
+        m_dialogs.error(tr("The output %1 is also an input; choose another file.").arg(FileNameOnly(fileName)));
+        return false;
+    }
+    if (IsExistingNonRegular(fileName)) {
+        m_dialogs.error(tr("%1 is not a regular file; choose another file.").arg(FileNameOnly(fileName)));
+        return false;
+    }
+    return true;
+}
+
 void TStepByStep::ActSaveExecute()
 {
+    // The target of Save may be a file chosen in Open that is no codes file
+    // at all, such as one of the exports.
+    if (!m_codesFileName.isEmpty() && !isWritableTarget(m_codesFileName, m_state.DataFiles))
+        m_codesFileName.clear();
     if (m_codesFileName.isEmpty()) {
         ActSaveAsExecute();
         return;
@@ -599,10 +619,13 @@ void TStepByStep::ActSaveExecute()
 
 void TStepByStep::ActSaveAsExecute()
 {
-    const QString fileName = m_dialogs.saveFileName(
-        this, codesFileDialog(QStringLiteral("SaveDialogCodes"), tr("Save brief codes"), m_codesFileName));
-    if (fileName.isEmpty())
-        return;
+    QString fileName = m_codesFileName;
+    do {
+        fileName = m_dialogs.saveFileName(
+            this, codesFileDialog(QStringLiteral("SaveDialogCodes"), tr("Save brief codes"), fileName));
+        if (fileName.isEmpty())
+            return;
+    } while (!isWritableTarget(fileName, m_state.DataFiles));
     m_codesFileName = fileName;
     ActSaveExecute();
 }
@@ -654,9 +677,15 @@ bool TStepByStep::runConversion()
                         QString()};
     if (m_state.DataFiles.size() == 1)
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
-    const QString fileName = m_dialogs.saveFileName(this, spec);
-    if (fileName.isEmpty())
-        return false; // cancelled: back to the wizard, nothing written, every edit kept
+    QString fileName;
+    for (;;) {
+        fileName = m_dialogs.saveFileName(this, spec);
+        if (fileName.isEmpty())
+            return false; // cancelled: back to the wizard, nothing written, every edit kept
+        if (isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName))
+            break;
+        spec.selectedFile = fileName;
+    }
 
     QString error;
     if (!SaveErxFile(fileName, result.output, &error)) {

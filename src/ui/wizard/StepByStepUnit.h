@@ -111,6 +111,7 @@ private:
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();
+    bool isWritableTarget(const QString &fileName, const QStringList &inputs);
 
     ConversionState &m_state;
     Dialogs &m_dialogs;

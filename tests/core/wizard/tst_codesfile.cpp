@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -100,6 +104,7 @@ private slots:
     void refused();
     void byteOrderMarks_data();
     void byteOrderMarks();
+    void unreadableFile_data();
     void unreadableFile();
     void saveFile();
     void failedSaveKeepsOldFile_data();
@@ -284,17 +289,49 @@ void TestCodesFile::byteOrderMarks()
     QCOMPARE(prompter.shown, QStringList());
 }
 
+void TestCodesFile::unreadableFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // %1 the file's name
+    QTest::newRow("missing") << "missing" << "error: *; the file is %1";
+#ifdef Q_OS_UNIX
+    // Read whole, a device would never end and a pipe would hang.
+    QTest::newRow("device") << "device" << "error: %1 is not a regular file";
+    QTest::newRow("pipe") << "pipe" << "error: %1 is not a regular file";
+#endif
+    QTest::newRow("huge") << "huge" << "error: %1 is larger than 64 MB, too large for a table of codes or sessions";
+}
+
 void TestCodesFile::unreadableFile()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
     QTemporaryDir dir;
+    QString fileName = dir.filePath(kind + QStringLiteral(".tdf"));
+#ifdef Q_OS_UNIX
+    if (kind == QLatin1String("device"))
+        fileName = QStringLiteral("/dev/zero");
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+#endif
+    if (kind == QLatin1String("huge")) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(65LL * 1024 * 1024)); // sparse: no disk space taken
+    }
     WizardTables tables = freshTables();
     const QStringList before = allEdited(tables);
     ScriptedPrompter prompter;
     RecordingLog log;
-    QVERIFY(!RestoreCodesFile(tables, dir.filePath("missing.tdf"), prompter, log));
+    QVERIFY(!RestoreCodesFile(tables, fileName, prompter, log));
     QCOMPARE(prompter.shown.size(), 1);
-    QVERIFY2(prompter.shown[0].startsWith("error: "), qPrintable(prompter.shown[0]));
-    QVERIFY2(prompter.shown[0].endsWith("; the file is missing.tdf"), qPrintable(prompter.shown[0]));
+    const QString expected = QString(message).arg(QFileInfo(fileName).fileName());
+    if (expected.contains(u'*'))
+        QVERIFY2(prompter.shown[0].startsWith(expected.section(u'*', 0, 0)) &&
+                     prompter.shown[0].endsWith(expected.section(u'*', 1)),
+                 qPrintable(prompter.shown[0]));
+    else
+        QCOMPARE(prompter.shown[0], expected);
     QCOMPARE(allEdited(tables), before);
     QCOMPARE(log.lines, QStringList());
 }

@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -26,6 +27,7 @@ private slots:
     void openToSavedFile();
     void failedWriteKeepsWizardOpen();
     void cancelledSaveKeepsEdits();
+    void savingNeverReplacesAnInput();
 
 private:
     // Runs Open on day1.txt; `inWizard` acts on the wizard once it is shown.
@@ -201,6 +203,41 @@ void TestConversionDialogue::cancelledSaveKeepsEdits()
     QFile file(erx);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\r\n<Visit>\r\n"));
+}
+
+// Neither save dialog takes a file the wizard reads: the exports, and for
+// the .erx also the codes file. Each refusal is an error box, then the
+// dialog asks again.
+void TestConversionDialogue::savingNeverReplacesAnInput()
+{
+    const QString codes = dir->filePath(QStringLiteral("codes.tdf"));
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    const QByteArray exportBytes = [this] {
+        QFile file(exportPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    dialogs.fileAnswers = {{exportPath}, {codes}, {exportPath}, {codes}, {erx}};
+    runOpen([](QWidget *wizard) {
+        wizard->findChild<QAction *>("ActSaveAs")->trigger();
+        click(wizard, "Next1");
+        click(wizard, "Next2");
+        click(wizard, "Next3");
+        click(wizard, "Finish4");
+    });
+    const QString refused = QStringLiteral("error: The output %1 is also an input; choose another file.");
+    QCOMPARE(dialogs.shown, (QStringList{refused.arg("day1.txt"), refused.arg("day1.txt"), refused.arg("codes.tdf")}));
+    QStringList asked;
+    for (const FileDialogSpec &spec : std::as_const(dialogs.fileDialogs))
+        asked << spec.objectName;
+    QCOMPARE(asked, (QStringList{"OpenDialogData", "SaveDialogCodes", "SaveDialogCodes", "SaveDialogERX",
+                                 "SaveDialogERX", "SaveDialogERX"}));
+    QFile file(exportPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), exportBytes);
+    QFile codesFile(codes);
+    QVERIFY(codesFile.open(QIODevice::ReadOnly));
+    QVERIFY(codesFile.readAll().startsWith("Tallowick editted codes saved "));
+    QVERIFY(QFile::exists(erx));
 }
 
 QTEST_MAIN(TestConversionDialogue)
