@@ -1,6 +1,8 @@
 #include "core/app/CodeSet.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 QLocale CodeSet::collationLocale()
 {
@@ -31,11 +33,40 @@ bool CodeSet::add(QStringView text)
     if (m_seen.find(text) != m_seen.end())
         return false;
     QString owned = text.toString();
-    const auto pos = std::lower_bound(m_sorted.begin(), m_sorted.end(), owned,
-                                      [this](const QString &a, const QString &b) { return compare(a, b) < 0; });
-    m_sorted.insert(pos, owned);
+    m_unsorted.append(owned);
     m_seen.insert(std::move(owned));
     return true;
+}
+
+const QStringList &CodeSet::sorted() const
+{
+    if (m_unsorted.isEmpty())
+        return m_sorted;
+    // The new texts are sorted by their collation keys, which compare much
+    // faster than the texts themselves; equal keys fall back on code points.
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(size_t(m_unsorted.size()));
+    for (QString &text : m_unsorted) {
+        QCollatorSortKey key = m_collator.sortKey(text);
+        keyed.emplace_back(std::move(key), std::move(text));
+    }
+    m_unsorted.clear();
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : QStringView(a.second).compare(QStringView(b.second)) < 0;
+    });
+    QStringList merged;
+    merged.reserve(m_sorted.size() + qsizetype(keyed.size()));
+    auto next = keyed.begin();
+    for (const QString &old : std::as_const(m_sorted)) {
+        while (next != keyed.end() && compare(next->second, old) < 0)
+            merged.append(std::move((next++)->second));
+        merged.append(old);
+    }
+    for (; next != keyed.end(); ++next)
+        merged.append(std::move(next->second));
+    m_sorted = std::move(merged);
+    return m_sorted;
 }
 
 bool CodeSet::contains(QStringView text) const
@@ -46,6 +77,7 @@ bool CodeSet::contains(QStringView text) const
 void CodeSet::clear()
 {
     m_sorted.clear();
+    m_unsorted.clear();
     m_seen.clear();
 }
 

@@ -14,8 +14,10 @@
 //
 // Texts that the collator ranks equal but that differ in some character are
 // both kept (ordered by code point between themselves), so no code is lost.
-// A hash set in front of the sorted list means the collator is consulted only
-// for texts the set has not seen yet.
+// A hash set tells at once whether a text is new; new texts wait unsorted
+// until the set is next read, and are then sorted once and merged into the
+// sorted list, so that a pass meeting a million new codes in any order does
+// not insert each of them into the middle of a growing list.
 class CodeSet
 {
 public:
@@ -26,12 +28,12 @@ public:
     bool contains(QStringView text) const;
     void clear();
 
-    qsizetype size() const { return m_sorted.size(); }
-    bool isEmpty() const { return m_sorted.isEmpty(); }
-    const QString &at(qsizetype i) const { return m_sorted.at(i); }
-    const QStringList &texts() const { return m_sorted; }
-    QStringList::const_iterator begin() const { return m_sorted.cbegin(); }
-    QStringList::const_iterator end() const { return m_sorted.cend(); }
+    qsizetype size() const { return qsizetype(m_seen.size()); }
+    bool isEmpty() const { return m_seen.empty(); }
+    const QString &at(qsizetype i) const { return sorted().at(i); }
+    const QStringList &texts() const { return sorted(); }
+    QStringList::const_iterator begin() const { return sorted().cbegin(); }
+    QStringList::const_iterator end() const { return sorted().cend(); }
 
     // The comparison of every code set: negative, zero or positive.
     int compare(const QString &a, const QString &b) const;
@@ -50,7 +52,11 @@ private:
         bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
     };
 
-    QStringList m_sorted;
+    // The sorted list, with every text added so far merged in.
+    const QStringList &sorted() const;
+
+    mutable QStringList m_sorted;
+    mutable QStringList m_unsorted; // added since the list was last sorted
     std::unordered_set<QString, Hash, Equal> m_seen;
     QCollator m_collator;
 };

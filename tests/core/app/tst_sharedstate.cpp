@@ -6,6 +6,7 @@
 
 #include "support/TestSettings.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 // Code sets, paths and the settings store.
@@ -18,6 +19,7 @@ private slots:
 
     void codeSet_data();
     void codeSet();
+    void codeSetReadBetweenAdds();
     void codeSetUnderCLocale();
     void stripExt_data();
     void stripExt();
@@ -55,6 +57,31 @@ void TestSharedState::codeSet()
     QCOMPARE(set.texts(), expected);
     for (const QString &text : added)
         QVERIFY(set.contains(text));
+}
+
+// Texts added in any order, with reads in between, come out in the one
+// order the comparison gives, each once.
+void TestSharedState::codeSetReadBetweenAdds()
+{
+    const QStringList alphabet{"a", "B", "b", "\u00e9", "e", "E", "_", " ", "1", "a\u0301", "\u00e1"};
+    QRandomGenerator random(7);
+    QStringList all;
+    CodeSet set;
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            for (int n = random.bounded(1, 5); n > 0; --n)
+                text += alphabet.at(random.bounded(int(alphabet.size())));
+            if (!all.contains(text))
+                all.append(text);
+            set.add(text);
+        }
+        QStringList expected = all;
+        std::sort(expected.begin(), expected.end(),
+                  [&set](const QString &a, const QString &b) { return set.compare(a, b) < 0; });
+        QCOMPARE(set.size(), expected.size());
+        QCOMPARE(set.texts(), expected);
+    }
 }
 
 void TestSharedState::codeSetUnderCLocale()
