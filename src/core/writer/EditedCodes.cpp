@@ -26,6 +26,12 @@ EditedCodeIndex::EditedCodeIndex(const TextTable &table)
 
 const QString &EditedCodeIndex::lookup(QStringView code) const
 {
+    const QString *edited = find(code);
+    return edited ? *edited : unknownCode();
+}
+
+const QString *EditedCodeIndex::find(QStringView code) const
+{
     const auto found = m_edited.find(code);
-    return found != m_edited.end() ? found->second : unknownCode();
+    return found != m_edited.end() ? &found->second : nullptr;
 }

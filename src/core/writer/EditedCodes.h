@@ -20,6 +20,8 @@ public:
     explicit EditedCodeIndex(const TextTable &table);
 
     const QString &lookup(QStringView code) const;
+    // The edited code, or null when no row holds the code.
+    const QString *find(QStringView code) const;
 
 private:
     TextMap<QString> m_edited;

@@ -1,6 +1,7 @@
 #include "core/writer/SessionRecords.h"
 
 #include "core/app/ConversionState.h"
+#include "core/app/FileChecks.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -57,8 +58,10 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
 
 // The output code of the current data line, in run.CodeText: edited actor
 // code and CodeSep, edited behavior code, CodeSep and the edited code of the
-// joined modifiers, each part only when its fields are there.
-void buildCode(ConversionRun &run, const Fields &fields)
+// joined modifiers, each part only when its fields are there. False when a
+// code is in none of the tables: the check met every code of the files, so
+// the file has changed since.
+bool buildCode(ConversionRun &run, const Fields &fields)
 {
     const ConversionState &state = run.state;
     QString &code = run.CodeText;
@@ -66,20 +69,31 @@ void buildCode(ConversionRun &run, const Fields &fields)
     if (state.RoleColumns[RoleActor] >= 1) {
         const QStringView actor = fields[state.RoleColumns[RoleActor]];
         if (!actor.isEmpty()) {
-            code += run.ActorIndex.lookup(actor);
+            const QString *edited = run.ActorIndex.find(actor);
+            if (!edited)
+                return false;
+            code += *edited;
             code += state.CodeSep;
         }
     }
     const QStringView behavior = fields[state.RoleColumns[RoleBehavior]];
-    if (!behavior.isEmpty())
-        code += run.BehaviorIndex.lookup(behavior);
+    if (!behavior.isEmpty()) {
+        const QString *edited = run.BehaviorIndex.find(behavior);
+        if (!edited)
+            return false;
+        code += *edited;
+    }
     if (state.ModifierColumnCount >= 1) {
         const QString joined = JoinModifiers(fields, state);
         if (!joined.isEmpty()) {
+            const QString *edited = run.ModifierIndex.find(joined);
+            if (!edited)
+                return false;
             code += state.CodeSep;
-            code += run.ModifierIndex.lookup(joined);
+            code += *edited;
         }
     }
+    return true;
 }
 
 // Stores the event of the current data line; false when its time or event
@@ -94,9 +108,8 @@ bool storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
         kind = *known;
     } else {
         const QStringView type = fields[state.RoleColumns[RoleEventType]];
-        if (!CheckEventType(LowerAscii(type), state.EventTypeWords))
+        if (!CheckEventType(LowerAscii(type), state.EventTypeWords) || !buildCode(run, fields))
             return false;
-        buildCode(run, fields);
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
@@ -127,6 +140,11 @@ bool ConvertFile(ConversionRun &run, int f)
 {
     ConversionState &state = run.state;
     const QString &path = state.DataFiles.at(f - 1);
+    // A file replaced by a pipe since the check would hang the read.
+    if (IsExistingNonRegular(path)) {
+        reportChangedFile(run, f);
+        return false;
+    }
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")

@@ -13,6 +13,10 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 
 using namespace WriterFixture;
 
@@ -283,6 +287,21 @@ void TestWriter::changedFileStops_data()
     QByteArray badType = checked;
     badType.replace("Look,,Point", "Look,,Moment");
     QTest::newRow("event type made unknown") << badType << false << false << QStringLiteral("first.csv");
+    // Codes the check never met: without the stop, every event of them
+    // would get "???" and distinct behaviors would merge.
+    QByteArray newBehavior = checked;
+    newBehavior.replace("Child,Look,,Point", "Child,Stare,,Point");
+    QTest::newRow("behavior changed") << newBehavior << false << false << QStringLiteral("first.csv");
+    QByteArray newActor = checked;
+    newActor.replace("Extra,Child,Look", "Extra,Nurse,Look");
+    QTest::newRow("actor changed") << newActor << false << false << QStringLiteral("first.csv");
+    QByteArray newModifier = checked;
+    newModifier.replace("Child,Look,,Point", "Child,Look,fast,Point");
+    QTest::newRow("modifier added") << newModifier << false << false << QStringLiteral("first.csv");
+#ifdef Q_OS_UNIX
+    // A pipe in the file's place would hang the second read.
+    QTest::newRow("replaced by a pipe") << QByteArray("fifo") << true << false << QStringLiteral("first.csv");
+#endif
 }
 
 void TestWriter::changedFileStops()
@@ -310,7 +329,12 @@ void TestWriter::changedFileStops()
 
     if (removeFirst)
         QVERIFY(QFile::remove(first));
+#ifdef Q_OS_UNIX
+    if (later == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
     else
+#endif
+    if (!removeFirst)
         writeFile(first, later);
     if (swapFiles)
         state.DataFiles = {second, first};
