@@ -54,7 +54,8 @@ inline void SetEditedCode(TextTable &grid, const QString &code, const QString &e
 }
 
 // A golden case: a folder with the export files, a `choices` file and
-// `expected.erx`. The choices are key=value lines (# starts a comment);
+// `expected.erx` (or `expected-error`, the one message box of a conversion
+// that must stop, when it writes nothing). The choices are key=value lines (# starts a comment);
 // values with several parts separate them by tabs:
 //   Files=a.csv<TAB>b.csv          export files in DataFiles order (default: every .csv/.txt, sorted)
 //   RoundIndex=1  MaxLineIndex=1  CodeSep=_  BlankSep=_  BadCharIndex=0  ShowConvert=0  IgnoreComments=0

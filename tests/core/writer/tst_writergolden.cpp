@@ -56,6 +56,14 @@ void TestWriterGolden::convert()
     ConversionOptions options;
     options.timestamp = Stamp;
     const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    // A case may expect the conversion to stop with a message instead.
+    QFile errorFile(QDir(folder).filePath(QStringLiteral("expected-error")));
+    if (errorFile.open(QIODevice::ReadOnly)) {
+        QVERIFY(!result.ok);
+        QCOMPARE(prompter.shown, QStringList{QString::fromUtf8(errorFile.readAll()).trimmed()});
+        QCOMPARE(result.output.lineCount(), 0);
+        return;
+    }
     QVERIFY(result.ok);
     QCOMPARE(prompter.shown, QStringList());
 
