@@ -33,10 +33,12 @@ Prompter::Answer BatchPrompter::warn(const QString &text)
     return m_allowDuplicates ? Answer::No : Answer::Yes;
 }
 
-Prompter::Answer BatchPrompter::askYesAbort(const QString &text)
+Prompter::Answer BatchPrompter::askYesAllAbort(const QString &text)
 {
+    // Not asked on this road (dropped characters are counted instead); were
+    // it asked, it would drop them all.
     m_log.append(text);
-    return Answer::Yes;
+    return Answer::YesToAll;
 }
 
 TerminalProgress::TerminalProgress()

@@ -32,7 +32,7 @@ public:
     explicit BatchPrompter(Log &log, bool allowDuplicates) : m_log(log), m_allowDuplicates(allowDuplicates) {}
     Answer confirm(const QString &text) override;
     Answer warn(const QString &text) override;
-    Answer askYesAbort(const QString &text) override;
+    Answer askYesAllAbort(const QString &text) override;
     void error(const QString &text) override { m_log.append(text); }
     void inform(const QString &text) override { m_log.append(text); }
 

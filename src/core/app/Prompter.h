@@ -8,7 +8,7 @@
 class Prompter
 {
 public:
-    enum class Answer { Ok, Yes, No, Abort };
+    enum class Answer { Ok, Yes, YesToAll, No, Abort };
 
     virtual ~Prompter() = default;
 
@@ -16,8 +16,9 @@ public:
     virtual Answer confirm(const QString &text) = 0;
     // A warning with the buttons Yes and No.
     virtual Answer warn(const QString &text) = 0;
-    // A question with the buttons Yes and Abort.
-    virtual Answer askYesAbort(const QString &text) = 0;
+    // A question with the buttons Yes, Yes to All and Abort, for one of a
+    // run of like cases: Yes to All answers Yes for the rest of the run.
+    virtual Answer askYesAllAbort(const QString &text) = 0;
     // An error with the button OK.
     virtual void error(const QString &text) = 0;
     // An information box with the button OK.

@@ -138,16 +138,17 @@ bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log 
     const QString name = FileNameOnly(path);
     const QString problem = QStringLiteral("*** ") + name;
 
-    const bool ask = questions == ValidationQuestions::Ask;
-    qint64 dropped = 0;
-    if (!LoadTextFile(lines, path, ask, prompter, &dropped)) {
+    const LoadResult loaded = LoadTextFile(lines, path, questions == ValidationQuestions::Ask, prompter);
+    if (loaded.status == LoadResult::Status::Stopped) {
+        log.append(problem + tr(" was not read: the conversion of UTF-16 characters was stopped."));
+        return false;
+    }
+    if (!loaded) {
         log.append(problem + tr(" is corrupted."));
         return false;
     }
-    // Without questions, what a question would have asked about is reported.
-    if (!ask && dropped > 0)
-        log.append(problem + QStringLiteral(": ") + QString::number(dropped) +
-                   tr(" characters above U+00FF were dropped."));
+    if (loaded.droppedCharacters > 0)
+        log.append(DroppedCharactersLine(path, loaded.droppedCharacters));
     progress.begin(name, lines.count());
 
     int modifierHeadings = 0;

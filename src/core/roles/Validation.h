@@ -6,8 +6,8 @@ class Prompter;
 struct ConversionState;
 
 // Whether the user is asked before a UTF-16 character above U+00FF is
-// dropped. Never: it is dropped, and the file's count of dropped characters
-// is logged right after loading it (for callers that cannot ask).
+// dropped (Never: for callers that cannot ask). Either way a file's count of
+// dropped characters is logged right after loading it.
 enum class ValidationQuestions { Ask, Never };
 
 // The first pass over the chosen export files: loads and checks every file of

@@ -79,6 +79,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
+QByteArray utf16(const QString &text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 class TestValidation : public QObject
@@ -90,7 +96,9 @@ private slots:
     void validate();
     void noFilesSelected();
     void missingFileIsCorrupted();
-    void unicodeAbortIsCorrupted();
+    void unicodeAbortIsNotRead();
+    void droppedCharactersCounted_data();
+    void droppedCharactersCounted();
     void inventoriesEmptiedFirst();
     void progressPerFile();
     void realSample();
@@ -311,26 +319,77 @@ void TestValidation::missingFileIsCorrupted()
     QCOMPARE(sessionsOf(state), QStringList{"good|A|1|1"});
 }
 
-void TestValidation::unicodeAbortIsCorrupted()
+void TestValidation::unicodeAbortIsNotRead()
 {
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
     const QString text = file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point")});
-    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QString path = dir.filePath(QStringLiteral("wide chars.txt"));
-    QVERIFY(writeFile(path, utf16.encode(text)));
-    state.DataFiles = QStringList{path};
+    QVERIFY(writeFile(path, utf16(text)));
+    state.DataFiles = QStringList{path, dir.filePath(QStringLiteral("missing.txt"))};
 
     RecordingLog log;
     ScriptedPrompter prompter;
     prompter.queue(Prompter::Answer::Abort);
     NullProgress progress;
     QVERIFY(!ValidateFiles(state, log, prompter, progress));
-    QCOMPARE(prompter.shown.size(), 1);
-    QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAbort: ")));
-    QCOMPARE(log.lines, QStringList{"*** wide chars.txt is corrupted."});
+    QCOMPARE(prompter.shown.size(), 2);
+    QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAllAbort: ")));
+    // The user's stop is told apart from a file that cannot be read.
+    QCOMPARE(log.lines, (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
+                                     "*** missing.txt is corrupted."}));
     QCOMPARE(sessionsOf(state), QStringList());
+}
+
+void TestValidation::droppedCharactersCounted_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<QList<Prompter::Answer>>("answers"); // the same for each file
+    QTest::addColumn<int>("questionsPerFile");
+
+    using Answer = Prompter::Answer;
+    QTest::newRow("Yes to All") << true << QList<Answer>{Answer::YesToAll} << 1;
+    QTest::newRow("Yes, then Yes to All") << true << QList<Answer>{Answer::Yes, Answer::YesToAll} << 2;
+    QTest::newRow("Yes to each") << true << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes} << 3;
+    QTest::newRow("never asked") << false << QList<Answer>{} << 0;
+}
+
+// However the questions were answered, each file that lost characters gets
+// a line with their count, before its verdict.
+void TestValidation::droppedCharactersCounted()
+{
+    QFETCH(bool, ask);
+    QFETCH(QList<Prompter::Answer>, answers);
+    QFETCH(int, questionsPerFile);
+
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    const QString wide = file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point"),
+                               dataLine("2", "A", "bob", QStringLiteral("w\u20acalk"), "Point", QStringLiteral("\u4e2d"))});
+    const QString plain = file({Header, dataLine("1", "B", "bob", "walk", "Point")});
+    const QStringList names{"one.txt", "plain.txt", "two.txt"};
+    const QList<QByteArray> contents{utf16(wide), utf16(plain), utf16(wide)};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        state.DataFiles.append(dir.filePath(names.at(i)));
+        QVERIFY(writeFile(state.DataFiles.last(), contents.at(i)));
+    }
+
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    prompter.answers = answers + answers;
+    NullProgress progress;
+    QVERIFY(ValidateFiles(state, log, prompter, progress,
+                          ask ? ValidationQuestions::Ask : ValidationQuestions::Never));
+    QCOMPARE(prompter.shown.size(), 2 * questionsPerFile);
+    QCOMPARE(prompter.unexpected, 0);
+    QCOMPARE(log.lines, (QStringList{"*** one.txt: 3 characters above U+00FF were dropped.", "* one.txt is OK",
+                                     "* plain.txt is OK",
+                                     "*** two.txt: 3 characters above U+00FF were dropped.", "* two.txt is OK"}));
+    // Every other character is kept.
+    QCOMPARE(codesOf(state.ActorCodes), (QStringList{"bb", "bob"}));
+    QCOMPARE(codesOf(state.BehaviorCodes), (QStringList{"walk"}));
 }
 
 void TestValidation::inventoriesEmptiedFirst()
