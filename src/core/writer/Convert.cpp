@@ -45,8 +45,8 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
 
     ConversionResult result;
     if (state.ShowConvert) {
-        log.append(QString());
-        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
+        run.log.append(QString());
+        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
     }
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
         if (state.DataFiles.at(f - 1).isEmpty())
@@ -64,16 +64,18 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
     if (run.SessionRow < state.SessionNames.size()) {
         const qsizetype k = run.SessionRow;
         const int f = k < state.SessionSourceFiles.size() ? state.SessionSourceFiles.at(k) : -1;
+        run.log.flush();
         prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
                                                                               : state.SessionFiles.value(k)));
         return result;
     }
 
     if (state.ShowConvert) {
-        log.append(QString());
-        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
+        run.log.append(QString());
+        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
     }
     WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+    run.log.flush();
 
     result.ok = true;
     result.output = std::move(run.OutputLines);

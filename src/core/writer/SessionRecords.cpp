@@ -28,6 +28,7 @@ QString tr(const char *text)
 
 void reportChangedFile(ConversionRun &run, int f)
 {
+    run.log.flush();
     run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.at(f - 1))));
 }
 
@@ -127,6 +128,7 @@ bool ConvertFile(ConversionRun &run, int f)
 {
     ConversionState &state = run.state;
     const QString &path = state.DataFiles.at(f - 1);
+    run.log.flush(); // the loader may show a message box
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")

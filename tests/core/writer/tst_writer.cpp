@@ -6,6 +6,7 @@
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
+#include "core/writer/SessionRecords.h"
 
 #include "WriterFixture.h"
 #include "support/FileSizeLimit.h"
@@ -32,6 +33,8 @@ private slots:
     void normaliseFactors_data();
     void normaliseFactors();
     void showConvertEcho();
+    void echoInBlocks_data();
+    void echoInBlocks();
     void changedFileStops_data();
     void changedFileStops();
     void saveWritesCrLfWithoutBom();
@@ -72,6 +75,35 @@ const QByteArray ExampleExport = "Observation export\n"
                                  "4.0,Obs1,Mother,Play,,State stop,ends\n"
                                  "6.0,Obs1,Child,Look,,State start,\n"
                                  "10.0,Obs1,Child,Look,,State stop,\n";
+
+// Log lines and message boxes in the order they reached the user, and the
+// sizes of the blocks in which log lines came.
+class Journal : public Log
+{
+public:
+    void append(const QString &line) override
+    {
+        entries.append(line);
+        blocks.append(1);
+    }
+    void appendLines(const QStringList &lines) override
+    {
+        entries.append(lines);
+        blocks.append(lines.size());
+    }
+    QStringList entries;
+    QList<qsizetype> blocks;
+};
+
+class JournalPrompter : public ScriptedPrompter
+{
+public:
+    explicit JournalPrompter(Journal &journal) : m_journal(journal) {}
+    void error(const QString &text) override { m_journal.entries.append(QStringLiteral("error: ") + text); }
+
+private:
+    Journal &m_journal;
+};
 
 } // namespace
 
@@ -132,6 +164,7 @@ void TestWriter::lineAssembly()
 
     QCOMPARE(target.lines, lines);
     QCOMPARE(run.LineBuffer, bufferAfter);
+    run.log.flush();
     QCOMPARE(log.lines, showConvert ? lines : QStringList());
 }
 
@@ -253,6 +286,77 @@ void TestWriter::showConvertEcho()
                                  QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} +
                                  declaration;
     QCOMPARE(log.lines, expected);
+}
+
+void TestWriter::echoInBlocks_data()
+{
+    QTest::addColumn<bool>("secondChanged");
+    QTest::newRow("converted") << false;
+    QTest::newRow("second file changed") << true;
+}
+
+// A long echo reaches the log in a few blocks, with the other log lines of
+// the conversion and its message boxes in their places.
+void TestWriter::echoInBlocks()
+{
+    QFETCH(bool, secondChanged);
+
+    // Session A of 6000 points, a line the splitter refuses (logged twice,
+    // once by each pass), session B of one point.
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 6000; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    bytes += "6001,A,\"Look,Point\n";
+    bytes += "6002,B,Look,Point\n";
+    const QString first = m_dir.filePath(QStringLiteral("long.csv"));
+    const QString second = m_dir.filePath(QStringLiteral("short.csv"));
+    writeFile(first, bytes);
+    writeFile(second, ExampleExport);
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.ShowConvert = true;
+    state.DataFiles = {first, second};
+    Journal journal;
+    JournalPrompter prompter(journal);
+    QVERIFY(BuildInventories(state, journal, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    journal.entries.clear();
+    journal.blocks.clear();
+    if (secondChanged)
+        writeFile(second, QByteArray(ExampleExport).replace("Obs1", "Obs9"));
+
+    ConversionOptions options;
+    options.keepOutputLines = true;
+    options.timestamp = Stamp;
+    const ConversionResult result = RunConversion(state, tables, journal, prompter, options);
+    QCOMPARE(result.ok, !secondChanged);
+
+    QStringList sessionA{"<A>"};
+    for (int i = 1; i <= 6000; ++i)
+        sessionA.append(QStringLiteral("Look,%1 ").arg(FormatTime(QString::number(i), state.RoundIndex)));
+    sessionA << QStringLiteral(" ,%1)").arg(FormatTime(QStringLiteral("6000"), state.RoundIndex)) << " /";
+    const QStringList expectedStart = QStringList{"", "* Ervix-formatted data:",
+                                                  "*** No closing \" or no comma after closing \"; line ignored.",
+                                                  "6001,A,\"Look,Point"} +
+                                      sessionA + QStringList{"<B>"};
+    QCOMPARE(journal.entries.mid(0, expectedStart.size()), expectedStart);
+    if (secondChanged) {
+        QCOMPARE(journal.entries.last(), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("short.csv")));
+    } else {
+        const QStringList lines = result.output.lines();
+        const qsizetype declarationEnd = lines.indexOf(QString());
+        const QStringList expected = QStringList{"", "* Ervix-formatted data:", expectedStart.at(2),
+                                                 expectedStart.at(3)} +
+                                     lines.mid(declarationEnd + 1) +
+                                     QStringList{"", "* Ervix-formatted declaration:"} + lines.mid(0, declarationEnd);
+        QCOMPARE(journal.entries, expected);
+    }
+    // Blocks, not lines: none longer than BlockLog's, and few of them.
+    QVERIFY(std::all_of(journal.blocks.begin(), journal.blocks.end(),
+                        [](qsizetype size) { return size >= 1 && size <= BlockLog::DefaultBlockLines; }));
+    QVERIFY2(journal.blocks.size() <= 4, qPrintable(QString::number(journal.blocks.size())));
 }
 
 void TestWriter::changedFileStops_data()
