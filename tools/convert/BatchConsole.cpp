@@ -47,9 +47,9 @@ TerminalProgress::TerminalProgress()
     m_clock.start();
 }
 
-void TerminalProgress::begin(const QString &label, qint64 total)
+void TerminalProgress::begin(const QString &label, qint64 total, int file, int fileCount)
 {
-    m_label = label;
+    m_label = QStringLiteral("%1 (file %2 of %3)").arg(label, QString::number(file), QString::number(fileCount));
     m_total = total;
     show(0);
 }

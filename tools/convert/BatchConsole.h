@@ -47,7 +47,7 @@ class TerminalProgress : public Progress
 {
 public:
     TerminalProgress();
-    void begin(const QString &label, qint64 total) override;
+    void begin(const QString &label, qint64 total, int file, int fileCount) override;
     void advance(qint64 done) override;
     void finish() override;
     // Takes the progress line off the terminal; the next advance shows it again.
@@ -59,7 +59,7 @@ private:
     bool m_enabled;
     bool m_shown = false;
     QElapsedTimer m_clock;
-    QString m_label;
+    QString m_label; // the file, and which of how many
     qint64 m_total = 0;
     qint64 m_lastShownMs = -1;
 };

@@ -48,17 +48,22 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
         run.log.append(QString());
         run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
     }
+    const auto cancelled = [&run] { return run.progress && run.progress->cancelled(); };
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
         if (state.DataFiles.at(f - 1).isEmpty())
             continue;
-        if (!ConvertFile(run, f)) {
+        if (cancelled() || !ConvertFile(run, f)) {
             if (run.progress)
                 run.progress->finish();
             return result;
         }
     }
+    // A stop asked for during the last file counts too.
+    const bool stopped = cancelled();
     if (run.progress)
         run.progress->finish();
+    if (stopped)
+        return result;
     run.SourceLines.clear();
     // Sessions recorded for a file that is no longer among DataFiles.
     if (run.SessionRow < state.SessionNames.size()) {

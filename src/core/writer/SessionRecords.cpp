@@ -143,7 +143,7 @@ bool ConvertFile(ConversionRun &run, int f)
     state.FirstDataLine = header + 1;
 
     if (run.progress)
-        run.progress->begin(FileNameOnly(path), run.SourceLines.count());
+        run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
     const bool withComments = state.RoleColumns[RoleComment] >= 1 && !run.tables.IgnoreComments;
     run.Events.clear();
     bool sessionBegun = false;
@@ -168,6 +168,8 @@ bool ConvertFile(ConversionRun &run, int f)
         if (run.progress && walker.lineNumber() >= nextReport) {
             run.progress->advance(walker.lineNumber());
             nextReport = walker.lineNumber() + ProgressStep;
+            if (run.progress->cancelled())
+                return false;
         }
     }
     if (sessionBegun)

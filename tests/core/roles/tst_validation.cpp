@@ -2,6 +2,7 @@
 #include "core/app/Log.h"
 #include "core/roles/Validation.h"
 
+#include "support/CancellingProgress.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
@@ -53,9 +54,9 @@ QStringList codesOf(const CodeSet &codes)
 class RecordingProgress : public Progress
 {
 public:
-    void begin(const QString &label, qint64 total) override
+    void begin(const QString &label, qint64 total, int file, int fileCount) override
     {
-        reports.append(QStringLiteral("begin %1 %2").arg(label).arg(total));
+        reports.append(QStringLiteral("begin %1 %2 (%3 of %4)").arg(label).arg(total).arg(file).arg(fileCount));
         last = 0;
     }
     void advance(qint64 done) override
@@ -101,6 +102,8 @@ private slots:
     void droppedCharactersCounted();
     void inventoriesEmptiedFirst();
     void progressPerFile();
+    void cancelStopsCheck_data();
+    void cancelStopsCheck();
     void realSample();
 };
 
@@ -436,11 +439,62 @@ void TestValidation::progressPerFile()
     ScriptedPrompter prompter;
     RecordingProgress progress;
     QVERIFY(!ValidateFiles(state, log, prompter, progress));
-    QCOMPARE(progress.reports, (QStringList{"begin big.txt 10001", "begin small.txt 2", "finish"}));
+    QCOMPARE(progress.reports, (QStringList{"begin big.txt 10001 (1 of 3)", "begin small.txt 2 (3 of 3)", "finish"}));
     QVERIFY(progress.advances >= 3); // along the big file, and at the end of each file
     QVERIFY(!progress.backwards);
     QCOMPARE(progress.last, 2);
     QCOMPARE(sessionsOf(state), (QStringList{"big|A|10000|0", "small|A|1|2"}));
+}
+
+void TestValidation::cancelStopsCheck_data()
+{
+    QTest::addColumn<int>("cancelFile");
+    QTest::addColumn<qint64>("cancelLines");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("begun");
+
+    const QString stopped = QStringLiteral("*** The check was stopped.");
+    QTest::newRow("before the first file") << 0 << qint64(0) << false << QStringList{stopped} << QStringList{};
+    QTest::newRow("inside the first file")
+        << 1 << qint64(1) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
+    QTest::newRow("at the end of the first file")
+        << 1 << qint64(10001) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
+    QTest::newRow("as the last file begins")
+        << 2 << qint64(0) << false << QStringList{"* big.txt is OK", stopped}
+        << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
+    QTest::newRow("never") << 3 << qint64(0) << true << QStringList{"* big.txt is OK", "* small.txt is OK"}
+                           << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
+}
+
+// A cancelled check ends as a failed one: no verdict for the file in hand,
+// no further file, one line that says so.
+void TestValidation::cancelStopsCheck()
+{
+    QFETCH(int, cancelFile);
+    QFETCH(qint64, cancelLines);
+    QFETCH(bool, result);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, begun);
+
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    QStringList big{Header};
+    for (int i = 0; i < 10000; ++i)
+        big.append(dataLine(QString::number(i), "A", "bob", "walk", "Point"));
+    state.DataFiles = QStringList{dir.filePath(QStringLiteral("big.txt")), dir.filePath(QStringLiteral("small.txt"))};
+    QVERIFY(writeFile(state.DataFiles.at(0), file(big).toUtf8()));
+    QVERIFY(writeFile(state.DataFiles.at(1), file({Header, dataLine("1", "B", "bob", "walk", "Point")}).toUtf8()));
+
+    RecordingLog recorded;
+    ScriptedPrompter prompter;
+    CancellingProgress progress(cancelFile, cancelLines);
+    QCOMPARE(ValidateFiles(state, recorded, prompter, progress), result);
+    QCOMPARE(recorded.lines, log);
+    QCOMPARE(progress.begun, begun);
+    QCOMPARE(progress.finished, 1);
+    QCOMPARE(prompter.shown, QStringList());
 }
 
 void TestValidation::realSample()

@@ -9,6 +9,7 @@
 #include "core/writer/SessionRecords.h"
 
 #include "WriterFixture.h"
+#include "support/CancellingProgress.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompter.h"
 
@@ -35,6 +36,8 @@ private slots:
     void showConvertEcho();
     void echoInBlocks_data();
     void echoInBlocks();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
     void changedFileStops_data();
     void changedFileStops();
     void saveWritesCrLfWithoutBom();
@@ -357,6 +360,64 @@ void TestWriter::echoInBlocks()
     QVERIFY(std::all_of(journal.blocks.begin(), journal.blocks.end(),
                         [](qsizetype size) { return size >= 1 && size <= BlockLog::DefaultBlockLines; }));
     QVERIFY2(journal.blocks.size() <= 4, qPrintable(QString::number(journal.blocks.size())));
+}
+
+void TestWriter::cancelWritesNothing_data()
+{
+    QTest::addColumn<int>("cancelFile");
+    QTest::addColumn<qint64>("cancelLines");
+    QTest::addColumn<QStringList>("begun");
+
+    QTest::newRow("before the first file") << 0 << qint64(0) << QStringList{};
+    QTest::newRow("inside the first file") << 1 << qint64(1) << QStringList{"long.csv 1 of 2"};
+    QTest::newRow("as the last file begins") << 2 << qint64(0) << QStringList{"long.csv 1 of 2", "short.csv 2 of 2"};
+}
+
+// A cancelled conversion returns no output and shows no box; it can run
+// again, whole, on the same tables.
+void TestWriter::cancelWritesNothing()
+{
+    QFETCH(int, cancelFile);
+    QFETCH(qint64, cancelLines);
+    QFETCH(QStringList, begun);
+
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 20000; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
+    writeFile(state.DataFiles.at(0), bytes);
+    writeFile(state.DataFiles.at(1), ExampleExport);
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    ConversionState referenceState = state;
+    WizardTables referenceTables = tables;
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    const QByteArray reference = RunConversion(referenceState, referenceTables, log, prompter, options).output.bytes();
+    QVERIFY(!reference.isEmpty());
+    log.lines.clear();
+
+    CancellingProgress progress(cancelFile, cancelLines);
+    options.progress = &progress;
+    const ConversionResult cancelled = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(!cancelled.ok);
+    QCOMPARE(cancelled.output.lineCount(), 0);
+    QCOMPARE(cancelled.output.byteCount(), 0);
+    QCOMPARE(progress.begun, begun);
+    QCOMPARE(progress.finished, 1);
+    QCOMPARE(prompter.shown, QStringList());
+    QCOMPARE(log.lines, QStringList());
+
+    NullProgress quiet;
+    options.progress = &quiet;
+    const ConversionResult whole = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(whole.ok);
+    QCOMPARE(whole.output.bytes(), reference);
 }
 
 void TestWriter::changedFileStops_data()
