@@ -11,7 +11,7 @@ class BenchPrompter : public Prompter
 public:
     Answer confirm(const QString &) override { return Answer::Yes; }
     Answer warn(const QString &) override { return Answer::No; }
-    Answer askYesAbort(const QString &) override { return Answer::Yes; }
+    Answer askYesAllAbort(const QString &) override { return Answer::YesToAll; }
     void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     void inform(const QString &text) override { std::fprintf(stderr, "info: %s\n", qPrintable(text)); }
 };

@@ -21,7 +21,7 @@ class SilentPrompter : public Prompter
 public:
     Answer confirm(const QString &) override { return Answer::No; }
     Answer warn(const QString &) override { return Answer::No; }
-    Answer askYesAbort(const QString &) override { return Answer::Yes; }
+    Answer askYesAllAbort(const QString &) override { return Answer::YesToAll; }
     void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     void inform(const QString &text) override { std::fprintf(stderr, "inform: %s\n", qPrintable(text)); }
 };

@@ -35,7 +35,7 @@ public:
 class LineCounter : public Progress
 {
 public:
-    void begin(const QString &, qint64 total) override { lines += total; }
+    void begin(const QString &, qint64 total, int, int) override { lines += total; }
     void advance(qint64) override {}
     void finish() override {}
     qint64 lines = 0;

@@ -20,7 +20,7 @@ public:
     explicit BytePrompter(bool yes) : m_yes(yes) {}
     Answer confirm(const QString &) override { return m_yes ? Answer::Yes : Answer::No; }
     Answer warn(const QString &) override { return m_yes ? Answer::Yes : Answer::No; }
-    Answer askYesAbort(const QString &) override { return m_yes ? Answer::Yes : Answer::Abort; }
+    Answer askYesAllAbort(const QString &) override { return m_yes ? Answer::Yes : Answer::Abort; }
     void error(const QString &) override {}
     void inform(const QString &) override {}
 

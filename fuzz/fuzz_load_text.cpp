@@ -25,11 +25,12 @@ public:
     }
     Answer confirm(const QString &) override { return Answer::No; }
     Answer warn(const QString &) override { return Answer::No; }
-    Answer askYesAbort(const QString &text) override
+    Answer askYesAllAbort(const QString &text) override
     {
-        if (!text.startsWith(QLatin1String("U-")))
+        if (!text.startsWith(QLatin1String("U-")) || aborted)
             std::abort();
         const bool yes = (m_bits >> (1 + m_asked++ % 7)) & 1;
+        aborted = !yes;
         return yes ? Answer::Yes : Answer::Abort;
     }
     void error(const QString &) override { ++errors; }
@@ -37,6 +38,7 @@ public:
 
     int asked() const { return m_asked; }
     int errors = 0;
+    bool aborted = false;
 
 private:
     unsigned char m_bits;
@@ -130,12 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.open(QIODevice::ReadOnly);
 
     SourceText lines;
-    qint64 dropped = -1;
-    const bool ok = LoadTextDevice(lines, buffer, QStringLiteral("fuzz.txt"), data[0] & 1, prompter, &dropped);
-    Check(dropped >= 0);
+    const LoadResult loaded = LoadTextDevice(lines, buffer, QStringLiteral("fuzz.txt"), data[0] & 1, prompter);
+    const bool ok = bool(loaded);
+    Check(loaded.droppedCharacters >= prompter.asked());
     Check(prompter.errors <= 1);
     if (prompter.errors == 1)
-        Check(!ok && lines.isEmpty());
+        Check(loaded.status == LoadResult::Status::Failed && lines.isEmpty());
+    Check((loaded.status == LoadResult::Status::Stopped) == prompter.aborted);
 
     const QStringList list = lines.toStringList();
     Check(list.size() == lines.count());

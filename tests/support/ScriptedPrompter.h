@@ -18,7 +18,10 @@ public:
 
     Answer confirm(const QString &text) override { return next(QStringLiteral("confirm"), text, Answer::No); }
     Answer warn(const QString &text) override { return next(QStringLiteral("warn"), text, Answer::No); }
-    Answer askYesAbort(const QString &text) override { return next(QStringLiteral("askYesAbort"), text, Answer::Abort); }
+    Answer askYesAllAbort(const QString &text) override
+    {
+        return next(QStringLiteral("askYesAllAbort"), text, Answer::Abort);
+    }
     void error(const QString &text) override { record(QStringLiteral("error"), text); }
     void inform(const QString &text) override { record(QStringLiteral("inform"), text); }
 

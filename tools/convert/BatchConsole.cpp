@@ -33,10 +33,12 @@ Prompter::Answer BatchPrompter::warn(const QString &text)
     return m_allowDuplicates ? Answer::No : Answer::Yes;
 }
 
-Prompter::Answer BatchPrompter::askYesAbort(const QString &text)
+Prompter::Answer BatchPrompter::askYesAllAbort(const QString &text)
 {
+    // Not asked on this road (dropped characters are counted instead); were
+    // it asked, it would drop them all.
     m_log.append(text);
-    return Answer::Yes;
+    return Answer::YesToAll;
 }
 
 TerminalProgress::TerminalProgress()
@@ -45,9 +47,9 @@ TerminalProgress::TerminalProgress()
     m_clock.start();
 }
 
-void TerminalProgress::begin(const QString &label, qint64 total)
+void TerminalProgress::begin(const QString &label, qint64 total, int file, int fileCount)
 {
-    m_label = label;
+    m_label = QStringLiteral("%1 (file %2 of %3)").arg(label, QString::number(file), QString::number(fileCount));
     m_total = total;
     show(0);
 }

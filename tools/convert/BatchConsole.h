@@ -32,7 +32,7 @@ public:
     explicit BatchPrompter(Log &log, bool allowDuplicates) : m_log(log), m_allowDuplicates(allowDuplicates) {}
     Answer confirm(const QString &text) override;
     Answer warn(const QString &text) override;
-    Answer askYesAbort(const QString &text) override;
+    Answer askYesAllAbort(const QString &text) override;
     void error(const QString &text) override { m_log.append(text); }
     void inform(const QString &text) override { m_log.append(text); }
 
@@ -47,7 +47,7 @@ class TerminalProgress : public Progress
 {
 public:
     TerminalProgress();
-    void begin(const QString &label, qint64 total) override;
+    void begin(const QString &label, qint64 total, int file, int fileCount) override;
     void advance(qint64 done) override;
     void finish() override;
     // Takes the progress line off the terminal; the next advance shows it again.
@@ -59,7 +59,7 @@ private:
     bool m_enabled;
     bool m_shown = false;
     QElapsedTimer m_clock;
-    QString m_label;
+    QString m_label; // the file, and which of how many
     qint64 m_total = 0;
     qint64 m_lastShownMs = -1;
 };

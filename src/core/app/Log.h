@@ -13,6 +13,9 @@ public:
     virtual ~Log() = default;
     // Appends one line; an empty text appends an empty line.
     virtual void append(const QString &line) = 0;
+    // Appends several lines in order, as append() would one by one. A
+    // listener that pays for each call (a window) takes them in one go.
+    virtual void appendLines(const QStringList &lines);
 };
 
 // Keeps every line it is given; for tests and for callers that collect lines.
@@ -28,4 +31,27 @@ class NullLog : public Log
 {
 public:
     void append(const QString &) override {}
+};
+
+// Hands the lines it is given on to another log in blocks, in order: for a
+// run that logs a great many lines. What it holds goes on when a block is
+// full, at flush() and when it is destroyed; flush before anything else
+// reports to the user (a message box), so that the log is complete by then.
+class BlockLog : public Log
+{
+public:
+    static constexpr qsizetype DefaultBlockLines = 4096;
+
+    explicit BlockLog(Log &target, qsizetype blockLines = DefaultBlockLines);
+    ~BlockLog() override;
+    BlockLog(const BlockLog &) = delete;
+    BlockLog &operator=(const BlockLog &) = delete;
+
+    void append(const QString &line) override;
+    void flush();
+
+private:
+    Log &m_target;
+    qsizetype m_blockLines;
+    QStringList m_held;
 };

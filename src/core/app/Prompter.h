@@ -8,7 +8,7 @@
 class Prompter
 {
 public:
-    enum class Answer { Ok, Yes, No, Abort };
+    enum class Answer { Ok, Yes, YesToAll, No, Abort };
 
     virtual ~Prompter() = default;
 
@@ -16,31 +16,37 @@ public:
     virtual Answer confirm(const QString &text) = 0;
     // A warning with the buttons Yes and No.
     virtual Answer warn(const QString &text) = 0;
-    // A question with the buttons Yes and Abort.
-    virtual Answer askYesAbort(const QString &text) = 0;
+    // A question with the buttons Yes, Yes to All and Abort, for one of a
+    // run of like cases: Yes to All answers Yes for the rest of the run.
+    virtual Answer askYesAllAbort(const QString &text) = 0;
     // An error with the button OK.
     virtual void error(const QString &text) = 0;
     // An information box with the button OK.
     virtual void inform(const QString &text) = 0;
 };
 
-// Progress of a long operation; the windows show a progress dialog, others ignore it.
+// Progress of a pass over the export files (the check, the conversion); the
+// windows show a progress dialog, others ignore it or print a line.
 class Progress
 {
 public:
     virtual ~Progress() = default;
-    // A new stage (for instance the next file) of `total` units begins.
-    virtual void begin(const QString &label, qint64 total) = 0;
-    // `done` units of the current stage are finished.
+    // File `file` (counted from 1) of the pass's `fileCount` begins: `label`
+    // names it, and it has `total` units (lines).
+    virtual void begin(const QString &label, qint64 total, int file, int fileCount) = 0;
+    // `done` units of the current file are finished.
     virtual void advance(qint64 done) = 0;
-    // The operation ended.
+    // The pass ended, however it ended.
     virtual void finish() = 0;
+    // Whether the user asked to stop the pass. The core asks where it
+    // reports progress, and then stops cleanly; until finish().
+    virtual bool cancelled() const { return false; }
 };
 
 class NullProgress : public Progress
 {
 public:
-    void begin(const QString &, qint64) override {}
+    void begin(const QString &, qint64, int, int) override {}
     void advance(qint64) override {}
     void finish() override {}
 };

@@ -175,6 +175,11 @@ QString DroppedUnitQuestion(unsigned high, unsigned low)
         .arg(hex(high), hex(low));
 }
 
+bool GoesOn(Prompter::Answer answer)
+{
+    return answer == Prompter::Answer::Yes || answer == Prompter::Answer::YesToAll;
+}
+
 struct Utf16Result
 {
     bool readOk = true;
@@ -182,13 +187,15 @@ struct Utf16Result
 };
 
 // UTF-16 after its mark, two bytes a unit. Any run of CR and LF is one line
-// break; units above U+00FF are dropped (after asking, when `warnUnicode`).
-// A single byte left over at the end is ignored.
+// break; units above U+00FF are dropped (after asking, when `warnUnicode`,
+// until the user answers Yes to All). A single byte left over at the end is
+// ignored.
 Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian, bool warnUnicode,
                            Prompter &prompter, qint64 &dropped)
 {
     lines.startBytes(CodePage::latin1(), RemainingBytes(device) / 2);
     Utf16Result result;
+    bool ask = warnUnicode;
     bool pendingBreak = false;
     int carried = -1; // the first byte of a unit split between blocks
     // Kept characters gather here and go to `lines` in runs.
@@ -216,10 +223,14 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
             return true;
         }
         ++dropped;
-        if (warnUnicode && prompter.askYesAbort(DroppedUnitQuestion(high, low)) != Prompter::Answer::Yes) {
+        if (!ask)
+            return true;
+        const Prompter::Answer answer = prompter.askYesAllAbort(DroppedUnitQuestion(high, low));
+        if (!GoesOn(answer)) {
             result.completed = false;
             return false;
         }
+        ask = answer != Prompter::Answer::YesToAll;
         return true;
     };
     QByteArray buffer(blockSize, Qt::Uninitialized);
@@ -294,25 +305,20 @@ EncodingKind DetectEncoding(QIODevice &file)
     return kind;
 }
 
-bool LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter,
-                  qint64 *droppedCharacters)
+LoadResult LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter)
 {
-    if (droppedCharacters)
-        *droppedCharacters = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         prompter.inform(FileFailureText(file, fileName));
-        return false;
+        return {};
     }
-    return LoadTextDevice(lines, file, fileName, WarnUnicode, prompter, droppedCharacters);
+    return LoadTextDevice(lines, file, fileName, WarnUnicode, prompter);
 }
 
-bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
-                    Prompter &prompter, qint64 *droppedCharacters)
+LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
+                          Prompter &prompter)
 {
-    qint64 dropped = 0;
-    if (droppedCharacters)
-        *droppedCharacters = 0;
+    LoadResult result;
     const EncodingKind kind = DetectEncoding(device);
     bool readOk = true;
     bool completed = true;
@@ -322,7 +328,7 @@ bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileNam
     case EncodingKind::Rtf:
         lines.clear();
         prompter.error(QCoreApplication::translate("TextLoader", "UTF-32 and RTF not supported"));
-        return false;
+        return result;
     case EncodingKind::None:
         readOk = ReadUnmarkedLines(device, lines);
         break;
@@ -331,21 +337,26 @@ bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileNam
         break;
     case EncodingKind::Utf16LE:
     case EncodingKind::Utf16BE: {
-        const Utf16Result result = ReadUtf16Units(device, lines, kind == EncodingKind::Utf16BE, WarnUnicode,
-                                                  prompter, dropped);
-        readOk = result.readOk;
-        completed = result.completed;
+        const Utf16Result read = ReadUtf16Units(device, lines, kind == EncodingKind::Utf16BE, WarnUnicode, prompter,
+                                                result.droppedCharacters);
+        readOk = read.readOk;
+        completed = read.completed;
         break;
     }
     }
-    if (droppedCharacters)
-        *droppedCharacters = dropped;
     if (!readOk) {
         // A read error after opening is reported as a failure to open is;
         // nothing half-read is passed on.
         lines.clear();
         prompter.inform(FileFailureText(device, fileName));
-        return false;
+        return result;
     }
-    return completed;
+    result.status = completed ? LoadResult::Status::Loaded : LoadResult::Status::Stopped;
+    return result;
+}
+
+QString DroppedCharactersLine(const QString &fileName, qint64 count)
+{
+    return QStringLiteral("*** ") + FileNameOnly(fileName) + QStringLiteral(": ") + QString::number(count) +
+           QCoreApplication::translate("ValidateFiles", " characters above U+00FF were dropped.");
 }

@@ -15,23 +15,41 @@ enum class EncodingKind { None, Utf8, Utf32LE, Utf32BE, Utf16LE, Utf16BE, Rtf };
 // at the first byte after the byte-order mark.
 EncodingKind DetectEncoding(QIODevice &file);
 
+// What came of loading a file.
+struct LoadResult
+{
+    enum class Status {
+        Loaded,  // every line was read
+        Failed,  // the file could not be read or its encoding is not supported; a message box said which
+        Stopped, // the user stopped the reading at a UTF-16 character above U+00FF
+    };
+    Status status = Status::Failed;
+    // How many UTF-16 characters above U+00FF were left out.
+    qint64 droppedCharacters = 0;
+
+    explicit operator bool() const { return status == Status::Loaded; }
+};
+
 // Reads the export file `fileName` (a full path) into `lines`.
 // - UTF-8 (marked, or unmarked but wholly valid UTF-8 with characters beyond
 //   ASCII) is reduced to the ANSI code page; other unmarked files are read in
 //   that page; UTF-16 keeps U+0000..U+00FF.
-// - A read error after opening is reported like a failure to open; false,
+// - A read error after opening is reported like a failure to open; Failed,
 //   `lines` empty.
 // - A file that cannot be opened: an information box with the system's
-//   reason, "; the file is " and the bare file name; false, `lines` untouched.
-// - UTF-32 and rich text: "UTF-32 and RTF not supported"; false, `lines` empty.
+//   reason, "; the file is " and the bare file name; Failed, `lines` untouched.
+// - UTF-32 and rich text: "UTF-32 and RTF not supported"; Failed, `lines` empty.
 // - UTF-16 characters above U+00FF are dropped; with `WarnUnicode` the user is
-//   asked first, and any answer but Yes stops the reading (false, `lines`
+//   asked first. Yes to All drops the rest of this file's without asking;
+//   any answer but Yes or Yes to All stops the reading (Stopped, `lines`
 //   holding what was read).
-// `droppedCharacters`, when given, receives how many UTF-16 characters were dropped.
-[[nodiscard]] bool LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter,
-                                qint64 *droppedCharacters = nullptr);
+[[nodiscard]] LoadResult LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUnicode, Prompter &prompter);
 
 // The same, from a device open for reading at its first byte; `fileName`
 // names it in messages.
-[[nodiscard]] bool LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
-                                  Prompter &prompter, qint64 *droppedCharacters = nullptr);
+[[nodiscard]] LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName,
+                                        bool WarnUnicode, Prompter &prompter);
+
+// The log line for a file of which `count` UTF-16 characters were dropped:
+// "*** <file name without its folder>: <count> characters above U+00FF were dropped."
+QString DroppedCharactersLine(const QString &fileName, qint64 count);

@@ -82,10 +82,14 @@ bool takeInCodes(const DataLineWalker &walker, QString &lowerType, QString &modi
     return CheckEventType(lowerType, state.EventTypeWords);
 }
 
+// What the check of one file came to.
+enum class FileVerdict { Ok, Failed, Stopped };
+
 // Scans the data lines of one file (the header already found): appends its
 // sessions to the session lists, its codes to the code sets, and counts the
-// malformed times and unrecognised event types.
-void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, ConversionState &state, Log &log,
+// malformed times and unrecognised event types. False when the user stopped
+// the check on the way (the session lists are whole all the same).
+bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, ConversionState &state, Log &log,
               Progress &progress, ScanCounts &counts)
 {
     const int timeColumn = state.RoleColumns[RoleTime];
@@ -98,7 +102,8 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
     // Combinations of codes and event type already taken in: a line that
     // repeats one adds nothing to the code sets, only its verdict counts.
     LineKinds seen;
-    while (walker.next()) {
+    bool stopped = false;
+    while (!stopped && walker.next()) {
         if (walker.startsSession()) {
             if (sessionStarted)
                 state.SessionLineCounts.append(QString::number(sessionLines));
@@ -124,53 +129,59 @@ void ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
         if (walker.lineNumber() >= nextReport) {
             progress.advance(walker.lineNumber());
             nextReport = walker.lineNumber() + ProgressStep;
+            stopped = progress.cancelled();
         }
     }
     if (sessionStarted)
         state.SessionLineCounts.append(QString::number(sessionLines));
+    if (stopped)
+        return false;
+    progress.advance(lines.count());
+    return !progress.cancelled();
 }
 
-// Checks one file and logs what it found; true when the file is OK.
-bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
-                  Progress &progress, ValidationQuestions questions)
+// Checks one file and logs what it found, unless the user stopped the check.
+FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
+                         Progress &progress, ValidationQuestions questions)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
     const QString problem = QStringLiteral("*** ") + name;
 
-    const bool ask = questions == ValidationQuestions::Ask;
-    qint64 dropped = 0;
-    if (!LoadTextFile(lines, path, ask, prompter, &dropped)) {
-        log.append(problem + tr(" is corrupted."));
-        return false;
+    const LoadResult loaded = LoadTextFile(lines, path, questions == ValidationQuestions::Ask, prompter);
+    if (loaded.status == LoadResult::Status::Stopped) {
+        log.append(problem + tr(" was not read: the conversion of UTF-16 characters was stopped."));
+        return FileVerdict::Failed;
     }
-    // Without questions, what a question would have asked about is reported.
-    if (!ask && dropped > 0)
-        log.append(problem + QStringLiteral(": ") + QString::number(dropped) +
-                   tr(" characters above U+00FF were dropped."));
-    progress.begin(name, lines.count());
+    if (!loaded) {
+        log.append(problem + tr(" is corrupted."));
+        return FileVerdict::Failed;
+    }
+    if (loaded.droppedCharacters > 0)
+        log.append(DroppedCharactersLine(path, loaded.droppedCharacters));
+    progress.begin(name, lines.count(), fileIndex + 1, int(state.DataFiles.size()));
 
     int modifierHeadings = 0;
     const int header = FindHeader(lines, state, log, &modifierHeadings);
     if (header == -1) {
         log.append(problem + tr(" does not have a header line."));
-        return false;
+        return FileVerdict::Failed;
     }
     if (header == -2) {
         log.append(problem + tr(" has no data line after the header."));
-        return false;
+        return FileVerdict::Failed;
     }
     state.FirstDataLine = header + 1;
     if (modifierHeadings > MaxModifierColumns)
         log.append(problem + tr(" has more than 10 modifier columns; only the first 10 are used."));
     if (const QStringList missing = MissingRequiredColumns(state); !missing.isEmpty()) {
         log.append(problem + tr(" has no column for ") + missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
-        return false;
+        return FileVerdict::Failed;
     }
 
     ScanCounts counts;
-    ScanFile(lines, fileIndex, StripExt(name), state, log, progress, counts);
-    progress.advance(lines.count());
+    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, counts))
+        return FileVerdict::Stopped;
 
     if (counts.invalidTimes > 0)
         log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidTimes) + tr(" invalid times."));
@@ -178,9 +189,9 @@ bool ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log 
         log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidEventTypes) +
                    tr(" invalid event types."));
     if (counts.invalidTimes > 0 || counts.invalidEventTypes > 0)
-        return false;
+        return FileVerdict::Failed;
     log.append(QStringLiteral("* ") + name + tr(" is OK"));
-    return true;
+    return FileVerdict::Ok;
 }
 
 } // namespace
@@ -197,13 +208,31 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
     // One list of lines, reused for every file.
     SourceText lines;
     int filesOk = 0;
-    for (int fileIndex = 0; fileIndex < state.DataFiles.size(); ++fileIndex) {
+    bool stopped = false;
+    for (int fileIndex = 0; fileIndex < state.DataFiles.size() && !stopped; ++fileIndex) {
         if (state.DataFiles.at(fileIndex).isEmpty())
             continue;
-        if (ValidateFile(lines, fileIndex, state, log, prompter, progress, questions))
+        stopped = progress.cancelled();
+        if (stopped)
+            break;
+        switch (ValidateFile(lines, fileIndex, state, log, prompter, progress, questions)) {
+        case FileVerdict::Ok:
             ++filesOk;
+            break;
+        case FileVerdict::Failed:
+            break;
+        case FileVerdict::Stopped:
+            stopped = true;
+            break;
+        }
     }
+    // A stop asked for while the last file was begun counts too.
+    stopped = stopped || progress.cancelled();
     lines.clear();
     progress.finish();
+    if (stopped) {
+        log.append(tr("*** The check was stopped."));
+        return false;
+    }
     return filesOk == state.DataFiles.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
+#include "core/app/Log.h"
 #include "core/reading/SourceText.h"
 #include "core/roles/LineKinds.h"
 #include "core/writer/EditedCodes.h"
@@ -11,7 +12,6 @@
 
 #include <initializer_list>
 
-class Log;
 class Progress;
 class Prompter;
 struct ConversionState;
@@ -37,7 +37,10 @@ struct ConversionRun
 
     ConversionState &state;
     WizardTables &tables;
-    Log &log;
+    // Every log line of the run goes to the caller's log through here, in
+    // blocks: with ShowConvert each output line is one. Flush it before the
+    // prompter speaks.
+    BlockLog log;
     Prompter &prompter;
     Progress *progress = nullptr;
 

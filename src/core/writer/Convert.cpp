@@ -45,35 +45,42 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
 
     ConversionResult result;
     if (state.ShowConvert) {
-        log.append(QString());
-        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
+        run.log.append(QString());
+        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
     }
+    const auto cancelled = [&run] { return run.progress && run.progress->cancelled(); };
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
         if (state.DataFiles.at(f - 1).isEmpty())
             continue;
-        if (!ConvertFile(run, f)) {
+        if (cancelled() || !ConvertFile(run, f)) {
             if (run.progress)
                 run.progress->finish();
             return result;
         }
     }
+    // A stop asked for during the last file counts too.
+    const bool stopped = cancelled();
     if (run.progress)
         run.progress->finish();
+    if (stopped)
+        return result;
     run.SourceLines.clear();
     // Sessions recorded for a file that is no longer among DataFiles.
     if (run.SessionRow < state.SessionNames.size()) {
         const qsizetype k = run.SessionRow;
         const int f = k < state.SessionSourceFiles.size() ? state.SessionSourceFiles.at(k) : -1;
+        run.log.flush();
         prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
                                                                               : state.SessionFiles.value(k)));
         return result;
     }
 
     if (state.ShowConvert) {
-        log.append(QString());
-        log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
+        run.log.append(QString());
+        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
     }
     WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+    run.log.flush();
 
     result.ok = true;
     result.output = std::move(run.OutputLines);

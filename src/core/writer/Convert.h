@@ -23,14 +23,16 @@ struct ConversionOptions
     QString timestamp;
     // Keep the output's lines as text as well (ErxOutput::lines()), for tests.
     bool keepOutputLines = false;
-    // Told about each file and the lines done; may be null.
+    // Told about each file and the lines done, and asked whether the user
+    // cancelled; may be null.
     Progress *progress = nullptr;
 };
 
 struct ConversionResult
 {
     // False when an export file could not be read again or has changed since
-    // the validation pass; an error box has named it, and `output` is empty.
+    // the validation pass (an error box has named it), or when the user
+    // cancelled (no box); `output` is empty then.
     bool ok = false;
     ErxOutput output;
 };

@@ -29,6 +29,7 @@ QString tr(const char *text)
 
 void reportChangedFile(ConversionRun &run, int f)
 {
+    run.log.flush();
     run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.at(f - 1))));
 }
 
@@ -145,6 +146,7 @@ bool ConvertFile(ConversionRun &run, int f)
         reportChangedFile(run, f);
         return false;
     }
+    run.log.flush(); // the loader may show a message box
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")
@@ -159,7 +161,7 @@ bool ConvertFile(ConversionRun &run, int f)
     state.FirstDataLine = header + 1;
 
     if (run.progress)
-        run.progress->begin(FileNameOnly(path), run.SourceLines.count());
+        run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
     const bool withComments = state.RoleColumns[RoleComment] >= 1 && !run.tables.IgnoreComments;
     run.Events.clear();
     bool sessionBegun = false;
@@ -184,6 +186,8 @@ bool ConvertFile(ConversionRun &run, int f)
         if (run.progress && walker.lineNumber() >= nextReport) {
             run.progress->advance(walker.lineNumber());
             nextReport = walker.lineNumber() + ProgressStep;
+            if (run.progress->cancelled())
+                return false;
         }
     }
     if (sessionBegun)

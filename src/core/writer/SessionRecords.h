@@ -14,7 +14,8 @@ QString ChangedFileMessage(const QString &fileName);
 // validation pass counted them, and each must be the one the pass recorded
 // at that place (same file, same session value); a file that cannot be
 // loaded again, or that yields other sessions now, stops the conversion:
-// an error box names the file and the result is false.
+// an error box names the file and the result is false. False too, without
+// a box, when the run's progress says the user cancelled.
 [[nodiscard]] bool ConvertFile(ConversionRun &run, int f);
 
 // Writes the session held in the event table as the session of GridUnit row

@@ -11,6 +11,8 @@ Prompter::Answer toAnswer(int button)
     switch (button) {
     case QMessageBox::Yes:
         return Prompter::Answer::Yes;
+    case QMessageBox::YesToAll:
+        return Prompter::Answer::YesToAll;
     case QMessageBox::No:
         return Prompter::Answer::No;
     case QMessageBox::Abort:
@@ -67,10 +69,10 @@ Prompter::Answer WidgetDialogs::warn(const QString &text)
                             QMessageBox::Yes));
 }
 
-Prompter::Answer WidgetDialogs::askYesAbort(const QString &text)
+Prompter::Answer WidgetDialogs::askYesAllAbort(const QString &text)
 {
-    return toAnswer(showBox(parentWindow(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::Abort,
-                            QMessageBox::Yes));
+    return toAnswer(showBox(parentWindow(), QMessageBox::Question, text,
+                            QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Abort, QMessageBox::Yes));
 }
 
 void WidgetDialogs::error(const QString &text)

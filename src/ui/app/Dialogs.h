@@ -59,7 +59,7 @@ class WidgetDialogs : public Dialogs
 public:
     Answer confirm(const QString &text) override;
     Answer warn(const QString &text) override;
-    Answer askYesAbort(const QString &text) override;
+    Answer askYesAllAbort(const QString &text) override;
     void error(const QString &text) override;
     void inform(const QString &text) override;
     QStringList openFileNames(QWidget *parent, const FileDialogSpec &spec) override;

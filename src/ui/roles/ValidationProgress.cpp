@@ -18,23 +18,34 @@ int toBar(qint64 value, qint64 total)
     return int(value * limit / total);
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ValidationProgress", text);
+}
+
 } // namespace
 
 ValidationProgress::ValidationProgress(QWidget *parent, int delayMs)
     : m_dialog(new QProgressDialog(parent))
+    , m_delayMs(delayMs)
 {
     m_dialog->setObjectName(QStringLiteral("ValidationProgress"));
     m_dialog->setWindowTitle(ApplicationTitle);
     m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setCancelButton(nullptr);
+    m_dialog->setCancelButtonText(tr("Cancel"));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setMinimumWidth(360);
-    m_dialog->setMinimumDuration(delayMs);
-    // The dialog decides itself when to appear (below); its own timer,
-    // started on construction, must not show it between passes.
+    // This class alone decides when the dialog appears (in update()): the
+    // dialog's own timing would start again with each file.
+    m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
     m_dialog->reset();
     m_dialog->hide();
+    // The Cancel button and the close box cancel; so does Escape, which
+    // rejects the dialog.
+    const auto cancel = [this] { m_cancelled = true; };
+    QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, cancel);
+    QObject::connect(m_dialog, &QDialog::rejected, m_dialog, cancel);
 }
 
 ValidationProgress::~ValidationProgress()
@@ -42,13 +53,15 @@ ValidationProgress::~ValidationProgress()
     delete m_dialog;
 }
 
-void ValidationProgress::begin(const QString &label, qint64 total)
+void ValidationProgress::begin(const QString &label, qint64 total, int file, int fileCount)
 {
     if (!m_dialog)
         return;
     if (!m_sinceStart.isValid())
         m_sinceStart.start();
     m_fileName = label;
+    m_file = file;
+    m_fileCount = fileCount;
     m_total = qMax<qint64>(total, 0);
     m_dialog->setRange(0, qMax(1, toBar(m_total, m_total)));
     update(0);
@@ -63,15 +76,14 @@ void ValidationProgress::advance(qint64 done)
 
 void ValidationProgress::update(qint64 done)
 {
-    const QString format = m_activity == Activity::Checking
-                               ? QCoreApplication::translate("ValidationProgress", "Checking %1\nline %2 of %3")
-                               : QCoreApplication::translate("ValidationProgress", "Converting %1\nline %2 of %3");
-    const QString text = format.arg(m_fileName)
-                             .arg(done)
-                             .arg(m_total);
-    m_dialog->setLabelText(text);
+    const QString format = m_activity == Activity::Checking ? tr("Checking %1 (file %2 of %3)\nline %4 of %5")
+                                                            : tr("Converting %1 (file %2 of %3)\nline %4 of %5");
+    // One pass of arg(), so that a file name holding "%2" stays as it is.
+    m_dialog->setLabelText(format.arg(m_fileName, QString::number(m_file), QString::number(m_fileCount),
+                                      QString::number(done), QString::number(m_total)));
     m_dialog->setValue(toBar(done, m_total));
-    if (!m_dialog->isVisible() && m_sinceStart.isValid() && m_sinceStart.elapsed() >= m_dialog->minimumDuration())
+    // Once cancelled the dialog has hidden itself and stays hidden.
+    if (!m_dialog->isVisible() && !m_cancelled && m_sinceStart.isValid() && m_sinceStart.elapsed() >= m_delayMs)
         m_dialog->show();
     if (m_dialog->isVisible())
         QCoreApplication::processEvents();
@@ -79,9 +91,10 @@ void ValidationProgress::update(qint64 done)
 
 void ValidationProgress::finish()
 {
+    m_sinceStart.invalidate();
+    m_cancelled = false;
     if (!m_dialog)
         return;
     m_dialog->reset();
     m_dialog->hide();
-    m_sinceStart.invalidate();
 }

@@ -10,10 +10,10 @@
 class QWidget;
 
 // Shows how far a long pass over the export files has come: a modal
-// progress dialog with the name of the file in hand and a bar of its lines,
-// without a cancel button. It appears only when the pass has run longer
-// than `delayMs` (QProgressDialog's minimumDuration), so that small inputs
-// never flash a window, and it keeps the windows painted while it is up.
+// progress dialog with the file in hand ("file 2 of 5"), a bar of its lines
+// and a Cancel button. It appears once the pass has run longer than
+// `delayMs`, so that small inputs never flash a window, then stays up until
+// the pass ends; while it is up it keeps the windows painted.
 class ValidationProgress : public Progress
 {
 public:
@@ -22,9 +22,11 @@ public:
     explicit ValidationProgress(QWidget *parent, int delayMs = DefaultDelayMs);
     ~ValidationProgress() override;
 
-    void begin(const QString &label, qint64 total) override;
+    void begin(const QString &label, qint64 total, int file, int fileCount) override;
     void advance(qint64 done) override;
     void finish() override;
+    // True once the user pressed Cancel (or closed the dialog), until finish().
+    bool cancelled() const override { return m_cancelled; }
 
     // What the dialog says it is doing; the pass over the files checks them
     // by default, and the conversion converts them.
@@ -38,8 +40,12 @@ private:
     void update(qint64 done);
 
     QPointer<QProgressDialog> m_dialog; // may go with its parent window first
-    QElapsedTimer m_sinceStart;
+    int m_delayMs;
+    QElapsedTimer m_sinceStart; // since the pass began; invalid between passes
     QString m_fileName;
+    int m_file = 0;
+    int m_fileCount = 0;
     qint64 m_total = 0;
+    bool m_cancelled = false;
     Activity m_activity = Activity::Checking;
 };

@@ -656,8 +656,8 @@ void TStepByStep::ActFinishExecute()
 
 // Converts every export file, lets the user name the output and saves it.
 // False keeps the wizard open: an export file changed since it was checked,
-// the user cancelled the save dialog, or the output could not be written;
-// nothing the user typed is lost then.
+// the user cancelled the conversion or the save dialog, or the output could
+// not be written; nothing the user typed is lost then.
 bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);

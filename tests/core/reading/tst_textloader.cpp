@@ -16,6 +16,8 @@ class TestTextLoader : public QObject
 private slots:
     void load_data();
     void load();
+    void yesToAllPerFile_data();
+    void yesToAllPerFile();
     void blockBoundaries_data();
     void blockBoundaries();
     void readErrorAfterOpening();
@@ -51,7 +53,7 @@ const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
 QString Question(const char *codePoint)
 {
-    return QStringLiteral("askYesAbort: U-%1 ignored in UTF-16. Try convert to UTF-8. Continue or Abort?")
+    return QStringLiteral("askYesAllAbort: U-%1 ignored in UTF-16. Try convert to UTF-8. Continue or Abort?")
         .arg(QLatin1String(codePoint));
 }
 
@@ -113,6 +115,7 @@ private:
 struct Loaded
 {
     bool ok = false;
+    LoadResult::Status status = LoadResult::Status::Failed;
     QStringList lines;
     QStringList shown;
     qint64 dropped = -1;
@@ -123,8 +126,11 @@ Loaded LoadFrom(QIODevice &device, bool warn, const QList<Answer> &answers)
     ScriptedPrompter prompter;
     prompter.answers = answers;
     SourceText text = SourceText::fromLines({QStringLiteral("stale")});
+    const LoadResult result = LoadTextDevice(text, device, QStringLiteral("/data/export.txt"), warn, prompter);
     Loaded loaded;
-    loaded.ok = LoadTextDevice(text, device, QStringLiteral("/data/export.txt"), warn, prompter, &loaded.dropped);
+    loaded.ok = bool(result);
+    loaded.status = result.status;
+    loaded.dropped = result.droppedCharacters;
     loaded.lines = text.toStringList();
     loaded.shown = prompter.shown;
     return loaded;
@@ -257,6 +263,8 @@ void TestTextLoader::load()
     QCOMPARE(fromBuffer.lines, lines);
     QCOMPARE(fromBuffer.ok, ok);
     QCOMPARE(fromBuffer.dropped, dropped);
+    // Only the user's Abort stops the reading.
+    QCOMPARE(fromBuffer.status == LoadResult::Status::Stopped, !ok && answers.contains(Answer::Abort));
 
     // The same bytes a few at a time.
     for (qint64 step : {1, 3}) {
@@ -267,6 +275,58 @@ void TestTextLoader::load()
         QCOMPARE(trickled.lines, lines);
         QCOMPARE(trickled.ok, ok);
     }
+}
+
+void TestTextLoader::yesToAllPerFile_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<LoadResult::Status>("status");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("questions"); // the code points asked about
+
+    // Each file holds the same text, with U+20AC, U+0141 and U+4E2D in it.
+    using Status = LoadResult::Status;
+    QTest::newRow("Yes to All at once")
+        << QList<Answer>{Answer::YesToAll} << Status::Loaded << QStringList{"ab", "cde"} << QStringList{"20AC"};
+    QTest::newRow("Yes, then Yes to All")
+        << QList<Answer>{Answer::Yes, Answer::YesToAll} << Status::Loaded << QStringList{"ab", "cde"}
+        << QStringList{"20AC", "0141"};
+    QTest::newRow("Yes to each") << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes} << Status::Loaded
+                                 << QStringList{"ab", "cde"} << QStringList{"20AC", "0141", "4E2D"};
+    QTest::newRow("Yes, then Abort") << QList<Answer>{Answer::Yes, Answer::Abort} << Status::Stopped
+                                     << QStringList{"ab", "c"} << QStringList{"20AC", "0141"};
+    QTest::newRow("No stops as Abort does")
+        << QList<Answer>{Answer::No} << Status::Stopped << QStringList{"a"} << QStringList{"20AC"};
+}
+
+// Yes to All answers the rest of one file: the next file asks again.
+void TestTextLoader::yesToAllPerFile()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(LoadResult::Status, status);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, questions);
+
+    const QByteArray bytes = Utf16LE(u"a\u20acb\r\nc\u0141d\u4e2de");
+    ScriptedPrompter prompter;
+    for (int file = 1; file <= 2; ++file) {
+        prompter.answers = answers;
+        prompter.shown.clear();
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        SourceText text;
+        const LoadResult result = LoadTextDevice(text, buffer, QStringLiteral("export.txt"), true, prompter);
+        QStringList expectedShown;
+        for (const QString &codePoint : questions)
+            expectedShown.append(Question(qPrintable(codePoint)));
+        QCOMPARE(prompter.shown, expectedShown);
+        QCOMPARE(result.status, status);
+        QCOMPARE(text.toStringList(), lines);
+        QCOMPARE(result.droppedCharacters, qint64(status == LoadResult::Status::Loaded ? 3 : questions.size()));
+        QCOMPARE(prompter.answers, QList<Answer>{});
+    }
+    QCOMPARE(prompter.unexpected, 0);
 }
 
 void TestTextLoader::blockBoundaries_data()
@@ -362,10 +422,10 @@ void TestTextLoader::loadsFromDisk()
 
     ScriptedPrompter prompter;
     SourceText lines;
-    qint64 dropped = -1;
-    QVERIFY(LoadTextFile(lines, path, false, prompter, &dropped));
+    const LoadResult loaded = LoadTextFile(lines, path, false, prompter);
+    QCOMPARE(loaded.status, LoadResult::Status::Loaded);
     QCOMPARE(lines.toStringList(), (QStringList{"Time\tBehavior", "0.5\tap"}));
-    QCOMPARE(dropped, qint64(1));
+    QCOMPARE(loaded.droppedCharacters, qint64(1));
     QCOMPARE(prompter.shown, QStringList{});
 }
 

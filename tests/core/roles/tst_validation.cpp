@@ -2,6 +2,7 @@
 #include "core/app/Log.h"
 #include "core/roles/Validation.h"
 
+#include "support/CancellingProgress.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
@@ -53,9 +54,9 @@ QStringList codesOf(const CodeSet &codes)
 class RecordingProgress : public Progress
 {
 public:
-    void begin(const QString &label, qint64 total) override
+    void begin(const QString &label, qint64 total, int file, int fileCount) override
     {
-        reports.append(QStringLiteral("begin %1 %2").arg(label).arg(total));
+        reports.append(QStringLiteral("begin %1 %2 (%3 of %4)").arg(label).arg(total).arg(file).arg(fileCount));
         last = 0;
     }
     void advance(qint64 done) override
@@ -79,6 +80,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
+QByteArray utf16(const QString &text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 class TestValidation : public QObject
@@ -90,9 +97,13 @@ private slots:
     void validate();
     void noFilesSelected();
     void missingFileIsCorrupted();
-    void unicodeAbortIsCorrupted();
+    void unicodeAbortIsNotRead();
+    void droppedCharactersCounted_data();
+    void droppedCharactersCounted();
     void inventoriesEmptiedFirst();
     void progressPerFile();
+    void cancelStopsCheck_data();
+    void cancelStopsCheck();
     void realSample();
 };
 
@@ -311,26 +322,77 @@ void TestValidation::missingFileIsCorrupted()
     QCOMPARE(sessionsOf(state), QStringList{"good|A|1|1"});
 }
 
-void TestValidation::unicodeAbortIsCorrupted()
+void TestValidation::unicodeAbortIsNotRead()
 {
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
     const QString text = file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point")});
-    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QString path = dir.filePath(QStringLiteral("wide chars.txt"));
-    QVERIFY(writeFile(path, utf16.encode(text)));
-    state.DataFiles = QStringList{path};
+    QVERIFY(writeFile(path, utf16(text)));
+    state.DataFiles = QStringList{path, dir.filePath(QStringLiteral("missing.txt"))};
 
     RecordingLog log;
     ScriptedPrompter prompter;
     prompter.queue(Prompter::Answer::Abort);
     NullProgress progress;
     QVERIFY(!ValidateFiles(state, log, prompter, progress));
-    QCOMPARE(prompter.shown.size(), 1);
-    QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAbort: ")));
-    QCOMPARE(log.lines, QStringList{"*** wide chars.txt is corrupted."});
+    QCOMPARE(prompter.shown.size(), 2);
+    QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAllAbort: ")));
+    // The user's stop is told apart from a file that cannot be read.
+    QCOMPARE(log.lines, (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
+                                     "*** missing.txt is corrupted."}));
     QCOMPARE(sessionsOf(state), QStringList());
+}
+
+void TestValidation::droppedCharactersCounted_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<QList<Prompter::Answer>>("answers"); // the same for each file
+    QTest::addColumn<int>("questionsPerFile");
+
+    using Answer = Prompter::Answer;
+    QTest::newRow("Yes to All") << true << QList<Answer>{Answer::YesToAll} << 1;
+    QTest::newRow("Yes, then Yes to All") << true << QList<Answer>{Answer::Yes, Answer::YesToAll} << 2;
+    QTest::newRow("Yes to each") << true << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes} << 3;
+    QTest::newRow("never asked") << false << QList<Answer>{} << 0;
+}
+
+// However the questions were answered, each file that lost characters gets
+// a line with their count, before its verdict.
+void TestValidation::droppedCharactersCounted()
+{
+    QFETCH(bool, ask);
+    QFETCH(QList<Prompter::Answer>, answers);
+    QFETCH(int, questionsPerFile);
+
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    const QString wide = file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point"),
+                               dataLine("2", "A", "bob", QStringLiteral("w\u20acalk"), "Point", QStringLiteral("\u4e2d"))});
+    const QString plain = file({Header, dataLine("1", "B", "bob", "walk", "Point")});
+    const QStringList names{"one.txt", "plain.txt", "two.txt"};
+    const QList<QByteArray> contents{utf16(wide), utf16(plain), utf16(wide)};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        state.DataFiles.append(dir.filePath(names.at(i)));
+        QVERIFY(writeFile(state.DataFiles.last(), contents.at(i)));
+    }
+
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    prompter.answers = answers + answers;
+    NullProgress progress;
+    QVERIFY(ValidateFiles(state, log, prompter, progress,
+                          ask ? ValidationQuestions::Ask : ValidationQuestions::Never));
+    QCOMPARE(prompter.shown.size(), 2 * questionsPerFile);
+    QCOMPARE(prompter.unexpected, 0);
+    QCOMPARE(log.lines, (QStringList{"*** one.txt: 3 characters above U+00FF were dropped.", "* one.txt is OK",
+                                     "* plain.txt is OK",
+                                     "*** two.txt: 3 characters above U+00FF were dropped.", "* two.txt is OK"}));
+    // Every other character is kept.
+    QCOMPARE(codesOf(state.ActorCodes), (QStringList{"bb", "bob"}));
+    QCOMPARE(codesOf(state.BehaviorCodes), (QStringList{"walk"}));
 }
 
 void TestValidation::inventoriesEmptiedFirst()
@@ -377,11 +439,62 @@ void TestValidation::progressPerFile()
     ScriptedPrompter prompter;
     RecordingProgress progress;
     QVERIFY(!ValidateFiles(state, log, prompter, progress));
-    QCOMPARE(progress.reports, (QStringList{"begin big.txt 10001", "begin small.txt 2", "finish"}));
+    QCOMPARE(progress.reports, (QStringList{"begin big.txt 10001 (1 of 3)", "begin small.txt 2 (3 of 3)", "finish"}));
     QVERIFY(progress.advances >= 3); // along the big file, and at the end of each file
     QVERIFY(!progress.backwards);
     QCOMPARE(progress.last, 2);
     QCOMPARE(sessionsOf(state), (QStringList{"big|A|10000|0", "small|A|1|2"}));
+}
+
+void TestValidation::cancelStopsCheck_data()
+{
+    QTest::addColumn<int>("cancelFile");
+    QTest::addColumn<qint64>("cancelLines");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("begun");
+
+    const QString stopped = QStringLiteral("*** The check was stopped.");
+    QTest::newRow("before the first file") << 0 << qint64(0) << false << QStringList{stopped} << QStringList{};
+    QTest::newRow("inside the first file")
+        << 1 << qint64(1) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
+    QTest::newRow("at the end of the first file")
+        << 1 << qint64(10001) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
+    QTest::newRow("as the last file begins")
+        << 2 << qint64(0) << false << QStringList{"* big.txt is OK", stopped}
+        << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
+    QTest::newRow("never") << 3 << qint64(0) << true << QStringList{"* big.txt is OK", "* small.txt is OK"}
+                           << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
+}
+
+// A cancelled check ends as a failed one: no verdict for the file in hand,
+// no further file, one line that says so.
+void TestValidation::cancelStopsCheck()
+{
+    QFETCH(int, cancelFile);
+    QFETCH(qint64, cancelLines);
+    QFETCH(bool, result);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, begun);
+
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    QStringList big{Header};
+    for (int i = 0; i < 10000; ++i)
+        big.append(dataLine(QString::number(i), "A", "bob", "walk", "Point"));
+    state.DataFiles = QStringList{dir.filePath(QStringLiteral("big.txt")), dir.filePath(QStringLiteral("small.txt"))};
+    QVERIFY(writeFile(state.DataFiles.at(0), file(big).toUtf8()));
+    QVERIFY(writeFile(state.DataFiles.at(1), file({Header, dataLine("1", "B", "bob", "walk", "Point")}).toUtf8()));
+
+    RecordingLog recorded;
+    ScriptedPrompter prompter;
+    CancellingProgress progress(cancelFile, cancelLines);
+    QCOMPARE(ValidateFiles(state, recorded, prompter, progress), result);
+    QCOMPARE(recorded.lines, log);
+    QCOMPARE(progress.begun, begun);
+    QCOMPARE(progress.finished, 1);
+    QCOMPARE(prompter.shown, QStringList());
 }
 
 void TestValidation::realSample()

@@ -6,8 +6,10 @@
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
+#include "core/writer/SessionRecords.h"
 
 #include "WriterFixture.h"
+#include "support/CancellingProgress.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompter.h"
 
@@ -36,6 +38,10 @@ private slots:
     void normaliseFactors_data();
     void normaliseFactors();
     void showConvertEcho();
+    void echoInBlocks_data();
+    void echoInBlocks();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
     void changedFileStops_data();
     void changedFileStops();
     void saveWritesCrLfWithoutBom();
@@ -76,6 +82,35 @@ const QByteArray ExampleExport = "Observation export\n"
                                  "4.0,Obs1,Mother,Play,,State stop,ends\n"
                                  "6.0,Obs1,Child,Look,,State start,\n"
                                  "10.0,Obs1,Child,Look,,State stop,\n";
+
+// Log lines and message boxes in the order they reached the user, and the
+// sizes of the blocks in which log lines came.
+class Journal : public Log
+{
+public:
+    void append(const QString &line) override
+    {
+        entries.append(line);
+        blocks.append(1);
+    }
+    void appendLines(const QStringList &lines) override
+    {
+        entries.append(lines);
+        blocks.append(lines.size());
+    }
+    QStringList entries;
+    QList<qsizetype> blocks;
+};
+
+class JournalPrompter : public ScriptedPrompter
+{
+public:
+    explicit JournalPrompter(Journal &journal) : m_journal(journal) {}
+    void error(const QString &text) override { m_journal.entries.append(QStringLiteral("error: ") + text); }
+
+private:
+    Journal &m_journal;
+};
 
 } // namespace
 
@@ -136,6 +171,7 @@ void TestWriter::lineAssembly()
 
     QCOMPARE(target.lines, lines);
     QCOMPARE(run.LineBuffer, bufferAfter);
+    run.log.flush();
     QCOMPARE(log.lines, showConvert ? lines : QStringList());
 }
 
@@ -257,6 +293,135 @@ void TestWriter::showConvertEcho()
                                  QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} +
                                  declaration;
     QCOMPARE(log.lines, expected);
+}
+
+void TestWriter::echoInBlocks_data()
+{
+    QTest::addColumn<bool>("secondChanged");
+    QTest::newRow("converted") << false;
+    QTest::newRow("second file changed") << true;
+}
+
+// A long echo reaches the log in a few blocks, with the other log lines of
+// the conversion and its message boxes in their places.
+void TestWriter::echoInBlocks()
+{
+    QFETCH(bool, secondChanged);
+
+    // Session A of 6000 points, a line the splitter refuses (logged twice,
+    // once by each pass), session B of one point.
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 6000; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    bytes += "6001,A,\"Look,Point\n";
+    bytes += "6002,B,Look,Point\n";
+    const QString first = m_dir.filePath(QStringLiteral("long.csv"));
+    const QString second = m_dir.filePath(QStringLiteral("short.csv"));
+    writeFile(first, bytes);
+    writeFile(second, ExampleExport);
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.ShowConvert = true;
+    state.DataFiles = {first, second};
+    Journal journal;
+    JournalPrompter prompter(journal);
+    QVERIFY(BuildInventories(state, journal, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    journal.entries.clear();
+    journal.blocks.clear();
+    if (secondChanged)
+        writeFile(second, QByteArray(ExampleExport).replace("Obs1", "Obs9"));
+
+    ConversionOptions options;
+    options.keepOutputLines = true;
+    options.timestamp = Stamp;
+    const ConversionResult result = RunConversion(state, tables, journal, prompter, options);
+    QCOMPARE(result.ok, !secondChanged);
+
+    QStringList sessionA{"<A>"};
+    for (int i = 1; i <= 6000; ++i)
+        sessionA.append(QStringLiteral("Look,%1 ").arg(FormatTime(QString::number(i), state.RoundIndex)));
+    sessionA << QStringLiteral(" ,%1)").arg(FormatTime(QStringLiteral("6000"), state.RoundIndex)) << " /";
+    const QStringList expectedStart = QStringList{"", "* Ervix-formatted data:",
+                                                  "*** No closing \" or no comma after closing \"; line ignored.",
+                                                  "6001,A,\"Look,Point"} +
+                                      sessionA + QStringList{"<B>"};
+    QCOMPARE(journal.entries.mid(0, expectedStart.size()), expectedStart);
+    if (secondChanged) {
+        QCOMPARE(journal.entries.last(), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("short.csv")));
+    } else {
+        const QStringList lines = result.output.lines();
+        const qsizetype declarationEnd = lines.indexOf(QString());
+        const QStringList expected = QStringList{"", "* Ervix-formatted data:", expectedStart.at(2),
+                                                 expectedStart.at(3)} +
+                                     lines.mid(declarationEnd + 1) +
+                                     QStringList{"", "* Ervix-formatted declaration:"} + lines.mid(0, declarationEnd);
+        QCOMPARE(journal.entries, expected);
+    }
+    // Blocks, not lines: none longer than BlockLog's, and few of them.
+    QVERIFY(std::all_of(journal.blocks.begin(), journal.blocks.end(),
+                        [](qsizetype size) { return size >= 1 && size <= BlockLog::DefaultBlockLines; }));
+    QVERIFY2(journal.blocks.size() <= 4, qPrintable(QString::number(journal.blocks.size())));
+}
+
+void TestWriter::cancelWritesNothing_data()
+{
+    QTest::addColumn<int>("cancelFile");
+    QTest::addColumn<qint64>("cancelLines");
+    QTest::addColumn<QStringList>("begun");
+
+    QTest::newRow("before the first file") << 0 << qint64(0) << QStringList{};
+    QTest::newRow("inside the first file") << 1 << qint64(1) << QStringList{"long.csv 1 of 2"};
+    QTest::newRow("as the last file begins") << 2 << qint64(0) << QStringList{"long.csv 1 of 2", "short.csv 2 of 2"};
+}
+
+// A cancelled conversion returns no output and shows no box; it can run
+// again, whole, on the same tables.
+void TestWriter::cancelWritesNothing()
+{
+    QFETCH(int, cancelFile);
+    QFETCH(qint64, cancelLines);
+    QFETCH(QStringList, begun);
+
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 20000; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
+    writeFile(state.DataFiles.at(0), bytes);
+    writeFile(state.DataFiles.at(1), ExampleExport);
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    ConversionState referenceState = state;
+    WizardTables referenceTables = tables;
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    const QByteArray reference = RunConversion(referenceState, referenceTables, log, prompter, options).output.bytes();
+    QVERIFY(!reference.isEmpty());
+    log.lines.clear();
+
+    CancellingProgress progress(cancelFile, cancelLines);
+    options.progress = &progress;
+    const ConversionResult cancelled = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(!cancelled.ok);
+    QCOMPARE(cancelled.output.lineCount(), 0);
+    QCOMPARE(cancelled.output.byteCount(), 0);
+    QCOMPARE(progress.begun, begun);
+    QCOMPARE(progress.finished, 1);
+    QCOMPARE(prompter.shown, QStringList());
+    QCOMPARE(log.lines, QStringList());
+
+    NullProgress quiet;
+    options.progress = &quiet;
+    const ConversionResult whole = RunConversion(state, tables, log, prompter, options);
+    QVERIFY(whole.ok);
+    QCOMPARE(whole.output.bytes(), reference);
 }
 
 void TestWriter::changedFileStops_data()
