@@ -168,24 +168,20 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     if (!moved.isValid() || isEditable(moved))
         return moved;
     QModelIndex found;
+    // Along the row, on in the direction of the move: Home lands on the
+    // first editable cell, End on the last.
     switch (action) {
     case MoveLeft:
-        found = editableFrom(moved, -1, false);
-        break;
-    case MoveRight:
-        found = editableFrom(moved, 1, false);
-        break;
-    case MoveHome:
-        found = editableFrom(moved, 1, false);
-        break;
     case MoveEnd:
         found = editableFrom(moved, -1, false);
         break;
-    case MoveNext:
-        found = editableFrom(moved, 1, true);
+    case MoveRight:
+    case MoveHome:
+        found = editableFrom(moved, 1, false);
         break;
+    case MoveNext:
     case MovePrevious:
-        found = editableFrom(moved, -1, true);
+        found = editableFrom(moved, action == MoveNext ? 1 : -1, true);
         break;
     default:
         // Up and down keep the column, which is editable when the current
