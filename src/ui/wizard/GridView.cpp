@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -99,6 +100,17 @@ void GridView::openEditor(bool replaceText, QKeyEvent *firstKey)
         QApplication::sendEvent(editor, firstKey);
 }
 
+// A key that types a character: printable text without Ctrl, Alt or Meta,
+// or with Ctrl and Alt together (AltGr on some systems, for "@" or "{").
+static bool typesText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    return !event->text().isEmpty() && event->text().at(0).isPrint() && control == alt &&
+           !modifiers.testFlag(Qt::MetaModifier);
+}
+
 void GridView::keyPressEvent(QKeyEvent *event)
 {
     if (state() != EditingState) {
@@ -110,7 +122,7 @@ void GridView::keyPressEvent(QKeyEvent *event)
                 event->accept();
                 return;
             }
-        } else if (modifiers == Qt::NoModifier && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        } else if (typesText(event)) {
             if (isEditable(currentIndex())) {
                 openEditor(true, event);
                 event->accept();
@@ -119,6 +131,20 @@ void GridView::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+// A character composed by an input method (a dead key and a letter, say)
+// opens the current cell like a typed key.
+void GridView::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (state() != EditingState && !event->commitString().isEmpty() && isEditable(currentIndex())) {
+        openEditor(true, nullptr);
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            QApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void GridView::mousePressEvent(QMouseEvent *event)

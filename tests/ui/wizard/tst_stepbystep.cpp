@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -125,14 +126,25 @@ bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
 }
 
 // Keys as a person types them: each one to whatever has the focus,
-// `delayMs` apart, with the event loop running in between.
+// `delayMs` apart, with the event loop running in between. "@" comes with
+// Ctrl+Alt (AltGr as some systems report it); a letter outside ASCII comes
+// from an input method, as a dead key and a letter make it.
 void typeSlowly(const QString &text, int delayMs)
 {
     for (const QChar ch : text) {
         QTest::qWait(delayMs);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QTest::keyClick(focus, ch.toLatin1());
+        if (ch == u'@') {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+            QApplication::sendEvent(focus, &press);
+        } else if (ch.unicode() > 0x7f) {
+            QInputMethodEvent composed;
+            composed.setCommitString(QString(ch));
+            QApplication::sendEvent(focus, &composed);
+        } else {
+            QTest::keyClick(focus, ch.toLatin1());
+        }
     }
 }
 
@@ -659,6 +671,10 @@ void TestStepByStep::typedKeysAllLand_data()
     QTest::newRow("two clicks") << "GridAct" << 0 << 1 << "click twice" << "child" << 150 << "child";
     QTest::newRow("another cell") << "GridUnit" << 1 << 1 << "click" << "Visit" << 100 << "Visit";
     QTest::newRow("no click") << "GridAct" << 0 << 1 << "" << "M" << 50 << "M";
+    // "@" typed with AltGr (Ctrl+Alt where the system reports it so), and
+    // "é" composed by an input method from a dead key.
+    QTest::newRow("AltGr") << "GridAct" << 0 << 1 << "" << "@" << 50 << "@";
+    QTest::newRow("composed") << "GridAct" << 0 << 1 << "" << "\u00e9t\u00e9" << 50 << "\u00e9t\u00e9";
     // F2, Enter and a double-click open the cell with the caret at its end.
     // ("+" stands for the text the cell had.)
     QTest::newRow("F2") << "GridAct" << 0 << 1 << "F2" << "x" << 150 << "+x";
