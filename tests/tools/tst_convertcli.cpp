@@ -1,4 +1,5 @@
 #include "core/app/Constants.h"
+#include "core/writer/ErxOutput.h"
 #include "core/writer/WriterFixture.h"
 
 #include <QtTest>
@@ -50,6 +51,9 @@ private slots:
     void tablesAreSmallRegularFiles_data();
     void tablesAreSmallRegularFiles();
     void standardOutput();
+    void spilledOutputToStandardOutput();
+    void fileTooLargeForMemory();
+    void outputLargerThanMemory();
 };
 
 namespace {
@@ -97,6 +101,43 @@ QStringList splitCrlf(const QByteArray &bytes)
         lines.removeLast();
     return lines;
 }
+
+// An export whose preamble of `preambleLines` lines of 100 characters comes
+// again in each of its `sessions` sessions (one event each) in the output.
+QByteArray repeatedPreambleExport(int preambleLines, int sessions)
+{
+    QByteArray bytes;
+    const QByteArray filler(88, 'p');
+    for (int i = 0; i < preambleLines; ++i)
+        bytes += "Note " + QByteArray::number(i).rightJustified(7, '0') + filler + "\r\n";
+    bytes += "Observation export\r\n";
+    bytes += "Time_Relative,Observation,Subject,Behavior,Modifier,Type,Comment\r\n";
+    for (int k = 1; k <= sessions; ++k)
+        bytes += "1.0,Visit " + QByteArray::number(k) + ",Ann,Call,,Point,\r\n";
+    return bytes;
+}
+
+// What ends each session of that export in the output (one item a line).
+constexpr char EventLines[] = "Ann_Call,0:1 \r\n ,0:1)\r\n /\r\n";
+
+// The output bytes of one session of that export: the session's header
+// line, " % <line> %" for each preamble line, and its one event.
+qint64 repeatedPreambleSessionBytes(int preambleLines, int session)
+{
+    const qint64 headerLine = QByteArray("<Visit " + QByteArray::number(session) + ">\r\n").size();
+    return headerLine + qint64(preambleLines) * (3 + 100 + 2 + 2) + QByteArray(EventLines).size();
+}
+
+#ifdef Q_OS_UNIX
+// For the child process: an address space of `bytes` at most.
+std::function<void()> addressSpaceLimit(rlim_t bytes)
+{
+    return [bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_AS, &limit);
+    };
+}
+#endif
 
 } // namespace
 
@@ -866,6 +907,92 @@ void TestConvertCli::standardOutput()
     QVERIFY(outcome.out.endsWith(" /\r\n"));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("-"))));
+}
+
+// An output too large for memory goes through a temporary file to standard
+// output too, byte for byte what the file gets.
+void TestConvertCli::spilledOutputToStandardOutput()
+{
+    const QString source = fixture->path(QStringLiteral("long.csv"));
+    writeAll(source, repeatedPreambleExport(1000, 100)); // some 10 MB of output
+    const Outcome piped = fixture->run({QStringLiteral("-o"), QStringLiteral("-"), source});
+    QCOMPARE(piped.exitCode, 0);
+    const Outcome saved = fixture->run({QStringLiteral("-o"), QStringLiteral("long.erx"), source});
+    QCOMPARE(saved.exitCode, 0);
+    const QByteArray file = readAll(fixture->path(QStringLiteral("long.erx")));
+    QVERIFY(file.size() > ErxOutput::DefaultMemoryLimit);
+    // The first line holds the time of the run.
+    QCOMPARE(piped.out.mid(piped.out.indexOf('\n')), file.mid(file.indexOf('\n')));
+    // Nothing is left beside the output.
+    QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"long.csv", "long.erx"}));
+}
+
+// A file that cannot be held in the memory there is ends the run with a
+// line that says so, not with a crash.
+void TestConvertCli::fileTooLargeForMemory()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("needs an address-space limit for the child process");
+#elif defined(TALLOWICK_SANITIZED)
+    QSKIP("an address-space limit does not work under AddressSanitizer");
+#else
+    const QString source = fixture->path(QStringLiteral("huge.csv"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(readAll(QDir(DataDir).filePath(QStringLiteral("visits.csv"))));
+        QVERIFY(file.resize(16LL << 30)); // sparse: no disk is used
+    }
+    for (const QString &option : {QStringLiteral("--check"), QStringLiteral("--show")}) {
+        const Outcome outcome = fixture->run({option, source}, addressSpaceLimit(1 << 30));
+        QVERIFY(!outcome.crashed);
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.errLines, QStringList{"*** huge.csv is too large to convert with the memory available."});
+    }
+    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("huge.erx"))));
+    QFile::remove(source);
+#endif
+}
+
+// An output far larger than the memory there is is never held whole: it
+// goes to disk as it is made and is saved whole.
+void TestConvertCli::outputLargerThanMemory()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("needs an address-space limit for the child process");
+#elif defined(TALLOWICK_SANITIZED)
+    QSKIP("an address-space limit does not work under AddressSanitizer");
+#else
+    constexpr int PreambleLines = 20000; // 2 MB
+    constexpr int Sessions = 600;        // some 1.3 GB of output
+    const QString source = fixture->path(QStringLiteral("long.csv"));
+    writeAll(source, repeatedPreambleExport(PreambleLines, Sessions));
+    const QString target = fixture->path(QStringLiteral("long.erx"));
+    const Outcome outcome = fixture->run({QStringLiteral("-o"), target, source}, addressSpaceLimit(512 << 20));
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.errLines, (QStringList{"* long.csv is OK", "* long.erx saved"}));
+    QCOMPARE(outcome.exitCode, 0);
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(4096);
+    QVERIFY(head.startsWith(ConvertedByLine));
+    const qsizetype body = head.indexOf("<Visit 1>\r\n");
+    QVERIFY(body > 0);
+    QVERIFY(head.mid(body).startsWith("<Visit 1>\r\n % Note 0000000" + QByteArray(88, 'p') + " %\r\n"));
+    qint64 expectedSize = body;
+    for (int k = 1; k <= Sessions; ++k)
+        expectedSize += repeatedPreambleSessionBytes(PreambleLines, k);
+    QCOMPARE(file.size(), expectedSize);
+    QVERIFY(file.seek(file.size() - 4096));
+    const QByteArray tail = file.read(4096);
+    QVERIFY(tail.endsWith(" % Note 0019999" + QByteArray(88, 'p') + " %\r\n" + QByteArray(EventLines)));
+    file.close();
+    QFile::remove(target);
+    // Nothing is left beside the output.
+    QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList{"long.csv"});
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestConvertCli)

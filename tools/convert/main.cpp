@@ -15,6 +15,7 @@
 #include "core/writer/ErxOutput.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,16 +46,17 @@ bool writeTable(const QStringList &lines, const QString &fileName, Log &log)
 // "-o -": the .erx goes to standard output; the log stays on standard error.
 bool writeToStandardOutput(const ErxOutput &output, Log &log)
 {
-    bool ok = std::fwrite(output.declarationBytes().constData(), 1, size_t(output.declarationBytes().size()), stdout) ==
-              size_t(output.declarationBytes().size());
-    for (const QByteArray &part : output.bodyChunks()) {
-        if (ok)
-            ok = std::fwrite(part.constData(), 1, size_t(part.size()), stdout) == size_t(part.size());
-    }
+    const auto put = [](QByteArrayView bytes) {
+        return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    };
+    errno = 0;
+    bool ok = put(output.declarationBytes()) && output.writeBody(put);
     if (ok)
         ok = std::fflush(stdout) == 0;
-    if (!ok)
-        log.append(QStringLiteral("Cannot write to standard output: %1").arg(qt_error_string(errno)));
+    if (!ok) {
+        const QString reason = output.errorString().isEmpty() ? qt_error_string(errno) : output.errorString();
+        log.append(QStringLiteral("Cannot write to standard output: %1").arg(reason));
+    }
     return ok;
 }
 
@@ -113,14 +115,17 @@ int run(const BatchOptions &options)
     CleanEditedCodes(tables, state);
     if (!CheckUniqueCodes(tables, prompter))
         return Stopped;
+    const QString output = options.erxTarget();
     ConversionOptions conversion;
     conversion.progress = &progress;
+    // A large output waits beside its target, on the disk it will be saved to.
+    if (output != QLatin1String("-"))
+        conversion.spillFolder = QFileInfo(output).absolutePath();
     const ConversionResult result = RunConversion(state, tables, log, prompter, conversion);
     progress.finish();
     if (!result.ok)
         return Stopped;
 
-    const QString output = options.erxTarget();
     if (output == QLatin1String("-"))
         return writeToStandardOutput(result.output, log) ? Written : Stopped;
     QString error;

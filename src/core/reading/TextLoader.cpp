@@ -360,3 +360,9 @@ QString DroppedCharactersLine(const QString &fileName, qint64 count)
     return QStringLiteral("*** ") + FileNameOnly(fileName) + QStringLiteral(": ") + QString::number(count) +
            QCoreApplication::translate("ValidateFiles", " characters above U+00FF were dropped.");
 }
+
+QString TooLargeLine(const QString &fileName)
+{
+    return QStringLiteral("*** ") + FileNameOnly(fileName) +
+           QCoreApplication::translate("ValidateFiles", " is too large to convert with the memory available.");
+}

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <new>
+
 namespace {
 
 // How many lines pass between two progress reports.
@@ -194,6 +196,20 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
     return FileVerdict::Ok;
 }
 
+// ValidateFile, with a file for which memory runs out counted as not OK:
+// its lines are dropped so that the next file has room.
+FileVerdict validateFileWithin(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
+                               Progress &progress, ValidationQuestions questions)
+{
+    try {
+        return ValidateFile(lines, fileIndex, state, log, prompter, progress, questions);
+    } catch (const std::bad_alloc &) {
+        lines.clear();
+        log.append(TooLargeLine(state.DataFiles.at(fileIndex)));
+        return FileVerdict::Failed;
+    }
+}
+
 } // namespace
 
 bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
@@ -215,7 +231,7 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
         stopped = progress.cancelled();
         if (stopped)
             break;
-        switch (ValidateFile(lines, fileIndex, state, log, prompter, progress, questions)) {
+        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, questions)) {
         case FileVerdict::Ok:
             ++filesOk;
             break;

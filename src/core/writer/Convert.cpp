@@ -5,6 +5,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/reading/TextLoader.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
@@ -12,6 +13,8 @@
 #include "core/writer/SessionRecords.h"
 
 #include <QCoreApplication>
+
+#include <new>
 
 void NormaliseFactors(WizardTables &tables, const ConversionState &state)
 {
@@ -30,6 +33,38 @@ void NormaliseFactors(WizardTables &tables, const ConversionState &state)
                 units.setCell(k + 2, row, units.cell(k + 2, row - 1));
 }
 
+namespace {
+
+// ConvertFile, ending like a file that failed when memory runs out on the
+// way: what the run holds is dropped first, so that the log line and the
+// program after it have room again.
+bool convertFileWithin(ConversionRun &run, int f)
+{
+    try {
+        return ConvertFile(run, f);
+    } catch (const std::bad_alloc &) {
+        run.SourceLines.clear();
+        run.OutputLines.clear();
+        run.Events.clear();
+        run.LineBuffer = QString();
+        run.log.flush();
+        run.log.append(TooLargeLine(run.state.DataFiles.at(f - 1)));
+        run.log.flush();
+        return false;
+    }
+}
+
+// The last export file of the run.
+QString lastFile(const ConversionState &state)
+{
+    for (qsizetype i = state.DataFiles.size() - 1; i >= 0; --i)
+        if (!state.DataFiles.at(i).isEmpty())
+            return state.DataFiles.at(i);
+    return QString();
+}
+
+} // namespace
+
 ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
                                const ConversionOptions &options)
 {
@@ -37,6 +72,8 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
         NormaliseFactors(tables, state);
 
     ConversionRun run(state, tables, log, prompter, options.keepOutputLines);
+    run.OutputLines.setSpillFolder(options.spillFolder);
+    run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
     const int lineIndex = state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex
                               ? state.MaxLineIndex
                               : 0;
@@ -52,7 +89,7 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
         if (state.DataFiles.at(f - 1).isEmpty())
             continue;
-        if (cancelled() || !ConvertFile(run, f)) {
+        if (cancelled() || !convertFileWithin(run, f)) {
             if (run.progress)
                 run.progress->finish();
             return result;
@@ -79,7 +116,17 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
         run.log.append(QString());
         run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
     }
-    WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+    try {
+        WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+    } catch (const std::bad_alloc &) {
+        // The declaration lists the codes of every file; the last one is
+        // the file that brought the run over its limit.
+        run.OutputLines.clear();
+        run.log.flush();
+        run.log.append(TooLargeLine(lastFile(state)));
+        run.log.flush();
+        return result;
+    }
     run.log.flush();
 
     result.ok = true;

@@ -23,6 +23,11 @@ struct ConversionOptions
     QString timestamp;
     // Keep the output's lines as text as well (ErxOutput::lines()), for tests.
     bool keepOutputLines = false;
+    // Where the session blocks go once they are too many to hold (see
+    // ErxOutput): the target's folder when it is known, else empty for the
+    // system's temporary folder.
+    QString spillFolder;
+    qsizetype outputMemoryLimit = ErxOutput::DefaultMemoryLimit;
     // Told about each file and the lines done, and asked whether the user
     // cancelled; may be null.
     Progress *progress = nullptr;
@@ -31,8 +36,10 @@ struct ConversionOptions
 struct ConversionResult
 {
     // False when an export file could not be read again or has changed since
-    // the validation pass (an error box has named it), or when the user
-    // cancelled (no box); `output` is empty then.
+    // the validation pass (an error box has named it), when memory ran out
+    // (the log names the file), or when the user cancelled (no box);
+    // `output` is empty then. A large `output` lives in a temporary file
+    // until it is saved or dropped.
     bool ok = false;
     ErxOutput output;
 };

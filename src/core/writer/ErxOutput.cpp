@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -33,6 +34,10 @@ ErxOutput::ErxOutput(bool keepLines)
 {
 }
 
+ErxOutput::~ErxOutput() = default;
+ErxOutput::ErxOutput(ErxOutput &&other) noexcept = default;
+ErxOutput &ErxOutput::operator=(ErxOutput &&other) noexcept = default;
+
 void ErxOutput::appendLine(const QString &line)
 {
     if (m_pending.capacity() < ChunkSize + 256)
@@ -52,6 +57,22 @@ void ErxOutput::encodePending() const
         return;
     const QByteArray bytes = EncodeOutputText(m_pending);
     m_pending.resize(0);
+    storeBody(bytes);
+}
+
+void ErxOutput::storeBody(const QByteArray &bytes) const
+{
+    if (!m_spill && m_bodyBytes + bytes.size() > m_memoryLimit && !spill())
+        return;
+    m_bodyBytes += bytes.size();
+    if (m_spill) {
+        if (m_error.isEmpty()) {
+            errno = 0;
+            if (m_spill->write(bytes) != bytes.size())
+                fail(WriteFailureReason(*m_spill, errno));
+        }
+        return;
+    }
     if (m_body.isEmpty() || m_body.last().capacity() - m_body.last().size() < bytes.size()) {
         const qsizetype size = m_body.isEmpty() ? 4 * ChunkSize : qMin(MaxBlockSize, 2 * m_body.last().capacity());
         QByteArray block;
@@ -59,6 +80,36 @@ void ErxOutput::encodePending() const
         m_body.append(block);
     }
     m_body.last().append(QByteArrayView(bytes));
+}
+
+// Moves the blocks held so far to a new temporary file, where every later
+// block goes too.
+bool ErxOutput::spill() const
+{
+    const QString folder = m_spillFolder.isEmpty() ? QDir::tempPath() : m_spillFolder;
+    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".tallowick-XXXXXX.part")));
+    errno = 0;
+    if (!file->open()) {
+        m_spill = std::move(file);
+        fail(WriteFailureReason(*m_spill, errno));
+        return true;
+    }
+    m_spill = std::move(file);
+    for (const QByteArray &block : std::as_const(m_body)) {
+        errno = 0;
+        if (m_spill->write(block) != block.size()) {
+            fail(WriteFailureReason(*m_spill, errno));
+            break;
+        }
+    }
+    m_body.clear();
+    return true;
+}
+
+void ErxOutput::fail(const QString &reason) const
+{
+    if (m_error.isEmpty())
+        m_error = reason;
 }
 
 void ErxOutput::setDeclaration(const QStringList &lines)
@@ -79,18 +130,50 @@ QStringList ErxOutput::lines() const
     return m_declarationLines + m_bodyLines;
 }
 
-const QList<QByteArray> &ErxOutput::bodyChunks() const
+bool ErxOutput::writeBody(const std::function<bool(QByteArrayView)> &write) const
 {
     encodePending();
-    return m_body;
+    if (!m_error.isEmpty())
+        return false;
+    if (!m_spill) {
+        for (const QByteArray &block : std::as_const(m_body))
+            if (!write(block))
+                return false;
+        return true;
+    }
+    errno = 0;
+    if (!m_spill->flush()) {
+        fail(WriteFailureReason(*m_spill, errno));
+        return false;
+    }
+    // Read back from the start in pieces of one reused buffer, then leave
+    // the file where the next block would go.
+    QByteArray piece(MaxBlockSize, Qt::Uninitialized);
+    bool ok = m_spill->seek(0);
+    while (ok) {
+        const qint64 got = m_spill->read(piece.data(), piece.size());
+        if (got < 0) {
+            fail(m_spill->errorString());
+            ok = false;
+        }
+        if (got <= 0)
+            break;
+        ok = write(QByteArrayView(piece.constData(), got));
+    }
+    m_spill->seek(m_spill->size());
+    return ok;
+}
+
+bool ErxOutput::isSpilled() const
+{
+    encodePending();
+    return m_spill != nullptr;
 }
 
 qsizetype ErxOutput::byteCount() const
 {
-    qsizetype count = m_declaration.size();
-    for (const QByteArray &chunk : bodyChunks())
-        count += chunk.size();
-    return count;
+    encodePending();
+    return m_declaration.size() + m_bodyBytes;
 }
 
 QByteArray ErxOutput::bytes() const
@@ -98,8 +181,11 @@ QByteArray ErxOutput::bytes() const
     QByteArray all;
     all.reserve(byteCount());
     all += m_declaration;
-    for (const QByteArray &chunk : m_body)
-        all += chunk;
+    if (!writeBody([&all](QByteArrayView piece) {
+            all += piece;
+            return true;
+        }))
+        all.truncate(m_declaration.size());
     return all;
 }
 
@@ -110,28 +196,36 @@ void ErxOutput::clear()
     m_declarationLines.clear();
     m_pending.clear();
     m_body.clear();
+    m_bodyBytes = 0;
+    m_spill.reset();
+    m_error.clear();
     m_bodyCount = 0;
     m_bodyLines.clear();
 }
 
 namespace {
 
-bool writeParts(const QString &path, const QByteArray &head, const QList<QByteArray> &body, QString *errorText)
+bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *output, QString *errorText)
 {
     QSaveFile file(path);
     errno = 0;
     bool ok = file.open(QIODevice::WriteOnly) && file.write(head) == head.size();
-    for (const QByteArray &part : body) {
-        if (!ok)
-            break;
-        ok = file.write(part) == part.size();
+    QString reason;
+    if (ok && output) {
+        ok = output->writeBody([&file](QByteArrayView part) {
+            errno = 0;
+            return file.write(part.data(), part.size()) == part.size();
+        });
+        // A temporary file that failed says why; else the target did.
+        reason = output->errorString();
     }
     // The last buffered bytes reach the disk in flush(); QSaveFile's commit()
     // does not see a failure there (a full disk) and would put a cut-off file
     // in place of the old one, so flush first and check.
     if (ok)
         ok = file.flush();
-    QString reason = WriteFailureReason(file, errno);
+    if (reason.isEmpty())
+        reason = WriteFailureReason(file, errno);
     if (ok) {
         errno = 0;
         ok = file.commit();
@@ -148,7 +242,7 @@ bool writeParts(const QString &path, const QByteArray &head, const QList<QByteAr
 
 bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText)
 {
-    return writeParts(path, output.declarationBytes(), output.bodyChunks(), errorText);
+    return writeParts(path, output.declarationBytes(), &output, errorText);
 }
 
 bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)
@@ -156,5 +250,5 @@ bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorTe
     ErxOutput output;
     for (const QString &line : lines)
         output.appendLine(line);
-    return writeParts(path, QByteArray(), output.bodyChunks(), errorText);
+    return writeParts(path, QByteArray(), &output, errorText);
 }

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QTemporaryFile;
+
 // Where finished lines go: the output file being built, or a plain list.
 class LineTarget
 {
@@ -22,15 +27,32 @@ public:
 };
 
 // The .erx file being built: its lines are encoded to the output code page
-// as they are finished (each followed by CR LF), so that a long conversion
-// never holds its whole output as text. The declaration block, written last,
-// is kept apart and comes first in bytes().
+// as they are finished (each followed by CR LF). The declaration block,
+// written last, is kept apart and comes first in the file. The session
+// blocks stay in memory while they are small; once they pass
+// memoryLimit() they go, as they are finished, to a temporary file (in
+// spillFolder(), or the system's temporary folder), so that no output is
+// ever held whole, however large. The temporary file is removed when the
+// output is cleared or destroyed.
 class ErxOutput : public LineTarget
 {
 public:
+    // Session bytes held in memory before they go to a temporary file.
+    static constexpr qsizetype DefaultMemoryLimit = 8 << 20;
+
     // With `keepLines` the text of every line is kept too, for readers that
     // want lines (tests); the file needs only the bytes.
     explicit ErxOutput(bool keepLines = false);
+    ~ErxOutput() override;
+    ErxOutput(ErxOutput &&other) noexcept;
+    ErxOutput &operator=(ErxOutput &&other) noexcept;
+
+    // Where the temporary file goes (empty: the system's temporary folder);
+    // give the target's folder when it is known. Set before the first line.
+    void setSpillFolder(const QString &folder) { m_spillFolder = folder; }
+    QString spillFolder() const { return m_spillFolder; }
+    void setMemoryLimit(qsizetype bytes) { m_memoryLimit = bytes; }
+    qsizetype memoryLimit() const { return m_memoryLimit; }
 
     void appendLine(const QString &line) override;
     // Puts these lines at the top of the file, in place of any given before.
@@ -41,28 +63,44 @@ public:
     // The lines in file order; only with `keepLines`, empty otherwise.
     QStringList lines() const;
 
-    // The file's bytes: the declaration, then the session blocks.
+    // The file's bytes: the declaration, then the session blocks. Reads a
+    // temporary file back whole: for small outputs (tests) only.
     QByteArray bytes() const;
     qsizetype byteCount() const;
     const QByteArray &declarationBytes() const { return m_declaration; }
-    // The bytes of the session blocks, in pieces of up to some 8 MB.
-    const QList<QByteArray> &bodyChunks() const;
+    // Whether the session blocks went to a temporary file.
+    bool isSpilled() const;
+    // Hands the bytes of the session blocks in order to `write`, in pieces
+    // of up to a few MB, until it returns false. False when `write` did, or
+    // when the temporary file could not be written or read (errorString()
+    // says why then).
+    [[nodiscard]] bool writeBody(const std::function<bool(QByteArrayView)> &write) const;
+    // Why the temporary file failed; empty while it has not.
+    QString errorString() const { return m_error; }
 
-    // Drops everything.
+    // Drops everything, the temporary file too.
     void clear();
 
 private:
     void encodePending() const;
+    void storeBody(const QByteArray &bytes) const;
+    bool spill() const;
+    void fail(const QString &reason) const;
 
     bool m_keepLines;
+    QString m_spillFolder;
+    qsizetype m_memoryLimit = DefaultMemoryLimit;
     QByteArray m_declaration;
     qsizetype m_declarationCount = 0;
     QStringList m_declarationLines;
     // Lines are collected as text in m_pending and encoded a chunk at a time
-    // into the last of the blocks in m_body; the blocks are never copied
-    // into one.
+    // into the last of the blocks in m_body (while in memory) or written to
+    // m_spill; the blocks are never copied into one.
     mutable QString m_pending;
     mutable QList<QByteArray> m_body;
+    mutable qsizetype m_bodyBytes = 0;
+    mutable std::unique_ptr<QTemporaryFile> m_spill;
+    mutable QString m_error;
     qsizetype m_bodyCount = 0;
     QStringList m_bodyLines;
 };

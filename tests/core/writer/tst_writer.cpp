@@ -15,6 +15,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+#include <new>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -48,6 +52,8 @@ private slots:
     void saveIntoMissingFolderFails();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void outOfMemoryEndsTheFile_data();
+    void outOfMemoryEndsTheFile();
     void pairingMatchesScan_data();
     void pairingMatchesScan();
 
@@ -544,34 +550,127 @@ void TestWriter::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("sizeLimit");
-    QTest::newRow("refused part way") << 2000 << 4096;
+    QTest::addColumn<bool>("spilled"); // the session lines wait in a temporary file beside
+    QTest::addColumn<int>("reason");
+    QTest::newRow("refused part way") << 2000 << 4096 << false << EFBIG;
     // A small file sits in the save file's buffer until commit() flushes it.
-    QTest::newRow("refused in the last flush") << 3 << 16;
+    QTest::newRow("refused in the last flush") << 3 << 16 << false << EFBIG;
+    QTest::newRow("refused part way, from a temporary file") << 2000 << 4096 << true << EFBIG;
 }
 
 void TestWriter::failedWriteKeepsOldFile()
 {
     QFETCH(int, lineCount);
     QFETCH(int, sizeLimit);
+    QFETCH(bool, spilled);
+    QFETCH(int, reason);
     // A write that the system refuses (the file-size limit stands in for a
     // full disk): the file that was there stays as it was.
     const QString path = m_dir.filePath(QStringLiteral("kept.erx"));
     const QByteArray old = "the earlier conversion\r\n";
     writeFile(path, old);
-    ErxOutput output;
-    for (int i = 0; i < lineCount; ++i)
-        output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
+    {
+        ErxOutput output;
+        if (spilled) {
+            output.setSpillFolder(m_dir.path());
+            output.setMemoryLimit(0);
+        }
+        for (int i = 0; i < lineCount; ++i)
+            output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
+        output.byteCount(); // every line encoded (and spilled) before the limit
+        QCOMPARE(output.isSpilled(), spilled);
 
-    QString error;
-    const bool saved_ok = underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveErxFile(path, output, &error); });
+        QString error;
+        const bool saved_ok = underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveErxFile(path, output, &error); });
 
-    QVERIFY(!saved_ok);
-    QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));
-    // The system's reason, not Qt's "Unknown error".
-    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
-    QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*")}, QDir::Files),
-             QStringList{QStringLiteral("kept.erx")}); // no temporary file left behind
+        QVERIFY(!saved_ok);
+        QVERIFY2(error.contains(QLatin1String("kept.erx")), qPrintable(error));
+        // The system's reason, not Qt's "Unknown error".
+        QVERIFY2(error.endsWith(qt_error_string(reason)), qPrintable(error));
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*")}, QDir::Files),
+                 QStringList{QStringLiteral("kept.erx")}); // no temporary file of the save left behind
+    }
+    // Nor of the output, once it is dropped.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kept.erx")});
+}
+
+namespace {
+
+// A log that fails once, as if memory ran out, when it is handed a line
+// that `trigger` picks (alone or in a block).
+class FailingLog : public Journal
+{
+public:
+    std::function<bool(const QString &)> trigger;
+    void append(const QString &line) override
+    {
+        failOn({line});
+        Journal::append(line);
+    }
+    void appendLines(const QStringList &lines) override
+    {
+        failOn(lines);
+        Journal::appendLines(lines);
+    }
+
+private:
+    void failOn(const QStringList &lines)
+    {
+        if (trigger && std::any_of(lines.begin(), lines.end(), trigger)) {
+            trigger = nullptr;
+            throw std::bad_alloc();
+        }
+    }
+};
+
+} // namespace
+
+void TestWriter::outOfMemoryEndsTheFile_data()
+{
+    QTest::addColumn<bool>("inConversion");
+    QTest::newRow("check") << false;
+    QTest::newRow("conversion") << true;
+}
+
+// Memory that runs out while a file is checked or converted ends that
+// file with a line that names it; the program goes on.
+void TestWriter::outOfMemoryEndsTheFile()
+{
+    QFETCH(bool, inConversion);
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 6000; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    const QString first = m_dir.filePath(QStringLiteral("long.csv"));
+    const QString second = m_dir.filePath(QStringLiteral("short.csv"));
+    writeFile(first, bytes);
+    writeFile(second, ExampleExport);
+    const QString tooLarge = QStringLiteral("*** long.csv is too large to convert with the memory available.");
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.ShowConvert = true;
+    state.DataFiles = {first, second};
+    FailingLog log;
+    ScriptedPrompter prompter;
+    if (!inConversion) {
+        log.trigger = [](const QString &line) { return line == QLatin1String("* long.csv is OK"); };
+        QVERIFY(!BuildInventories(state, log, prompter));
+        QCOMPARE(log.entries, (QStringList{tooLarge, QStringLiteral("* short.csv is OK")}));
+        return;
+    }
+    QVERIFY(BuildInventories(state, log, prompter));
+    WizardTables tables;
+    FillWizardTables(tables, state);
+    log.entries.clear();
+    // The echo of the first session, in its first block.
+    log.trigger = [](const QString &line) { return line == QLatin1String("<A>"); };
+    const ConversionResult result = RunConversion(state, tables, log, prompter);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.output.lineCount(), 0);
+    QCOMPARE(log.entries.last(), tooLarge);
+    QCOMPARE(prompter.shown, QStringList());
 }
 
 namespace {

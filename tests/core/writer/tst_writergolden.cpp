@@ -40,22 +40,27 @@ void TestWriterGolden::convert()
     QFETCH(QString, folder);
     const Choices choices = ReadChoices(folder);
 
-    ConversionState state;
-    state.setDefaultWords();
-    ApplySettings(choices, state);
-    for (const QString &file : choices.files)
-        state.DataFiles.append(QDir(folder).filePath(file));
-    RecordingLog log;
     ScriptedPrompter prompter;
-    QVERIFY(BuildInventories(state, log, prompter));
-
-    WizardTables tables;
-    FillWizardTables(tables, state);
-    ApplyEdits(choices, tables);
+    bool checked = true;
+    // Each conversion starts afresh from the files and the choices.
+    const auto convertWith = [&](const ConversionOptions &options) {
+        ConversionState state;
+        state.setDefaultWords();
+        ApplySettings(choices, state);
+        for (const QString &file : choices.files)
+            state.DataFiles.append(QDir(folder).filePath(file));
+        RecordingLog log;
+        checked = checked && BuildInventories(state, log, prompter);
+        WizardTables tables;
+        FillWizardTables(tables, state);
+        ApplyEdits(choices, tables);
+        return RunConversion(state, tables, log, prompter, options);
+    };
 
     ConversionOptions options;
     options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    const ConversionResult result = convertWith(options);
+    QVERIFY(checked);
     // A case may expect the conversion to stop with a message instead.
     QFile errorFile(QDir(folder).filePath(QStringLiteral("expected-error")));
     if (errorFile.open(QIODevice::ReadOnly)) {
@@ -79,6 +84,25 @@ void TestWriterGolden::convert()
             QCOMPARE(actualLines.value(i), expectedLines.value(i));
     }
     QCOMPARE(actual, expected);
+
+    // With every session line sent to a temporary file on the way, the saved
+    // file is the same.
+    QTemporaryDir spillDir;
+    options.spillFolder = spillDir.path();
+    options.outputMemoryLimit = 0;
+    {
+        const ConversionResult spilled = convertWith(options);
+        QVERIFY(spilled.ok);
+        QCOMPARE(spilled.output.isSpilled(), spilled.output.byteCount() > spilled.output.declarationBytes().size());
+        const QString saved = spillDir.filePath(QStringLiteral("saved.erx"));
+        QString error;
+        QVERIFY2(SaveErxFile(saved, spilled.output, &error), qPrintable(error));
+        QFile savedFile(saved);
+        QVERIFY(savedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(savedFile.readAll(), actual);
+        QCOMPARE(spilled.output.bytes(), actual);
+    }
+    QCOMPARE(QDir(spillDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.erx")});
 }
 
 QTEST_GUILESS_MAIN(TestWriterGolden)
