@@ -122,7 +122,7 @@ constexpr char EventLines[] = "Ann_Call,0:1 \r\n ,0:1)\r\n /\r\n";
 
 // The output bytes of one session of that export: the session's header
 // line, " % <line> %" for each preamble line, and its one event.
-qint64 repeatedPreambleSessionBytes(int preambleLines, int session)
+[[maybe_unused]] qint64 repeatedPreambleSessionBytes(int preambleLines, int session)
 {
     const qint64 headerLine = QByteArray("<Visit " + QByteArray::number(session) + ">\r\n").size();
     return headerLine + qint64(preambleLines) * (3 + 100 + 2 + 2) + QByteArray(EventLines).size();
@@ -130,7 +130,7 @@ qint64 repeatedPreambleSessionBytes(int preambleLines, int session)
 
 #ifdef Q_OS_UNIX
 // For the child process: an address space of `bytes` at most.
-std::function<void()> addressSpaceLimit(rlim_t bytes)
+[[maybe_unused]] std::function<void()> addressSpaceLimit(rlim_t bytes)
 {
     return [bytes] {
         const rlimit limit{bytes, bytes};
