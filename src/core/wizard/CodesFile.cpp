@@ -5,6 +5,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/app/SafeSave.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
@@ -19,7 +20,6 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include <cerrno>
 
 #include <optional>
 
@@ -133,26 +133,9 @@ QByteArray CodesFileBytes(const QStringList &lines)
 
 bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &errorString)
 {
-    QSaveFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorString = WriteFailureReason(file, errno);
-        return false;
-    }
     const QByteArray bytes = CodesFileBytes(lines);
-    // flush() before commit(): commit() does not see a failure of the last
-    // buffered write (a full disk) and would replace the old file with a
-    // cut-off one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        errorString = WriteFailureReason(file, errno);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        errorString = WriteFailureReason(file, errno);
-        return false;
-    }
-    return true;
+    return SaveFileSafely(
+        fileName, [&bytes](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, errorString);
 }
 
 bool WriteCodesFile(WizardTables &tables, const ConversionState &state, const QString &fileName, Prompter &prompter,

@@ -1,6 +1,7 @@
 #include "core/writer/ErxOutput.h"
 
 #include "core/app/FileChecks.h"
+#include "core/app/SafeSave.h"
 
 #include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
@@ -207,34 +208,24 @@ namespace {
 
 bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *output, QString *errorText)
 {
-    QSaveFile file(path);
-    errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(head) == head.size();
     QString reason;
-    if (ok && output) {
-        ok = output->writeBody([&file](QByteArrayView part) {
-            errno = 0;
-            return file.write(part.data(), part.size()) == part.size();
-        });
-        // A temporary file that failed says why; else the target did.
-        reason = output->errorString();
-    }
-    // The last buffered bytes reach the disk in flush(); QSaveFile's commit()
-    // does not see a failure there (a full disk) and would put a cut-off file
-    // in place of the old one, so flush first and check.
-    if (ok)
-        ok = file.flush();
-    if (reason.isEmpty())
-        reason = WriteFailureReason(file, errno);
-    if (ok) {
-        errno = 0;
-        ok = file.commit();
-        reason = WriteFailureReason(file, errno);
-    } else {
-        file.cancelWriting();
-    }
+    QString bodyError;
+    const bool ok = SaveFileSafely(
+        path,
+        [&](QSaveFile &file) {
+            if (file.write(head) != head.size())
+                return false;
+            if (!output)
+                return true;
+            const bool written = output->writeBody(
+                [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
+            bodyError = output->errorString(); // a temporary file that failed says why
+            return written;
+        },
+        reason);
     if (!ok && errorText)
-        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2")
+                         .arg(QDir::toNativeSeparators(path), bodyError.isEmpty() ? reason : bodyError);
     return ok;
 }
 
