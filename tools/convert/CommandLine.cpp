@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "core/app/ColumnWords.h"
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/FileChecks.h"
@@ -11,31 +12,15 @@
 
 namespace {
 
-// The words of the words dialog by their command-line names: which array
-// and which slot.
-struct WordSlot
+// The words of the words dialog by their command-line names.
+const QHash<QString, const ColumnWord *> &wordSlots()
 {
-    enum Kind { Role, Header, EventType } kind;
-    int index;
-};
-
-const QHash<QString, WordSlot> &wordSlots()
-{
-    static const QHash<QString, WordSlot> table{
-        {QStringLiteral("time"), {WordSlot::Role, RoleTime}},
-        {QStringLiteral("session"), {WordSlot::Role, RoleSession}},
-        {QStringLiteral("actor"), {WordSlot::Role, RoleActor}},
-        {QStringLiteral("behavior"), {WordSlot::Role, RoleBehavior}},
-        {QStringLiteral("modifier"), {WordSlot::Role, RoleModifier}},
-        {QStringLiteral("type"), {WordSlot::Role, RoleEventType}},
-        {QStringLiteral("comment"), {WordSlot::Role, RoleComment}},
-        {QStringLiteral("header-time"), {WordSlot::Header, HeaderTime}},
-        {QStringLiteral("header-behavior"), {WordSlot::Header, HeaderBehavior}},
-        {QStringLiteral("header-type"), {WordSlot::Header, HeaderType}},
-        {QStringLiteral("start"), {WordSlot::EventType, EventStart}},
-        {QStringLiteral("stop"), {WordSlot::EventType, EventStop}},
-        {QStringLiteral("point"), {WordSlot::EventType, EventPoint}},
-    };
+    static const QHash<QString, const ColumnWord *> table = [] {
+        QHash<QString, const ColumnWord *> byName;
+        for (const ColumnWord &word : ColumnWords)
+            byName.insert(QLatin1String(word.optionName), &word);
+        return byName;
+    }();
     return table;
 }
 
@@ -246,21 +231,8 @@ bool BatchOptions::writesErx() const
 
 bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &error)
 {
-    for (const auto &[name, text] : options.words) {
-        const WordSlot slot = wordSlots().value(name);
-        const QString word = LowerAscii(text);
-        switch (slot.kind) {
-        case WordSlot::Role:
-            state.RoleWords[size_t(slot.index)] = word;
-            break;
-        case WordSlot::Header:
-            state.HeaderWords[size_t(slot.index)] = word;
-            break;
-        case WordSlot::EventType:
-            state.EventTypeWords[size_t(slot.index)] = word;
-            break;
-        }
-    }
+    for (const auto &[name, text] : options.words)
+        WordSlot(state, *wordSlots().value(name)) = LowerAscii(text);
     if (state.RoleWords[RoleTime].isEmpty() || state.RoleWords[RoleBehavior].isEmpty() ||
         state.RoleWords[RoleEventType].isEmpty()) {
         error = QStringLiteral("the words for time, behavior and type must not be empty");

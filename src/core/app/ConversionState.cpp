@@ -1,5 +1,6 @@
 #include "core/app/ConversionState.h"
 
+#include "core/app/ColumnWords.h"
 #include "core/app/Text.h"
 
 void ConversionState::clearInventories()
@@ -15,10 +16,7 @@ void ConversionState::clearInventories()
 
 void ConversionState::setDefaultWords()
 {
-    const char *roles[] = {"Time_Relative", "Observation", "Subject", "Behavior", "Modifier", "Type", "Comment"};
-    for (int role = RoleTime; role <= RoleComment; ++role)
-        RoleWords[role] = LowerAscii(QString::fromLatin1(roles[role - 1]));
-    HeaderWords = {QString(), QStringLiteral("time"), QStringLiteral("behavior"), QStringLiteral("type")};
-    EventTypeWords = {QString(), QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("point")};
+    for (const ColumnWord &word : ColumnWords)
+        WordSlot(*this, word) = LowerAscii(QString::fromLatin1(word.defaultText));
     WordsAccepted = true;
 }

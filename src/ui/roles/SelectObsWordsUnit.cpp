@@ -1,5 +1,6 @@
 #include "ui/roles/SelectObsWordsUnit.h"
 
+#include "core/app/ColumnWords.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Text.h"
@@ -75,25 +76,15 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     lbTextHeaderLine = addHeading(QStringLiteral("lbTextHeaderLine"), tr(" text for header line"), 0, SecondBoxColumn);
     lbTextEventType = addHeading(QStringLiteral("lbTextEventType"), tr(" text for event type"), 4, SecondBoxColumn);
 
-    // The seven roles, top to bottom in role order.
-    leTime = addWordBox(QStringLiteral("leTime"), tr("Time"), QStringLiteral("Time_Relative"), 1, RoleLabelColumn);
-    leSession = addWordBox(QStringLiteral("leSession"), tr("Session"), QStringLiteral("Observation"), 2, RoleLabelColumn);
-    leActor = addWordBox(QStringLiteral("leActor"), tr("Actor"), QStringLiteral("Subject"), 3, RoleLabelColumn);
-    leBehavior = addWordBox(QStringLiteral("leBehavior"), tr("Behavior"), QStringLiteral("Behavior"), 4, RoleLabelColumn);
-    leModifier = addWordBox(QStringLiteral("leModifier"), tr("Modifier"), QStringLiteral("Modifier"), 5, RoleLabelColumn);
-    leType = addWordBox(QStringLiteral("leType"), tr("Event type"), QStringLiteral("Type"), 6, RoleLabelColumn);
-    leComment = addWordBox(QStringLiteral("leComment"), tr("Comment"), QStringLiteral("Comment"), 7, RoleLabelColumn);
-
-    // Header words level with the first three roles, event-type words level
-    // with the last three.
-    leHeaderTime = addWordBox(QStringLiteral("leHeaderTime"), tr("Time"), QStringLiteral("Time"), 1, SecondLabelColumn);
-    leHeaderBehavior =
-        addWordBox(QStringLiteral("leHeaderBehavior"), tr("Behavior"), QStringLiteral("Behavior"), 2, SecondLabelColumn);
-    leHeaderType =
-        addWordBox(QStringLiteral("leHeaderType"), tr("Event type"), QStringLiteral("Type"), 3, SecondLabelColumn);
-    leTypeStart = addWordBox(QStringLiteral("leTypeStart"), tr("Start"), QStringLiteral("Start"), 5, SecondLabelColumn);
-    leTypeStop = addWordBox(QStringLiteral("leTypeStop"), tr("Stop"), QStringLiteral("Stop"), 6, SecondLabelColumn);
-    leTypePoint = addWordBox(QStringLiteral("leTypePoint"), tr("Point"), QStringLiteral("Point"), 7, SecondLabelColumn);
+    // The seven roles top to bottom in the role column; the header words
+    // level with the first three roles, the event-type words level with the
+    // last three, in the second column.
+    for (size_t i = 0; i < ColumnWords.size(); ++i) {
+        const ColumnWord &word = ColumnWords[i];
+        const int row = word.group == ColumnWord::EventType ? word.index + 4 : word.index;
+        m_wordBoxes[i] = addWordBox(QLatin1String(word.boxName), tr(word.label), QLatin1String(word.defaultText), row,
+                                    word.group == ColumnWord::Role ? RoleLabelColumn : SecondLabelColumn);
+    }
 
     // Why "OK, proceed" was refused, shown until a word is changed.
     lbRefused = new QLabel(this);
@@ -126,7 +117,7 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     setFixedSize(SizeOnScreen(this, QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize())));
     layout->activate();
     CentreOnScreen(this);
-    leTime->setFocus();
+    m_wordBoxes.front()->setFocus();
     FormCreate();
 }
 
@@ -168,19 +159,8 @@ void TSelectObsWords::FormCreate()
 // Stores every word first, then checks the three that no file can do without.
 void TSelectObsWords::OKButtonClick()
 {
-    m_state.RoleWords[RoleTime] = LowerAscii(leTime->text());
-    m_state.RoleWords[RoleSession] = LowerAscii(leSession->text());
-    m_state.RoleWords[RoleActor] = LowerAscii(leActor->text());
-    m_state.RoleWords[RoleBehavior] = LowerAscii(leBehavior->text());
-    m_state.RoleWords[RoleModifier] = LowerAscii(leModifier->text());
-    m_state.RoleWords[RoleEventType] = LowerAscii(leType->text());
-    m_state.RoleWords[RoleComment] = LowerAscii(leComment->text());
-    m_state.HeaderWords[HeaderTime] = LowerAscii(leHeaderTime->text());
-    m_state.HeaderWords[HeaderBehavior] = LowerAscii(leHeaderBehavior->text());
-    m_state.HeaderWords[HeaderType] = LowerAscii(leHeaderType->text());
-    m_state.EventTypeWords[EventStart] = LowerAscii(leTypeStart->text());
-    m_state.EventTypeWords[EventStop] = LowerAscii(leTypeStop->text());
-    m_state.EventTypeWords[EventPoint] = LowerAscii(leTypePoint->text());
+    for (size_t i = 0; i < ColumnWords.size(); ++i)
+        WordSlot(m_state, ColumnWords[i]) = LowerAscii(m_wordBoxes[i]->text());
 
     if (!m_state.RoleWords[RoleTime].isEmpty() && !m_state.RoleWords[RoleBehavior].isEmpty() &&
         !m_state.RoleWords[RoleEventType].isEmpty()) {

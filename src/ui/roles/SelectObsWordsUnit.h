@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class Log;
 class QGridLayout;
 class QLabel;
@@ -39,19 +41,9 @@ private:
     QLabel *LbObsHeading = nullptr;
     QLabel *lbTextHeaderLine = nullptr;
     QLabel *lbTextEventType = nullptr;
-    QLineEdit *leTime = nullptr;
-    QLineEdit *leSession = nullptr;
-    QLineEdit *leActor = nullptr;
-    QLineEdit *leBehavior = nullptr;
-    QLineEdit *leModifier = nullptr;
-    QLineEdit *leType = nullptr;
-    QLineEdit *leComment = nullptr;
-    QLineEdit *leHeaderTime = nullptr;
-    QLineEdit *leHeaderBehavior = nullptr;
-    QLineEdit *leHeaderType = nullptr;
-    QLineEdit *leTypeStart = nullptr;
-    QLineEdit *leTypeStop = nullptr;
-    QLineEdit *leTypePoint = nullptr;
+    // The thirteen word boxes (leTime, leSession, ... leTypePoint), in the
+    // order of ColumnWords.
+    std::array<QLineEdit *, 13> m_wordBoxes{};
     QLabel *lbRefused = nullptr;
     QPushButton *buOK = nullptr;
 };
