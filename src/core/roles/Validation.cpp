@@ -20,10 +20,11 @@ namespace {
 // How many lines pass between two progress reports.
 constexpr qsizetype ProgressStep = 4096;
 
-QString tr(const char *text)
+// The texts of this file, translated in the context "ValidateFiles".
+struct CheckTexts
 {
-    return QCoreApplication::translate("ValidateFiles", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ValidateFiles)
+};
 
 // What the scan of one file found wrong.
 struct ScanCounts
@@ -61,7 +62,7 @@ QStringList MissingRequiredColumns(const ConversionState &state)
     QStringList missing;
     for (const Required &r : required)
         if (state.RoleColumns[size_t(r.role)] == 0)
-            missing.append(tr(r.label));
+            missing.append(CheckTexts::tr(r.label));
     return missing;
 }
 
@@ -152,11 +153,11 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
 
     const LoadResult loaded = LoadTextFile(lines, path, questions == ValidationQuestions::Ask, prompter);
     if (loaded.status == LoadResult::Status::Stopped) {
-        log.append(problem + tr(" was not read: the conversion of UTF-16 characters was stopped."));
+        log.append(problem + CheckTexts::tr(" was not read: the conversion of UTF-16 characters was stopped."));
         return FileVerdict::Failed;
     }
     if (!loaded) {
-        log.append(problem + tr(" is corrupted."));
+        log.append(problem + CheckTexts::tr(" is corrupted."));
         return FileVerdict::Failed;
     }
     if (loaded.droppedCharacters > 0)
@@ -166,18 +167,19 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
     int modifierHeadings = 0;
     const int header = FindHeader(lines, state, log, &modifierHeadings);
     if (header == -1) {
-        log.append(problem + tr(" does not have a header line."));
+        log.append(problem + CheckTexts::tr(" does not have a header line."));
         return FileVerdict::Failed;
     }
     if (header == -2) {
-        log.append(problem + tr(" has no data line after the header."));
+        log.append(problem + CheckTexts::tr(" has no data line after the header."));
         return FileVerdict::Failed;
     }
     state.FirstDataLine = header + 1;
     if (modifierHeadings > MaxModifierColumns)
-        log.append(problem + tr(" has more than 10 modifier columns; only the first 10 are used."));
+        log.append(problem + CheckTexts::tr(" has more than 10 modifier columns; only the first 10 are used."));
     if (const QStringList missing = MissingRequiredColumns(state); !missing.isEmpty()) {
-        log.append(problem + tr(" has no column for ") + missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        log.append(problem + CheckTexts::tr(" has no column for ") + missing.join(QStringLiteral(", ")) +
+                   QLatin1Char('.'));
         return FileVerdict::Failed;
     }
 
@@ -186,13 +188,14 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
         return FileVerdict::Stopped;
 
     if (counts.invalidTimes > 0)
-        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidTimes) + tr(" invalid times."));
+        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidTimes) +
+                   CheckTexts::tr(" invalid times."));
     if (counts.invalidEventTypes > 0)
         log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidEventTypes) +
-                   tr(" invalid event types."));
+                   CheckTexts::tr(" invalid event types."));
     if (counts.invalidTimes > 0 || counts.invalidEventTypes > 0)
         return FileVerdict::Failed;
-    log.append(QStringLiteral("* ") + name + tr(" is OK"));
+    log.append(QStringLiteral("* ") + name + CheckTexts::tr(" is OK"));
     return FileVerdict::Ok;
 }
 
@@ -216,7 +219,7 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
                    ValidationQuestions questions)
 {
     if (state.DataFiles.isEmpty()) {
-        log.append(tr("*** No files selected to convert."));
+        log.append(CheckTexts::tr("*** No files selected to convert."));
         return false;
     }
     state.clearInventories();
@@ -247,7 +250,7 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
     lines.clear();
     progress.finish();
     if (stopped) {
-        log.append(tr("*** The check was stopped."));
+        log.append(CheckTexts::tr("*** The check was stopped."));
         return false;
     }
     return filesOk == state.DataFiles.size();

@@ -9,17 +9,18 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated in the context "FillWizardTables".
+struct TableTexts
 {
-    return QCoreApplication::translate("FillWizardTables", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FillWizardTables)
+};
 
 void fillSessions(TextTable &grid, const ConversionState &state)
 {
     grid.setColumnCount(3);
-    grid.setCell(0, 0, tr("File name"));
-    grid.setCell(1, 0, tr("Session name"));
-    grid.setCell(2, 0, tr("# lines"));
+    grid.setCell(0, 0, TableTexts::tr("File name"));
+    grid.setCell(1, 0, TableTexts::tr("Session name"));
+    grid.setCell(2, 0, TableTexts::tr("# lines"));
     const int sessions = int(state.SessionNames.size());
     grid.setRowCount(sessions + 1);
     for (int i = 0; i < sessions; ++i) {
@@ -52,7 +53,10 @@ void FillWizardTables(WizardTables &tables, const ConversionState &state)
     // step writes its cells.
     tables.GridFactorNames.setColumnCount(3);
     tables.GridFactorNames.setRowCount(1);
-    fillCodes(tables.GridAct, tr("OBS actor codes"), tr("Edited actor codes"), state.ActorCodes, state);
-    fillCodes(tables.GridBeh, tr("OBS behavior codes"), tr("Edited behavior codes"), state.BehaviorCodes, state);
-    fillCodes(tables.GridMod, tr("OBS modifiers"), tr("Edited modifiers"), state.ModifierCodes, state);
+    fillCodes(tables.GridAct, TableTexts::tr("OBS actor codes"), TableTexts::tr("Edited actor codes"), state.ActorCodes,
+              state);
+    fillCodes(tables.GridBeh, TableTexts::tr("OBS behavior codes"), TableTexts::tr("Edited behavior codes"),
+              state.BehaviorCodes, state);
+    fillCodes(tables.GridMod, TableTexts::tr("OBS modifiers"), TableTexts::tr("Edited modifiers"), state.ModifierCodes,
+              state);
 }

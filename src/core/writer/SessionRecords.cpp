@@ -22,10 +22,11 @@ enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
 // Lines between two progress reports.
 constexpr qsizetype ProgressStep = 16384;
 
-QString tr(const char *text)
+// The texts of this file, translated in the context "ConvertFile".
+struct ConversionTexts
 {
-    return QCoreApplication::translate("ConvertFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConvertFile)
+};
 
 void reportChangedFile(ConversionRun &run, int f)
 {
@@ -134,7 +135,8 @@ bool hasRequiredColumns(const ConversionState &state)
 
 QString ChangedFileMessage(const QString &fileName)
 {
-    return tr("%1 has changed since it was checked. The conversion stopped; nothing was written.").arg(fileName);
+    return ConversionTexts::tr("%1 has changed since it was checked. The conversion stopped; nothing was written.")
+        .arg(fileName);
 }
 
 bool ConvertFile(ConversionRun &run, int f)
@@ -149,8 +151,9 @@ bool ConvertFile(ConversionRun &run, int f)
     run.log.flush(); // the loader may show a message box
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
-        run.prompter.error(tr("%1 could not be read again. The conversion stopped; nothing was written.")
-                               .arg(FileNameOnly(path)));
+        run.prompter.error(
+            ConversionTexts::tr("%1 could not be read again. The conversion stopped; nothing was written.")
+                .arg(FileNameOnly(path)));
         return false;
     }
     const int header = FindHeader(run.SourceLines, state, run.log);

@@ -18,10 +18,11 @@ int toBar(qint64 value, qint64 total)
     return int(value * limit / total);
 }
 
-QString tr(const char *text)
+// The texts of this file, translated in the context "ValidationProgress".
+struct ProgressTexts
 {
-    return QCoreApplication::translate("ValidationProgress", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ValidationProgress)
+};
 
 } // namespace
 
@@ -32,7 +33,7 @@ ValidationProgress::ValidationProgress(QWidget *parent, int delayMs)
     m_dialog->setObjectName(QStringLiteral("ValidationProgress"));
     m_dialog->setWindowTitle(ApplicationTitle);
     m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setCancelButtonText(tr("Cancel"));
+    m_dialog->setCancelButtonText(ProgressTexts::tr("Cancel"));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setMinimumWidth(360);
@@ -76,8 +77,9 @@ void ValidationProgress::advance(qint64 done)
 
 void ValidationProgress::update(qint64 done)
 {
-    const QString format = m_activity == Activity::Checking ? tr("Checking %1 (file %2 of %3)\nline %4 of %5")
-                                                            : tr("Converting %1 (file %2 of %3)\nline %4 of %5");
+    const QString format = m_activity == Activity::Checking
+                               ? ProgressTexts::tr("Checking %1 (file %2 of %3)\nline %4 of %5")
+                               : ProgressTexts::tr("Converting %1 (file %2 of %3)\nline %4 of %5");
     // One pass of arg(), so that a file name holding "%2" stays as it is.
     m_dialog->setLabelText(format.arg(m_fileName, QString::number(m_file), QString::number(m_fileCount),
                                       QString::number(done), QString::number(m_total)));
