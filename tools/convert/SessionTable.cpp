@@ -28,7 +28,7 @@ QStringList SessionTableLines(const WizardTables &tables)
     const TextTable &unit = tables.GridUnit;
     QStringList header = FixedHeadings;
     for (int k = 1; k <= tables.FactorCount; ++k)
-        header.append(tables.GridFactorNames.cell(k + 2, 0));
+        header.append(tables.factorName(k));
     QStringList lines{header.join(u'\t')};
     for (int row = 1; row < unit.rowCount(); ++row) {
         QStringList cells;
@@ -87,12 +87,12 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
     while (tables.FactorCount < factorCount && StepFactorCount(tables, StepDirection::Up)) {
     }
     for (int k = 1; k <= factorCount; ++k)
-        tables.GridFactorNames.setCell(k + 2, 0, header.at(k + 2));
+        tables.setFactorName(k, header.at(WizardTables::factorColumn(k)));
     for (int row = 1; row <= sessions; ++row) {
         const QStringList &cells = rows.at(row - 1);
-        tables.GridUnit.setCell(1, row, cells.value(1));
+        tables.GridUnit.setCell(WizardTables::LabelColumn, row, cells.value(WizardTables::LabelColumn));
         for (int k = 1; k <= factorCount; ++k)
-            tables.GridUnit.setCell(k + 2, row, cells.value(k + 2));
+            tables.setFactorLevel(k, row, cells.value(WizardTables::factorColumn(k)));
     }
     return true;
 }

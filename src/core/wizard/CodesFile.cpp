@@ -110,10 +110,10 @@ QStringList CodesFileLines(const WizardTables &tables, const QString &savedAt)
     QStringList lines;
     lines.append(CodesFileHeader + savedAt);
     QStringList counts;
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const CodeKind kind : CodeKinds)
         counts.append(QString::number(codeRowCount(tables.ABMgrid(kind))));
     lines.append(counts.join(u'\t'));
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         const TextTable &table = tables.ABMgrid(kind);
         for (int row = 1; row <= codeRowCount(table); ++row)
             lines.append(table.cell(0, row) + u'\t' + table.cell(1, row));
@@ -183,8 +183,8 @@ bool RestoreCodesLines(WizardTables &tables, const SourceText &lines, Prompter &
         return false;
     }
     qsizetype next = layout->headerLines + 2;
-    for (int kind = 1; kind <= 3; ++kind) {
-        const qsizetype count = layout->counts[kind - 1];
+    for (const CodeKind kind : CodeKinds) {
+        const qsizetype count = layout->counts[size_t(kind) - 1];
         if (count > 0)
             ApplyCodeRows(tables.ABMgrid(kind), lines, next, next + count - 1);
         next += count;

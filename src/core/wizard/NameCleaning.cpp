@@ -38,7 +38,7 @@ QString CleanName(const QString &name, const ConversionState &state)
 
 void CleanEditedCodes(WizardTables &tables, const ConversionState &state)
 {
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         TextTable &grid = tables.ABMgrid(kind);
         for (int r = 1; r < grid.rowCount(); ++r)
             grid.setCell(1, r, CleanName(grid.cell(1, r), state));
@@ -48,7 +48,7 @@ void CleanEditedCodes(WizardTables &tables, const ConversionState &state)
 QString DuplicateCodeKinds(const WizardTables &tables)
 {
     QString kinds;
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         const TextTable &grid = tables.ABMgrid(kind);
         const int count = grid.rowCount() - 1;
         if (count < 1)

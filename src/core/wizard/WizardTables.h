@@ -2,6 +2,8 @@
 
 #include "core/wizard/TextTable.h"
 
+#include <array>
+
 // The wizard's tables as plain data: the store between the wizard and the
 // writer and the edited-codes file. The windows show these tables and write
 // edits straight back into them.
@@ -11,6 +13,11 @@
 // GridFactorNames: row 0 only; (k+2, 0) the name of factor k.
 // GridAct, GridBeh, GridMod: row 0 headings; row r = inventory entry r-1:
 // (0) the code as found, (1) its edited code.
+// The three kinds of code; their numbers are the indexes that the code
+// tables and their labels have everywhere (1 to 3).
+enum class CodeKind { Actor = 1, Behavior = 2, Modifier = 3 };
+inline constexpr std::array<CodeKind, 3> CodeKinds{CodeKind::Actor, CodeKind::Behavior, CodeKind::Modifier};
+
 struct WizardTables
 {
     TextTable GridUnit;
@@ -23,10 +30,29 @@ struct WizardTables
     // "Ignore Comments" is ticked.
     bool IgnoreComments = false;
 
-    // The code tables by kind, 1 actor, 2 behavior, 3 modifier, the order in
-    // which every walk over them goes.
-    TextTable &ABMgrid(int kind) { return kind == 1 ? GridAct : kind == 2 ? GridBeh : GridMod; }
-    const TextTable &ABMgrid(int kind) const { return kind == 1 ? GridAct : kind == 2 ? GridBeh : GridMod; }
+    // Columns of GridUnit, and of the strip above it.
+    static constexpr int FileNameColumn = 0;
+    static constexpr int LabelColumn = 1;
+    static constexpr int LineCountColumn = 2;
+    // The column of factor k (1 to 7), in GridUnit and GridFactorNames alike.
+    static constexpr int factorColumn(int k) { return k + 2; }
+
+    // Session rows count from 1, as the table's rows do.
+    QString sessionLabel(int row) const { return GridUnit.cell(LabelColumn, row); }
+    QString factorName(int k) const { return GridFactorNames.cell(factorColumn(k), 0); }
+    void setFactorName(int k, const QString &name) { GridFactorNames.setCell(factorColumn(k), 0, name); }
+    QString factorLevel(int k, int row) const { return GridUnit.cell(factorColumn(k), row); }
+    void setFactorLevel(int k, int row, const QString &level) { GridUnit.setCell(factorColumn(k), row, level); }
+
+    // The code tables by kind, in the order every walk over them goes.
+    TextTable &ABMgrid(CodeKind kind)
+    {
+        return kind == CodeKind::Actor ? GridAct : kind == CodeKind::Behavior ? GridBeh : GridMod;
+    }
+    const TextTable &ABMgrid(CodeKind kind) const
+    {
+        return kind == CodeKind::Actor ? GridAct : kind == CodeKind::Behavior ? GridBeh : GridMod;
+    }
 };
 
 inline constexpr int MaxFactors = 7;

@@ -20,17 +20,17 @@ void NormaliseFactors(WizardTables &tables, const ConversionState &state)
 {
     auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
     const int factors = tables.FactorCount;
-    TextTable &units = tables.GridUnit;
+    const int rows = tables.GridUnit.rowCount();
     for (int k = 1; k <= factors; ++k)
-        tables.GridFactorNames.setCell(k + 2, 0, cleanName(tables.GridFactorNames.cell(k + 2, 0)));
+        tables.setFactorName(k, cleanName(tables.factorName(k)));
     for (int k = 1; k <= factors; ++k) {
-        const QString first = units.cell(k + 2, 1);
-        units.setCell(k + 2, 1, first.isEmpty() ? QStringLiteral("Level#l") : cleanName(first));
+        const QString first = tables.factorLevel(k, 1);
+        tables.setFactorLevel(k, 1, first.isEmpty() ? QStringLiteral("Level#l") : cleanName(first));
     }
     for (int k = 1; k <= factors; ++k)
-        for (int row = 2; row < units.rowCount(); ++row)
-            if (units.cell(k + 2, row).isEmpty())
-                units.setCell(k + 2, row, units.cell(k + 2, row - 1));
+        for (int row = 2; row < rows; ++row)
+            if (tables.factorLevel(k, row).isEmpty())
+                tables.setFactorLevel(k, row, tables.factorLevel(k, row - 1));
 }
 
 namespace {

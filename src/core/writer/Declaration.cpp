@@ -23,13 +23,12 @@ namespace {
 // blank after it, and ")". Levels are taken from every session row.
 void appendFactor(ConversionRun &run, int k)
 {
-    const TextTable &units = run.tables.GridUnit;
     CodeSet levels = NewCodeSet();
-    for (int row = 1; row < units.rowCount(); ++row)
-        levels.add(units.cell(k + 2, row));
+    for (int row = 1; row < run.tables.GridUnit.rowCount(); ++row)
+        levels.add(run.tables.factorLevel(k, row));
     QString &line = run.LineBuffer;
     line += QLatin1Char(' ');
-    line += run.tables.GridFactorNames.cell(k + 2, 0);
+    line += run.tables.factorName(k);
     line += QLatin1String(" (");
     for (const QString &level : levels) {
         line += level;

@@ -207,13 +207,12 @@ namespace {
 
 void writeHeaderLine(ConversionRun &run)
 {
-    const TextTable &units = run.tables.GridUnit;
     QString &line = run.LineBuffer;
-    line = QLatin1Char('<') + units.cell(1, run.SessionRow) + QLatin1Char('>');
+    line = QLatin1Char('<') + run.tables.sessionLabel(run.SessionRow) + QLatin1Char('>');
     if (run.tables.FactorCount >= 1) {
         line += QLatin1String(" (");
         for (int k = 1; k <= run.tables.FactorCount; ++k) {
-            line += units.cell(k + 2, run.SessionRow);
+            line += run.tables.factorLevel(k, run.SessionRow);
             line += QLatin1Char(' ');
         }
         line += QLatin1Char(')');

@@ -77,7 +77,7 @@ TStepByStep::TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWi
                                      [](int column) { return column == 1 || column >= 3; }, this);
     m_factorNamesModel = new TextTableModel(m_tables.GridFactorNames, TextTableModel::Headings::None,
                                             [](int column) { return column >= 3; }, this);
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const CodeKind kind : CodeKinds)
         m_codeModels[size_t(kind)] = new TextTableModel(m_tables.ABMgrid(kind), TextTableModel::Headings::FirstRow,
                                                         [](int column) { return column == 1; }, this);
 
@@ -89,15 +89,15 @@ TStepByStep::TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWi
     layout->addWidget(m_pages);
 
     buildSessionsPage();
-    buildCodePage(2, 1,
+    buildCodePage(2, CodeKind::Actor,
                   tr("Actor codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col 2. "
                      "Ervix codes are made by adding Behavior and any Modifier codes to these, so you may want to "
                      "edit them for brevity. Be sure each is unique."));
-    buildCodePage(3, 2,
+    buildCodePage(3, CodeKind::Behavior,
                   tr("Beahvior codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col "
                      "2. Ervix codes are made by adding these edited ones to any Actor codes, so you may want to "
                      "edit them for brevity. Be sure each is unique."));
-    buildCodePage(4, 3,
+    buildCodePage(4, CodeKind::Modifier,
                   tr("Modifiers from your CSV-TXT files are listed in col 1. A list you can edit is in col 2. Ervix "
                      "codes are made by adding these edited ones to any Actor + Behavior codes, so you may want to "
                      "edit them for brevity. Be sure each is unique."));
@@ -244,7 +244,7 @@ QWidget *TStepByStep::buildSessionsPage()
     return panel;
 }
 
-QWidget *TStepByStep::buildCodePage(int page, int kind, const QString &help)
+QWidget *TStepByStep::buildCodePage(int page, CodeKind kind, const QString &help)
 {
     QWidget *panel = buildPanel(page, help);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
@@ -260,7 +260,7 @@ QWidget *TStepByStep::buildCodePage(int page, int kind, const QString &help)
         connect(m_modOptions.showConvert, &QCheckBox::clicked, this, &TStepByStep::ModShowConvertCBClick);
     }
     static const char *const names[] = {"", "GridAct", "GridBeh", "GridMod"};
-    ABMgrid[size_t(kind)] = makeTableView(QString::fromLatin1(names[kind]), m_codeModels[size_t(kind)], panel);
+    ABMgrid[size_t(kind)] = makeTableView(QString::fromLatin1(names[size_t(kind)]), m_codeModels[size_t(kind)], panel);
     layout->addWidget(ABMgrid[size_t(kind)], 1);
     addButtonRow(page, panel);
     return panel;
@@ -344,7 +344,7 @@ void TStepByStep::FormCreate()
         view->setColumnWidth(1, NameColumnWidth);
         view->setColumnWidth(2, LinesColumnWidth);
     }
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         auto *view = static_cast<GridView *>(ABMgrid[size_t(kind)]);
         view->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
         for (int column : {0, 1})
@@ -355,7 +355,7 @@ void TStepByStep::FormCreate()
     setPageTargets();
     ShowPage(1);
     GridFactorNames->hide();
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         const QModelIndex first = m_codeModels[size_t(kind)]->cellIndex(1, 1);
         if (first.isValid())
             ABMgrid[size_t(kind)]->setCurrentIndex(first);
@@ -418,7 +418,7 @@ void TStepByStep::refreshTables()
 {
     m_unitModel->refresh();
     m_factorNamesModel->refresh();
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const CodeKind kind : CodeKinds)
         m_codeModels[size_t(kind)]->refresh();
 }
 
@@ -480,7 +480,7 @@ void TStepByStep::udNFacsChangingEx(int n, StepDirection direction)
     // column may need more room than the starting widths give.
     fitSessionColumns(0, 2);
     if (direction == StepDirection::Up)
-        fitSessionColumns(n + 2, n + 2);
+        fitSessionColumns(WizardTables::factorColumn(n), WizardTables::factorColumn(n));
     GridFactorNames->setCurrentIndex(m_factorNamesModel->index(0, 3));
     FitWidth();
 }
@@ -644,7 +644,7 @@ void TStepByStep::ActFinishExecute()
 {
     commitOpenEdits();
     CleanEditedCodes(m_tables, m_state);
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const CodeKind kind : CodeKinds)
         m_codeModels[size_t(kind)]->refresh();
     if (!CheckUniqueCodes(m_tables, m_dialogs))
         return;

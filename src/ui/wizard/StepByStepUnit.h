@@ -94,7 +94,7 @@ private:
     void buildMenu();
     QMenuBar *menuBar() const;
     QWidget *buildSessionsPage();
-    QWidget *buildCodePage(int page, int kind, const QString &help);
+    QWidget *buildCodePage(int page, CodeKind kind, const QString &help);
     QWidget *buildPanel(int page, const QString &help);
     void addButtonRow(int page, QWidget *panel);
     OptionControls addOptionControls(QWidget *panel, const QString &prefix);

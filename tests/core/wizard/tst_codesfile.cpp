@@ -461,7 +461,7 @@ void TestCodesFile::writeCodesFile()
                                        {{"left", "left"}});
     ScriptedPrompter restorePrompter;
     QVERIFY(RestoreCodesFile(restored, fileName, restorePrompter, log));
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         const TextTable &table = cleaned.ABMgrid(kind);
         for (int r = 1; r < table.rowCount(); ++r) {
             const TextTable &back = restored.ABMgrid(kind);

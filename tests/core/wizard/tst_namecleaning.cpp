@@ -95,15 +95,15 @@ WizardTables tablesWithEdited(const QStringList &actors, const QStringList &beha
 {
     WizardTables tables;
     const QStringList *lists[] = {nullptr, &actors, &behaviors, &modifiers};
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         TextTable &grid = tables.ABMgrid(kind);
         grid.setColumnCount(2);
-        grid.setRowCount(int(lists[kind]->size()) + 1);
+        grid.setRowCount(int(lists[size_t(kind)]->size()) + 1);
         grid.setCell(0, 0, QStringLiteral("found"));
         grid.setCell(1, 0, QStringLiteral("edited"));
-        for (int i = 0; i < lists[kind]->size(); ++i) {
+        for (int i = 0; i < lists[size_t(kind)]->size(); ++i) {
             grid.setCell(0, i + 1, QStringLiteral("code%1").arg(i));
-            grid.setCell(1, i + 1, lists[kind]->at(i));
+            grid.setCell(1, i + 1, lists[size_t(kind)]->at(i));
         }
     }
     return tables;

@@ -109,7 +109,7 @@ void TestSessionsPage::fillEmptyInventories()
     FillWizardTables(tables, ConversionState{});
     QCOMPARE(tables.FactorCount, 0);
     QCOMPARE(tables.GridUnit.rowCount(), 1);
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const CodeKind kind : CodeKinds) {
         QCOMPARE(tables.ABMgrid(kind).rowCount(), 1);
         QCOMPARE(tables.ABMgrid(kind).columnCount(), 2);
     }

@@ -139,7 +139,9 @@ inline void ApplyEdits(const Choices &choices, WizardTables &tables)
         else if (key == QLatin1String("Modifier"))
             SetEditedCode(tables.GridMod, parts.at(0), parts.value(1));
         else if (key == QLatin1String("Remove")) {
-            const int kind = parts.at(0) == QLatin1String("Actor") ? 1 : parts.at(0) == QLatin1String("Behavior") ? 2 : 3;
+            const CodeKind kind = parts.at(0) == QLatin1String("Actor")      ? CodeKind::Actor
+                                  : parts.at(0) == QLatin1String("Behavior") ? CodeKind::Behavior
+                                                                             : CodeKind::Modifier;
             RemoveCode(tables.ABMgrid(kind), parts.value(1));
         }
     }

@@ -387,7 +387,7 @@ void TestStepByStep::editableCells()
     QCOMPARE(cellText(view, column, modelRow), editable ? QStringLiteral("typed") : before);
     const TextTable &table = grid == QLatin1String("GridUnit") ? window.tables().GridUnit
                              : grid == QLatin1String("GridFactorNames") ? window.tables().GridFactorNames
-                                                                         : window.tables().ABMgrid(page - 1);
+                                                                         : window.tables().ABMgrid(CodeKind(page - 1));
     const int tableRow = grid == QLatin1String("GridFactorNames") ? modelRow : modelRow + 1;
     QCOMPARE(table.cell(column, tableRow), editable ? QStringLiteral("typed") : before);
     // Headings are not cells of the view and cannot be edited.
