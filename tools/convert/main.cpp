@@ -5,6 +5,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Paths.h"
 #include "core/app/Settings.h"
+#include "core/app/Text.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
@@ -106,7 +107,7 @@ int run(const BatchOptions &options)
             return Stopped;
         if (!options.writeCodes.isEmpty()) {
             CleanEditedCodes(tables, state);
-            if (!writeTable(CodesFileLines(tables, CodesFileTimestamp()), options.writeCodes, log))
+            if (!writeTable(CodesFileLines(tables, LocalTimestamp()), options.writeCodes, log))
                 return Stopped;
         }
         return Written;

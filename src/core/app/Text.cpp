@@ -1,5 +1,8 @@
 #include "core/app/Text.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cstring>
 
 namespace {
@@ -42,4 +45,12 @@ QString LowerAscii(QStringView text)
             c = QChar(char16_t(u + (u'a' - u'A')));
     }
     return result;
+}
+
+QString LocalTimestamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), QLocale::LongFormat);
 }

@@ -13,6 +13,11 @@ QString LowerAscii(QStringView text);
 // to resist chosen collisions; `seed` chains the hashes of several texts.
 quint64 HashText(QStringView text, quint64 seed = 0);
 
+// The local date and time as the user's regional settings write them: the
+// short date, a blank and the long time. It dates the .erx file and the
+// edited-codes file.
+QString LocalTimestamp();
+
 // The substring test of every word match: an empty word is never found.
 inline bool ContainsWord(QStringView text, QStringView word)
 {

@@ -13,11 +13,9 @@
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QSaveFile>
 
 
@@ -97,13 +95,6 @@ std::optional<CodesLayout> checkLayout(const SourceText &lines, Prompter &prompt
 }
 
 } // namespace
-
-QString CodesFileTimestamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::LongFormat);
-}
 
 QStringList CodesFileLines(const WizardTables &tables, const QString &savedAt)
 {

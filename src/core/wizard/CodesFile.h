@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -27,10 +29,6 @@ struct WizardTables;
 // only with the user's consent, and then its first line is the counts line.
 inline const QString CodesFileHeader = QStringLiteral("Tallowick editted codes saved ");
 
-// The local date and time as the user's locale writes them: short date, a
-// blank, long time.
-QString CodesFileTimestamp();
-
 // The lines of the file for the tables as they stand (no cleaning, no check).
 // `savedAt` follows the header text on line 1.
 QStringList CodesFileLines(const WizardTables &tables, const QString &savedAt);
@@ -49,7 +47,7 @@ QByteArray CodesFileBytes(const QStringList &lines);
 // "* <name> saved". A failed write is shown as an error with the system's
 // reason and logs nothing. True when the file was written.
 bool WriteCodesFile(WizardTables &tables, const ConversionState &state, const QString &fileName, Prompter &prompter,
-                    Log &log, const QString &savedAt = CodesFileTimestamp());
+                    Log &log, const QString &savedAt = LocalTimestamp());
 
 // Applies lines `first` .. `last` (1-based, inclusive) of `lines` to a code
 // table: each line of exactly two tab-separated fields sets the edited code

@@ -5,6 +5,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/app/Text.h"
 #include "core/reading/TextLoader.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
@@ -117,7 +118,7 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
         run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
     }
     try {
-        WriteDeclaration(run, options.timestamp.isEmpty() ? CurrentTimestamp() : options.timestamp);
+        WriteDeclaration(run, options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp);
     } catch (const std::bad_alloc &) {
         // The declaration lists the codes of every file; the last one is
         // the file that brought the run over its limit.

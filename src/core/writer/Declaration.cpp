@@ -6,16 +6,6 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 
-#include <QDateTime>
-#include <QLocale>
-
-QString CurrentTimestamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), QLocale::LongFormat);
-}
 
 namespace {
 

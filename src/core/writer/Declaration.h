@@ -4,10 +4,6 @@
 
 struct ConversionRun;
 
-// The local date and time as the first line of the declaration shows them:
-// the user's short date, one blank, the long time.
-QString CurrentTimestamp();
-
 // Builds the declaration block (the converted-by line with `timestamp`, the
 // time unit, every used code, the factors with their levels, " ;" and an
 // empty line) and puts it at the top of OutputLines. Its lines reach the log

@@ -162,7 +162,7 @@ void TestCodesFile::roundTrip()
     QFETCH(QStringList, expected);
     ScriptedPrompter prompter;
     RecordingLog log;
-    QVERIFY(restoreBytes(current, CodesFileBytes(CodesFileLines(saved, CodesFileTimestamp())), prompter, log));
+    QVERIFY(restoreBytes(current, CodesFileBytes(CodesFileLines(saved, LocalTimestamp())), prompter, log));
     QCOMPARE(allEdited(current), expected);
     QCOMPARE(prompter.shown, QStringList());
     QCOMPARE(log.lines, QStringList{"* mine.tdf opened"});
