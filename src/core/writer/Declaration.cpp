@@ -5,6 +5,7 @@
 #include "core/app/ConversionState.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
+#include "core/writer/LineAssembly.h"
 
 
 namespace {

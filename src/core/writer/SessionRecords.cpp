@@ -12,6 +12,7 @@
 #include "core/roles/TimeValues.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
+#include "core/writer/LineAssembly.h"
 
 #include <QCoreApplication>
 

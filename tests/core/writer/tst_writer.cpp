@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "core/roles/TimeValues.h"
 #include "core/writer/ConversionRun.h"
+#include "core/writer/LineAssembly.h"
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
