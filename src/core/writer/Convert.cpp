@@ -11,7 +11,7 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/Declaration.h"
-#include "core/writer/SessionRecords.h"
+#include "core/writer/SecondPass.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
-#include "core/writer/SessionRecords.h"
+#include "core/writer/SecondPass.h"
 
 #include "WriterFixture.h"
 #include "support/CancellingProgress.h"
