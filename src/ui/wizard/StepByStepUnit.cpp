@@ -582,8 +582,9 @@ void TStepByStep::ActOpenExecute()
     // The chosen file is where "Save" writes next, even when it is refused.
     m_codesFileName = fileName;
     commitOpenEdits();
-    (void)RestoreCodesFile(m_tables, fileName, m_dialogs, m_log);
-    refreshTables();
+    // A refused file changes no table; the message box has said why.
+    if (RestoreCodesFile(m_tables, fileName, m_dialogs, m_log))
+        refreshTables();
 }
 
 // A file the wizard may write: none of the files it reads, and nothing that
