@@ -70,31 +70,30 @@ bool buildCode(ConversionRun &run, const Fields &fields)
     const ConversionState &state = run.state;
     QString &code = run.CodeText;
     code.resize(0);
+    // Appends the edited code of `found`; false when no table row holds it.
+    const auto appendEdited = [&code](const EditedCodeIndex &index, QStringView found) {
+        const QString *edited = index.find(found);
+        if (edited)
+            code += *edited;
+        return edited != nullptr;
+    };
     if (state.RoleColumns[RoleActor] >= 1) {
         const QStringView actor = fields[state.RoleColumns[RoleActor]];
         if (!actor.isEmpty()) {
-            const QString *edited = run.ActorIndex.find(actor);
-            if (!edited)
+            if (!appendEdited(run.ActorIndex, actor))
                 return false;
-            code += *edited;
             code += state.CodeSep;
         }
     }
     const QStringView behavior = fields[state.RoleColumns[RoleBehavior]];
-    if (!behavior.isEmpty()) {
-        const QString *edited = run.BehaviorIndex.find(behavior);
-        if (!edited)
-            return false;
-        code += *edited;
-    }
+    if (!behavior.isEmpty() && !appendEdited(run.BehaviorIndex, behavior))
+        return false;
     if (state.ModifierColumnCount >= 1) {
         const QString joined = JoinModifiers(fields, state);
         if (!joined.isEmpty()) {
-            const QString *edited = run.ModifierIndex.find(joined);
-            if (!edited)
-                return false;
             code += state.CodeSep;
-            code += *edited;
+            if (!appendEdited(run.ModifierIndex, joined))
+                return false;
         }
     }
     return true;

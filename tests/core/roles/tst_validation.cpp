@@ -421,17 +421,23 @@ void TestValidation::inventoriesEmptiedFirst()
     QCOMPARE(codesOf(state.ModifierCodes), QStringList());
 }
 
+// One session A of 10,000 Points: long enough for progress along the way.
+static QByteArray bigExport()
+{
+    QStringList big{Header};
+    for (int i = 0; i < 10000; ++i)
+        big.append(dataLine(QString::number(i), "A", "bob", "walk", "Point"));
+    return file(big).toUtf8();
+}
+
 void TestValidation::progressPerFile()
 {
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
-    QStringList big{Header};
-    for (int i = 0; i < 10000; ++i)
-        big.append(dataLine(QString::number(i), "A", "bob", "walk", "Point"));
     const QString bigPath = dir.filePath(QStringLiteral("big.txt"));
     const QString smallPath = dir.filePath(QStringLiteral("small.txt"));
-    QVERIFY(writeFile(bigPath, file(big).toUtf8()));
+    QVERIFY(writeFile(bigPath, bigExport()));
     QVERIFY(writeFile(smallPath, file({Header, dataLine("1", "A", "bob", "walk", "Point")}).toUtf8()));
     state.DataFiles = QStringList{bigPath, dir.filePath(QStringLiteral("missing.txt")), smallPath};
 
@@ -480,11 +486,8 @@ void TestValidation::cancelStopsCheck()
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
-    QStringList big{Header};
-    for (int i = 0; i < 10000; ++i)
-        big.append(dataLine(QString::number(i), "A", "bob", "walk", "Point"));
     state.DataFiles = QStringList{dir.filePath(QStringLiteral("big.txt")), dir.filePath(QStringLiteral("small.txt"))};
-    QVERIFY(writeFile(state.DataFiles.at(0), file(big).toUtf8()));
+    QVERIFY(writeFile(state.DataFiles.at(0), bigExport()));
     QVERIFY(writeFile(state.DataFiles.at(1), file({Header, dataLine("1", "B", "bob", "walk", "Point")}).toUtf8()));
 
     RecordingLog recorded;
