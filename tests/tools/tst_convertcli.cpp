@@ -207,6 +207,18 @@ void TestConvertCli::usageErrors_data()
     QTest::newRow("unknown option") << QStringList{"--colour", f} << "unknown option '--colour'";
     QTest::newRow("unknown short option") << QStringList{"-x", f} << "unknown option '-x'";
     QTest::newRow("value on a switch") << QStringList{"--check=yes", f} << "unknown option '--check=yes'";
+    // Only the spellings the help shows.
+    QTest::newRow("value joined to -o") << QStringList{"-oout.erx", f} << "unknown option '-oout.erx'";
+    QTest::newRow("one dash on a long name") << QStringList{"-output", "out.erx", f} << "unknown option '-output'";
+    QTest::newRow("two dashes on a short name") << QStringList{"--o", "out.erx", f} << "unknown option '--o'";
+    QTest::newRow("short options run together") << QStringList{"-hx", f} << "unknown option '-hx'";
+    // The first problem in the order of the arguments is the one reported.
+    QTest::newRow("unknown option before -h") << QStringList{"--colour", "-h"} << "unknown option '--colour'";
+    QTest::newRow("bad value before an unknown option")
+        << QStringList{"--line-length", "90", "--colour", f} << "--line-length must be 0, 80, 100, 120, 180 or 240";
+    QTest::newRow("bad value given second") << QStringList{"--precision", "tenths", "--precision", "minutes", f}
+                                            << "--precision must be seconds, tenths, hundredths or milliseconds";
+    QTest::newRow("an option as a value") << QStringList{"--word", "--check", f} << "--word needs NAME=TEXT";
     QTest::newRow("missing output name") << QStringList{f, "-o"} << "option -o needs a file name";
     QTest::newRow("empty output name") << QStringList{"--output=", f} << "option --output needs a file name";
     QTest::newRow("missing codes file") << QStringList{f, "--codes"} << "option --codes needs a file name";

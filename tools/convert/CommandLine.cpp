@@ -7,8 +7,12 @@
 #include "core/app/Paths.h"
 #include "core/app/Text.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,11 +28,198 @@ const QHash<QString, const ColumnWord *> &wordSlots()
     return table;
 }
 
-std::optional<QString> separatorValue(const QString &value)
+// The position of `value` in `choices`, or -1.
+template <typename Choices, typename Value>
+int indexIn(const Choices &choices, const Value &value)
 {
-    if (value.isEmpty() || value == QLatin1String("_"))
-        return value;
-    return std::nullopt;
+    const auto found = std::find(choices.begin(), choices.end(), value);
+    return found == choices.end() ? -1 : int(found - choices.begin());
+}
+
+int precisionIndex(const QString &text)
+{
+    return indexIn(Constants::PrecisionWords, text);
+}
+
+int lineLengthIndex(const QString &text)
+{
+    bool ok = false;
+    const int length = text.toInt(&ok);
+    return ok ? indexIn(Constants::MaxLineLengths, length) : -1;
+}
+
+int badCharIndex(const QString &text)
+{
+    return indexIn(Constants::ReplacementChars, text);
+}
+
+// What an option does with its value: stores it in `options`, or returns
+// false with `error`. `value` is empty when the arguments end where the value
+// should be; `spelling` is the option as given, "-o" or "--output".
+using ReadValue = std::function<bool(const std::optional<QString> &value, const QString &spelling,
+                                     BatchOptions &options, QString &error)>;
+
+struct ToolOption
+{
+    QCommandLineOption option;
+    ReadValue read;
+};
+
+// The option texts of HelpText() are the help; the parser needs only the
+// names and which options take a value.
+QCommandLineOption option(const QStringList &names, const char *valueName = nullptr)
+{
+    return QCommandLineOption(names, QString(), QLatin1String(valueName));
+}
+
+ToolOption fileOption(const QStringList &names, QString BatchOptions::*target)
+{
+    return {option(names, "FILE"), [target](const std::optional<QString> &value, const QString &spelling,
+                                            BatchOptions &options, QString &error) {
+                if (!value || value->isEmpty()) {
+                    error = QStringLiteral("option %1 needs a file name").arg(spelling);
+                    return false;
+                }
+                options.*target = *value;
+                return true;
+            }};
+}
+
+template <typename Flag>
+ToolOption switchOption(const char *name, Flag BatchOptions::*flag)
+{
+    return {option({QLatin1String(name)}),
+            [flag](const std::optional<QString> &, const QString &, BatchOptions &options, QString &) {
+                options.*flag = true;
+                return true;
+            }};
+}
+
+// An option whose value is one of a setting's choices, stored as its index.
+ToolOption indexOption(const char *name, const char *valueName, std::optional<int> BatchOptions::*target,
+                       int (*indexOf)(const QString &), const char *message)
+{
+    return {option({QLatin1String(name)}, valueName),
+            [=](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
+                const int index = value ? indexOf(*value) : -1;
+                if (index < 0) {
+                    error = QLatin1String(message);
+                    return false;
+                }
+                options.*target = index;
+                return true;
+            }};
+}
+
+ToolOption separatorOption(const char *name, std::optional<QString> BatchOptions::*target)
+{
+    return {option({QLatin1String(name)}, "S"), [target](const std::optional<QString> &value, const QString &spelling,
+                                                         BatchOptions &options, QString &error) {
+                if (!value || !(value->isEmpty() || *value == QLatin1String("_"))) {
+                    error = QStringLiteral("%1 must be \"\" or \"_\"").arg(spelling);
+                    return false;
+                }
+                options.*target = *value;
+                return true;
+            }};
+}
+
+ToolOption wordOption()
+{
+    return {option({QStringLiteral("word")}, "NAME=TEXT"),
+            [](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
+                const qsizetype equals = value ? value->indexOf(u'=') : -1;
+                if (equals < 0) {
+                    error = QStringLiteral("--word needs NAME=TEXT");
+                    return false;
+                }
+                const QString name = value->left(equals);
+                if (!wordSlots().contains(name)) {
+                    error = QStringLiteral("unknown word name '%1' for --word").arg(name);
+                    return false;
+                }
+                options.words.append({name, value->mid(equals + 1)});
+                return true;
+            }};
+}
+
+const QList<ToolOption> &toolOptions()
+{
+    static const QList<ToolOption> table{
+        fileOption({QStringLiteral("o"), QStringLiteral("output")}, &BatchOptions::output),
+        fileOption({QStringLiteral("codes")}, &BatchOptions::codesFile),
+        fileOption({QStringLiteral("sessions")}, &BatchOptions::sessionsFile),
+        fileOption({QStringLiteral("write-sessions")}, &BatchOptions::writeSessions),
+        fileOption({QStringLiteral("write-codes")}, &BatchOptions::writeCodes),
+        switchOption("check", &BatchOptions::checkOnly),
+        switchOption("allow-duplicates", &BatchOptions::allowDuplicates),
+        switchOption("ignore-comments", &BatchOptions::ignoreComments),
+        switchOption("show", &BatchOptions::showConvert),
+        indexOption("precision", "WORD", &BatchOptions::roundIndex, precisionIndex,
+                    "--precision must be seconds, tenths, hundredths or milliseconds"),
+        indexOption("line-length", "N", &BatchOptions::maxLineIndex, lineLengthIndex,
+                    "--line-length must be 0, 80, 100, 120, 180 or 240"),
+        indexOption("bad-char", "C", &BatchOptions::badCharIndex, badCharIndex, "--bad-char must be one of ~ _ # ? |"),
+        separatorOption("blank-sep", &BatchOptions::blankSep),
+        separatorOption("session-sep", &BatchOptions::sessionSep),
+        separatorOption("code-sep", &BatchOptions::codeSep),
+        wordOption(),
+    };
+    return table;
+}
+
+const QCommandLineOption &helpOption()
+{
+    static const QCommandLineOption help = option({QStringLiteral("h"), QStringLiteral("help")});
+    return help;
+}
+
+const QCommandLineOption &versionOption()
+{
+    static const QCommandLineOption version = option({QStringLiteral("version")});
+    return version;
+}
+
+// QCommandLineParser would also read "-ofile", "-o=file", "--o", "-output",
+// "--check=yes" and short options run together ("-hx"); the tool takes only
+// the spellings its help shows ("--name=value" too), and "--help=..." and
+// "--version=..." as --help and --version. Returns the index of the first
+// argument in an option's place that starts with "-" and is spelled in none
+// of these ways, or the number of arguments.
+qsizetype firstMisspelledOption(const QStringList &arguments, const QList<QCommandLineOption> &options)
+{
+    QHash<QString, const QCommandLineOption *> byName;
+    for (const QCommandLineOption &option : options) {
+        for (const QString &name : option.names())
+            byName.insert(name, &option);
+    }
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("-") || !argument.startsWith(u'-'))
+            continue;
+        const bool isLong = argument.startsWith(QLatin1String("--"));
+        const qsizetype equals = isLong ? argument.indexOf(u'=') : -1;
+        const QString name = isLong ? argument.mid(2, equals < 0 ? -1 : equals - 2) : argument.mid(1);
+        const QCommandLineOption *option = byName.value(name);
+        if (!option || isLong != (name.size() > 1))
+            return i;
+        const bool takesValue = !option->valueName().isEmpty();
+        const bool endsRun = option->names() == helpOption().names() || option->names() == versionOption().names();
+        if (equals >= 0 && !takesValue && !endsRun)
+            return i;
+        if (takesValue && equals < 0)
+            ++i; // its value, whatever it looks like
+    }
+    return arguments.size();
+}
+
+// The option as the arguments spelled it; firstMisspelledOption() lets no
+// other spelling through.
+QString spelling(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
 } // namespace
@@ -97,103 +288,43 @@ ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &option
         error = message;
         return ParseOutcome::UsageError;
     };
-    bool onlyFiles = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString argument = arguments.at(i);
-        if (onlyFiles || argument == QLatin1String("-") || !argument.startsWith(u'-')) {
-            options.exportFiles.append(argument);
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            onlyFiles = true;
-            continue;
-        }
-        // --name=value is the same as --name value.
-        std::optional<QString> inlineValue;
-        if (argument.startsWith(QLatin1String("--")) && argument.contains(u'=')) {
-            const qsizetype equals = argument.indexOf(u'=');
-            inlineValue = argument.mid(equals + 1);
-            argument.truncate(equals);
-        }
-        auto value = [&](QString &out) {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= arguments.size())
-                return false;
-            out = arguments.at(++i);
-            return true;
-        };
-        auto noValue = [&]() { return !inlineValue.has_value(); };
-        QString text;
-
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
-            return ParseOutcome::Help;
-        if (argument == QLatin1String("--version"))
-            return ParseOutcome::Version;
-
-        if (argument == QLatin1String("-o") || argument == QLatin1String("--output")) {
-            if (!value(options.output) || options.output.isEmpty())
-                return fail(QStringLiteral("option %1 needs a file name").arg(argument));
-        } else if (argument == QLatin1String("--codes") || argument == QLatin1String("--sessions") ||
-                   argument == QLatin1String("--write-sessions") || argument == QLatin1String("--write-codes")) {
-            if (!value(text) || text.isEmpty())
-                return fail(QStringLiteral("option %1 needs a file name").arg(argument));
-            QString &target = argument == QLatin1String("--codes")      ? options.codesFile
-                              : argument == QLatin1String("--sessions") ? options.sessionsFile
-                              : argument == QLatin1String("--write-sessions") ? options.writeSessions
-                                                                              : options.writeCodes;
-            target = text;
-        } else if (argument == QLatin1String("--check") && noValue()) {
-            options.checkOnly = true;
-        } else if (argument == QLatin1String("--allow-duplicates") && noValue()) {
-            options.allowDuplicates = true;
-        } else if (argument == QLatin1String("--ignore-comments") && noValue()) {
-            options.ignoreComments = true;
-        } else if (argument == QLatin1String("--show") && noValue()) {
-            options.showConvert = true;
-        } else if (argument == QLatin1String("--precision")) {
-            const qsizetype index = value(text) ? std::find(Constants::PrecisionWords.begin(),
-                                                            Constants::PrecisionWords.end(), text) -
-                                                      Constants::PrecisionWords.begin()
-                                                : -1;
-            if (index < 0 || index >= qsizetype(Constants::PrecisionWords.size()))
-                return fail(QStringLiteral("--precision must be seconds, tenths, hundredths or milliseconds"));
-            options.roundIndex = int(index);
-        } else if (argument == QLatin1String("--line-length")) {
-            bool ok = false;
-            const int length = value(text) ? text.toInt(&ok) : -1;
-            const auto *found = std::find(Constants::MaxLineLengths.begin(), Constants::MaxLineLengths.end(), length);
-            if (!ok || found == Constants::MaxLineLengths.end())
-                return fail(QStringLiteral("--line-length must be 0, 80, 100, 120, 180 or 240"));
-            options.maxLineIndex = int(found - Constants::MaxLineLengths.begin());
-        } else if (argument == QLatin1String("--bad-char")) {
-            const auto *found = value(text) ? std::find(Constants::ReplacementChars.begin(),
-                                                        Constants::ReplacementChars.end(), text)
-                                            : Constants::ReplacementChars.end();
-            if (found == Constants::ReplacementChars.end())
-                return fail(QStringLiteral("--bad-char must be one of ~ _ # ? |"));
-            options.badCharIndex = int(found - Constants::ReplacementChars.begin());
-        } else if (argument == QLatin1String("--blank-sep") || argument == QLatin1String("--session-sep") ||
-                   argument == QLatin1String("--code-sep")) {
-            const std::optional<QString> separator = value(text) ? separatorValue(text) : std::nullopt;
-            if (!separator)
-                return fail(QStringLiteral("%1 must be \"\" or \"_\"").arg(argument));
-            (argument == QLatin1String("--blank-sep")     ? options.blankSep
-             : argument == QLatin1String("--session-sep") ? options.sessionSep
-                                                          : options.codeSep) = *separator;
-        } else if (argument == QLatin1String("--word")) {
-            if (!value(text) || !text.contains(u'='))
-                return fail(QStringLiteral("--word needs NAME=TEXT"));
-            const QString name = text.left(text.indexOf(u'='));
-            if (!wordSlots().contains(name))
-                return fail(QStringLiteral("unknown word name '%1' for --word").arg(name));
-            options.words.append({name, text.mid(text.indexOf(u'=') + 1)});
-        } else {
-            return fail(QStringLiteral("unknown option '%1'").arg(arguments.at(i)));
-        }
+    QList<QCommandLineOption> known{helpOption(), versionOption()};
+    QHash<QString, const ToolOption *> toolByName;
+    for (const ToolOption &tool : toolOptions()) {
+        known.append(tool.option);
+        for (const QString &name : tool.option.names())
+            toolByName.insert(name, &tool);
     }
+    QCommandLineParser parser;
+    parser.addOptions(known);
+
+    // The options up to the first misspelled one, in their order: the first
+    // that asks for help or the version or has a bad value ends the run.
+    // parse() fails only on a value missing at the end, which the option's
+    // own message reports.
+    const qsizetype misspelled = firstMisspelledOption(arguments, known);
+    parser.parse(QStringList{QStringLiteral("tallowick-convert")} + arguments.first(misspelled));
+    QHash<const ToolOption *, qsizetype> valuesRead;
+    for (const QString &name : parser.optionNames()) {
+        if (helpOption().names().contains(name))
+            return ParseOutcome::Help;
+        if (versionOption().names().contains(name))
+            return ParseOutcome::Version;
+        const ToolOption *tool = toolByName.value(name);
+        std::optional<QString> value;
+        if (!tool->option.valueName().isEmpty()) {
+            const QStringList values = parser.values(name);
+            qsizetype &read = valuesRead[tool];
+            if (read < values.size())
+                value = values.at(read++);
+        }
+        if (!tool->read(value, spelling(name), options, error))
+            return ParseOutcome::UsageError;
+    }
+    if (misspelled < arguments.size())
+        return fail(QStringLiteral("unknown option '%1'").arg(arguments.at(misspelled)));
+    options.exportFiles += parser.positionalArguments();
+
     if (options.exportFiles.isEmpty())
         return fail(QStringLiteral("no export file given"));
     if (options.exportFiles.contains(QString()))
@@ -229,6 +360,14 @@ bool BatchOptions::writesErx() const
     return !checkOnly && writeSessions.isEmpty() && writeCodes.isEmpty();
 }
 
+// A value the command line gives replaces the stored setting for this run.
+template <typename Setting, typename Value>
+static void overrideSetting(Setting &setting, const std::optional<Value> &value)
+{
+    if (value)
+        setting = *value;
+}
+
 bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &error)
 {
     for (const auto &[name, text] : options.words)
@@ -238,21 +377,15 @@ bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &
         error = QStringLiteral("the words for time, behavior and type must not be empty");
         return false;
     }
-    if (options.roundIndex)
-        state.RoundIndex = *options.roundIndex;
-    if (options.maxLineIndex)
-        state.MaxLineIndex = *options.maxLineIndex;
-    if (options.showConvert)
-        state.ShowConvert = *options.showConvert;
+    overrideSetting(state.RoundIndex, options.roundIndex);
+    overrideSetting(state.MaxLineIndex, options.maxLineIndex);
+    overrideSetting(state.ShowConvert, options.showConvert);
     if (options.badCharIndex) {
         state.BadCharIndex = *options.badCharIndex;
         state.BadChar = Constants::ReplacementChars[size_t(state.BadCharIndex)];
     }
-    if (options.blankSep)
-        state.BlankSep = *options.blankSep;
-    if (options.sessionSep)
-        state.SessionSep = *options.sessionSep;
-    if (options.codeSep)
-        state.CodeSep = *options.codeSep;
+    overrideSetting(state.BlankSep, options.blankSep);
+    overrideSetting(state.SessionSep, options.sessionSep);
+    overrideSetting(state.CodeSep, options.codeSep);
     return true;
 }
