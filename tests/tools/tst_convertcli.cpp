@@ -1,6 +1,6 @@
 #include "core/app/Constants.h"
 #include "core/writer/ErxOutput.h"
-#include "core/writer/WriterFixture.h"
+#include "support/GoldenChoices.h"
 
 #include <QtTest>
 
@@ -345,11 +345,11 @@ void TestConvertCli::sameFileAsWizard_data()
     const QStringList cases = QDir(GoldenDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QVERIFY(!cases.isEmpty());
     for (const QString &name : cases) {
-        const WriterFixture::Choices choices = WriterFixture::ReadChoices(QDir(GoldenDir).filePath(name));
+        GoldenChoices choices;
+        QString error;
+        QVERIFY2(ReadGoldenChoices(QDir(GoldenDir).filePath(name), choices, error), qPrintable(error));
         // A code that the tables do not hold cannot be said on the command line.
-        const bool removes = std::any_of(choices.settings.begin(), choices.settings.end(),
-                                         [](const auto &setting) { return setting.first == QLatin1String("Remove"); });
-        if (!removes)
+        if (choices.removedCodes.isEmpty())
             QTest::newRow(qPrintable(name)) << QDir(GoldenDir).filePath(name);
     }
 }
@@ -357,49 +357,35 @@ void TestConvertCli::sameFileAsWizard_data()
 void TestConvertCli::sameFileAsWizard()
 {
     QFETCH(QString, folder);
-    const WriterFixture::Choices choices = WriterFixture::ReadChoices(folder);
+    GoldenChoices choices;
+    QString error;
+    QVERIFY2(ReadGoldenChoices(folder, choices, error), qPrintable(error));
     QStringList files;
     for (const QString &file : choices.files)
         files.append(fixture->copyFixture(file, folder));
 
     QStringList options{QStringLiteral("-o"), QStringLiteral("out.erx")};
-    QStringList codeLines[4]; // by kind, 1 actor, 2 behavior, 3 modifier
-    QList<QStringList> sessionEdits;
-    QStringList factorNames;
-    for (const auto &[key, value] : choices.settings) {
-        const QStringList parts = value.split(u'\t');
-        if (key == QLatin1String("RoundIndex"))
-            options << QStringLiteral("--precision") << Constants::PrecisionWords[size_t(value.toInt())];
-        else if (key == QLatin1String("MaxLineIndex"))
-            options << QStringLiteral("--line-length") << QString::number(Constants::MaxLineLengths[size_t(value.toInt())]);
-        else if (key == QLatin1String("CodeSep"))
-            options << QStringLiteral("--code-sep") << value;
-        else if (key == QLatin1String("BlankSep"))
-            options << QStringLiteral("--blank-sep") << value;
-        else if (key == QLatin1String("BadCharIndex"))
-            options << QStringLiteral("--bad-char") << Constants::ReplacementChars[size_t(value.toInt())];
-        else if (key == QLatin1String("ShowConvert") && value == QLatin1String("1"))
-            options << QStringLiteral("--show");
-        else if (key == QLatin1String("IgnoreComments") && value == QLatin1String("1"))
-            options << QStringLiteral("--ignore-comments");
-        else if (key == QLatin1String("Actor"))
-            codeLines[1].append(value);
-        else if (key == QLatin1String("Behavior"))
-            codeLines[2].append(value);
-        else if (key == QLatin1String("Modifier"))
-            codeLines[3].append(value);
-        else if (key == QLatin1String("FactorCount"))
-            factorNames.resize(value.toInt());
-        else if (key == QLatin1String("FactorName"))
-            factorNames[parts.at(0).toInt() - 1] = parts.value(1);
-        else if (key == QLatin1String("Session"))
-            sessionEdits.append(parts);
-        else
-            QVERIFY2(false, qPrintable(QStringLiteral("choice %1 has no option").arg(key)));
-    }
+    if (choices.roundIndex)
+        options << QStringLiteral("--precision") << Constants::PrecisionWords[size_t(*choices.roundIndex)];
+    if (choices.maxLineIndex)
+        options << QStringLiteral("--line-length")
+                << QString::number(Constants::MaxLineLengths[size_t(*choices.maxLineIndex)]);
+    if (choices.codeSep)
+        options << QStringLiteral("--code-sep") << *choices.codeSep;
+    if (choices.blankSep)
+        options << QStringLiteral("--blank-sep") << *choices.blankSep;
+    if (choices.badCharIndex)
+        options << QStringLiteral("--bad-char") << Constants::ReplacementChars[size_t(*choices.badCharIndex)];
+    if (choices.showConvert.value_or(false))
+        options << QStringLiteral("--show");
+    if (choices.ignoreComments.value_or(false))
+        options << QStringLiteral("--ignore-comments");
 
-    if (codeLines[1].size() + codeLines[2].size() + codeLines[3].size() > 0) {
+    if (!choices.editedCodes.isEmpty()) {
         // Only the edited codes: the file places each row by its code as found.
+        QStringList codeLines[4]; // by kind, 1 actor, 2 behavior, 3 modifier
+        for (const GoldenChoices::Code &code : std::as_const(choices.editedCodes))
+            codeLines[int(code.kind)].append(code.code + u'\t' + code.edited);
         QStringList tdf{QStringLiteral("Tallowick editted codes saved 12/05/2010 14:03:07"),
                         QStringLiteral("%1\t%2\t%3").arg(codeLines[1].size()).arg(codeLines[2].size()).arg(codeLines[3].size())};
         tdf << codeLines[1] << codeLines[2] << codeLines[3];
@@ -407,7 +393,7 @@ void TestConvertCli::sameFileAsWizard()
         options << QStringLiteral("--codes") << QStringLiteral("codes.tdf");
     }
 
-    if (!factorNames.isEmpty() || !sessionEdits.isEmpty()) {
+    if (choices.factorCount > 0 || !choices.sessions.isEmpty()) {
         // The table the tool writes, edited as a user would in a spreadsheet.
         const Outcome written = fixture->run(QStringList{QStringLiteral("--write-sessions"), QStringLiteral("sessions.txt")} + files);
         QCOMPARE(written.exitCode, 0);
@@ -415,14 +401,19 @@ void TestConvertCli::sameFileAsWizard()
         for (const QString &line : splitCrlf(readAll(fixture->path(QStringLiteral("sessions.txt")))))
             rows.append(line.split(u'\t'));
         QVERIFY(rows.size() > 1);
+        QStringList factorNames;
+        factorNames.resize(choices.factorCount);
+        for (auto name = choices.factorNames.cbegin(); name != choices.factorNames.cend(); ++name)
+            factorNames[name.key() - 1] = name.value();
         rows[0] += factorNames;
         for (int row = 1; row < rows.size(); ++row)
             rows[row].resize(3 + factorNames.size());
-        for (const QStringList &edit : sessionEdits) {
-            QStringList &row = rows[edit.at(0).toInt()];
-            row[1] = edit.value(1);
-            for (int k = 2; k < edit.size(); ++k)
-                row[k + 1] = edit.at(k);
+        for (const GoldenChoices::Session &session : std::as_const(choices.sessions)) {
+            QVERIFY(session.row < rows.size());
+            QStringList &row = rows[session.row];
+            row[1] = session.label;
+            for (int k = 0; k < session.levels.size(); ++k)
+                row[3 + k] = session.levels.at(k);
         }
         QStringList lines;
         for (const QStringList &row : rows)

@@ -3,6 +3,7 @@
 // Helpers of the writer's tests: the choices a user makes in the wizard, and
 // the first pass over the files as the Open command runs it.
 
+#include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
@@ -10,6 +11,8 @@
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
+
+#include "support/GoldenChoices.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,98 +56,41 @@ inline void SetEditedCode(TextTable &grid, const QString &code, const QString &e
             grid.setCell(1, row, edited);
 }
 
-// A golden case: a folder with the export files, a `choices` file and
-// `expected.erx` (or `expected-error`, the one message box of a conversion
-// that must stop, when it writes nothing). The choices are key=value lines (# starts a comment);
-// values with several parts separate them by tabs:
-//   Files=a.csv<TAB>b.csv          export files in DataFiles order (default: every .csv/.txt, sorted)
-//   RoundIndex=1  MaxLineIndex=1  CodeSep=_  BlankSep=_  BadCharIndex=0  ShowConvert=0  IgnoreComments=0
-//   FactorCount=2
-//   FactorName=1<TAB>Group         name of factor 1
-//   Session=1<TAB>Obs1<TAB>Control<TAB>F   GridUnit row 1: label, then the levels of factors 1..n
-//   Actor=Child<TAB>C              edited code (likewise Behavior=, Modifier=)
-//   Remove=Behavior<TAB>Cry        the table does not hold this code
-struct Choices
-{
-    QStringList files;
-    QList<QPair<QString, QString>> settings; // key, value in file order
-};
+// A golden case: a folder with the export files, a `choices` file (read by
+// ReadGoldenChoices) and `expected.erx` (or `expected-error`, the one message
+// box of a conversion that must stop, when it writes nothing).
 
-inline Choices ReadChoices(const QString &folder)
+// The choices' settings that the conversion reads, before the inventories
+// are built.
+inline void ApplySettings(const GoldenChoices &choices, ConversionState &state)
 {
-    Choices choices;
-    QFile file(QDir(folder).filePath(QStringLiteral("choices")));
-    if (!file.open(QIODevice::ReadOnly))
-        return choices;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (QString line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        const QString key = line.left(eq);
-        const QString value = line.mid(eq + 1);
-        if (key == QLatin1String("Files"))
-            choices.files = value.split(u'\t');
-        else
-            choices.settings.append({key, value});
+    state.RoundIndex = choices.roundIndex.value_or(state.RoundIndex);
+    state.MaxLineIndex = choices.maxLineIndex.value_or(state.MaxLineIndex);
+    state.CodeSep = choices.codeSep.value_or(state.CodeSep);
+    state.BlankSep = choices.blankSep.value_or(state.BlankSep);
+    if (choices.badCharIndex) {
+        state.BadCharIndex = *choices.badCharIndex;
+        state.BadChar = Constants::ReplacementChars[size_t(state.BadCharIndex)];
     }
-    if (choices.files.isEmpty())
-        choices.files = QDir(folder).entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files,
-                                               QDir::Name);
-    return choices;
-}
-
-// Settings that the conversion reads, before the inventories are built.
-inline void ApplySettings(const Choices &choices, ConversionState &state)
-{
-    for (const auto &[key, value] : choices.settings) {
-        if (key == QLatin1String("RoundIndex"))
-            state.RoundIndex = value.toInt();
-        else if (key == QLatin1String("MaxLineIndex"))
-            state.MaxLineIndex = value.toInt();
-        else if (key == QLatin1String("CodeSep"))
-            state.CodeSep = value;
-        else if (key == QLatin1String("BlankSep"))
-            state.BlankSep = value;
-        else if (key == QLatin1String("BadCharIndex")) {
-            state.BadCharIndex = value.toInt();
-            state.BadChar = QStringList{"~", "_", "#", "?", "|"}.value(state.BadCharIndex);
-        } else if (key == QLatin1String("ShowConvert"))
-            state.ShowConvert = value == QLatin1String("1");
-    }
+    state.ShowConvert = choices.showConvert.value_or(state.ShowConvert);
 }
 
 // The user's edits in the wizard, after the tables were filled.
-inline void ApplyEdits(const Choices &choices, WizardTables &tables)
+inline void ApplyEdits(const GoldenChoices &choices, WizardTables &tables)
 {
-    for (const auto &[key, value] : choices.settings) {
-        const QStringList parts = value.split(u'\t');
-        if (key == QLatin1String("IgnoreComments"))
-            tables.IgnoreComments = value == QLatin1String("1");
-        else if (key == QLatin1String("FactorCount"))
-            SetFactorCount(tables, value.toInt());
-        else if (key == QLatin1String("FactorName"))
-            tables.GridFactorNames.setCell(parts.at(0).toInt() + 2, 0, parts.value(1));
-        else if (key == QLatin1String("Session")) {
-            const int row = parts.at(0).toInt();
-            tables.GridUnit.setCell(1, row, parts.value(1));
-            for (int k = 1; k + 1 < parts.size(); ++k)
-                tables.GridUnit.setCell(k + 2, row, parts.at(k + 1));
-        } else if (key == QLatin1String("Actor"))
-            SetEditedCode(tables.GridAct, parts.at(0), parts.value(1));
-        else if (key == QLatin1String("Behavior"))
-            SetEditedCode(tables.GridBeh, parts.at(0), parts.value(1));
-        else if (key == QLatin1String("Modifier"))
-            SetEditedCode(tables.GridMod, parts.at(0), parts.value(1));
-        else if (key == QLatin1String("Remove")) {
-            const CodeKind kind = parts.at(0) == QLatin1String("Actor")      ? CodeKind::Actor
-                                  : parts.at(0) == QLatin1String("Behavior") ? CodeKind::Behavior
-                                                                             : CodeKind::Modifier;
-            RemoveCode(tables.ABMgrid(kind), parts.value(1));
-        }
+    tables.IgnoreComments = choices.ignoreComments.value_or(tables.IgnoreComments);
+    SetFactorCount(tables, choices.factorCount);
+    for (auto name = choices.factorNames.cbegin(); name != choices.factorNames.cend(); ++name)
+        tables.setFactorName(name.key(), name.value());
+    for (const GoldenChoices::Session &session : choices.sessions) {
+        tables.GridUnit.setCell(WizardTables::LabelColumn, session.row, session.label);
+        for (int k = 1; k <= session.levels.size(); ++k)
+            tables.setFactorLevel(k, session.row, session.levels.at(k - 1));
     }
+    for (const GoldenChoices::Code &code : choices.editedCodes)
+        SetEditedCode(tables.ABMgrid(code.kind), code.code, code.edited);
+    for (const GoldenChoices::Code &code : choices.removedCodes)
+        RemoveCode(tables.ABMgrid(code.kind), code.code);
 }
 
 } // namespace WriterFixture

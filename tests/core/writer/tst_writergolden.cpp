@@ -38,7 +38,9 @@ void TestWriterGolden::convert_data()
 void TestWriterGolden::convert()
 {
     QFETCH(QString, folder);
-    const Choices choices = ReadChoices(folder);
+    GoldenChoices choices;
+    QString readError;
+    QVERIFY2(ReadGoldenChoices(folder, choices, readError), qPrintable(readError));
 
     ScriptedPrompter prompter;
     bool checked = true;
