@@ -139,7 +139,8 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         qint64 cpuStart = cpuNanoseconds();
-        if (!ValidateFiles(state, log, prompter, progress)) {
+        const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+        if (!checked) {
             std::fprintf(stderr, "validation failed\n");
             return 1;
         }
@@ -147,10 +148,10 @@ int main(int argc, char **argv)
         const qint64 validatedCpu = cpuNanoseconds() - cpuStart;
 
         WizardTables tables;
-        FillWizardTables(tables, state);
+        FillWizardTables(tables, checked.inventories, state);
         timer.restart();
         cpuStart = cpuNanoseconds();
-        const ConversionResult result = RunConversion(state, tables, log, prompter);
+        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter);
         const qint64 converted = timer.nsecsElapsed();
         const qint64 convertedCpu = cpuNanoseconds() - cpuStart;
         if (!result.ok)
@@ -167,7 +168,7 @@ int main(int argc, char **argv)
             saved = timer.nsecsElapsed();
         }
         std::printf("input %.1f MB, %lld sessions, output %.1f MB in %lld lines\n", double(inputBytes) / 1e6,
-                    qint64(state.SessionNames.size()), double(result.output.byteCount()) / 1e6,
+                    qint64(checked.inventories.SessionNames.size()), double(result.output.byteCount()) / 1e6,
                     qint64(result.output.lineCount()));
         std::printf("validation %.3f s (%.0f MB/s), conversion %.3f s (%.0f MB/s), both %.3f s (%.0f MB/s)",
                     double(validated) / 1e9, megabytesPerSecond(inputBytes, validated), double(converted) / 1e9,

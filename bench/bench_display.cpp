@@ -56,16 +56,17 @@ int main(int argc, char **argv)
     state.DataFiles = files;
     BenchPrompter prompter;
     NullProgress progress;
-    if (!ValidateFiles(state, log, prompter, progress)) {
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    if (!checked) {
         std::fprintf(stderr, "validation failed\n");
         return 1;
     }
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
 
     QElapsedTimer timer;
     timer.start();
-    const ConversionResult result = RunConversion(state, tables, log, prompter);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter);
     const qint64 converted = timer.nsecsElapsed();
     // The window catches up: layout and painting of what was appended.
     QApplication::processEvents();

@@ -74,15 +74,17 @@ int main(int argc, char *argv[])
         LineCounter progress;
         QElapsedTimer timer;
         timer.start();
-        const bool ok = ValidateFiles(state, log, prompter, progress);
+        const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+        const bool ok = checked.allOk;
+        const Inventories &found = checked.inventories;
         best = qMin(best, timer.nsecsElapsed());
         if (run == 0) {
             for (const QString &line : log.problems)
                 std::fprintf(stderr, "%s\n", qPrintable(line));
             std::printf("%s: %lld lines, %lld sessions, %lld actors, %lld behaviors, %lld modifiers\n",
-                        ok ? "OK" : "not OK", progress.lines, qint64(state.SessionNames.size()),
-                        qint64(state.ActorCodes.size()), qint64(state.BehaviorCodes.size()),
-                        qint64(state.ModifierCodes.size()));
+                        ok ? "OK" : "not OK", progress.lines, qint64(found.SessionNames.size()),
+                        qint64(found.ActorCodes.size()), qint64(found.BehaviorCodes.size()),
+                        qint64(found.ModifierCodes.size()));
         }
     }
     const double seconds = double(best) / 1e9;

@@ -31,21 +31,8 @@ void print(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// Writes a tab-delimited table the way the edited-codes file is written,
-// with the wizard's texts for success and failure.
-bool writeTable(const QStringList &lines, const QString &fileName, Log &log)
-{
-    QString reason;
-    if (!SaveCodesFile(lines, fileName, reason)) {
-        log.append(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
-        return false;
-    }
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
-    return true;
-}
-
 // "-o -": the .erx goes to standard output; the log stays on standard error.
-bool writeToStandardOutput(const ErxOutput &output, Log &log)
+bool writeToStandardOutput(const ErxOutput &output, QString &error)
 {
     const auto put = [](QByteArrayView bytes) {
         return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
@@ -56,7 +43,7 @@ bool writeToStandardOutput(const ErxOutput &output, Log &log)
         ok = std::fflush(stdout) == 0;
     if (!ok) {
         const QString reason = output.errorString().isEmpty() ? qt_error_string(errno) : output.errorString();
-        log.append(QStringLiteral("Cannot write to standard output: %1").arg(reason));
+        error = QStringLiteral("Cannot write to standard output: %1").arg(reason);
     }
     return ok;
 }
@@ -79,15 +66,15 @@ int run(const BatchOptions &options)
     }
     state.DataFiles = options.exportFiles;
 
-    const bool valid = ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never);
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never);
     progress.finish();
-    if (!valid)
+    if (!checked)
         return Stopped;
     if (options.checkOnly)
         return Written;
 
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     tables.IgnoreComments = options.ignoreComments.value_or(false);
 
     if (!options.codesFile.isEmpty() && !RestoreCodesFile(tables, options.codesFile, prompter, log))
@@ -103,39 +90,30 @@ int run(const BatchOptions &options)
     }
     // The tables for editing: either or both, then stop.
     if (!options.writeSessions.isEmpty() || !options.writeCodes.isEmpty()) {
-        if (!options.writeSessions.isEmpty() && !writeTable(SessionTableLines(tables), options.writeSessions, log))
+        if (!options.writeSessions.isEmpty() &&
+            !WriteTableFile(SessionTableLines(tables), options.writeSessions, prompter, log))
             return Stopped;
         if (!options.writeCodes.isEmpty()) {
             CleanEditedCodes(tables, state);
-            if (!writeTable(CodesFileLines(tables, LocalTimestamp()), options.writeCodes, log))
+            if (!WriteTableFile(CodesFileLines(tables, LocalTimestamp()), options.writeCodes, prompter, log))
                 return Stopped;
         }
         return Written;
     }
 
-    CleanEditedCodes(tables, state);
-    if (!CheckUniqueCodes(tables, prompter))
-        return Stopped;
     const QString output = options.erxTarget();
-    ConversionOptions conversion;
-    conversion.progress = &progress;
-    // A large output waits beside its target, on the disk it will be saved to.
-    if (output != QLatin1String("-"))
-        conversion.spillFolder = QFileInfo(output).absolutePath();
-    const ConversionResult result = RunConversion(state, tables, log, prompter, conversion);
-    progress.finish();
-    if (!result.ok)
-        return Stopped;
-
-    if (output == QLatin1String("-"))
-        return writeToStandardOutput(result.output, log) ? Written : Stopped;
-    QString error;
-    if (!SaveErxFile(output, result.output, &error)) {
-        log.append(error);
-        return Stopped;
+    SaveSteps steps;
+    steps.conversion.progress = &progress;
+    if (output == QLatin1String("-")) {
+        steps.writeStream = writeToStandardOutput;
+    } else {
+        // A large output waits beside its target, on the disk it will be saved to.
+        steps.conversion.spillFolder = QFileInfo(output).absolutePath();
+        steps.chooseFile = [&output] { return output; };
     }
-    log.append(QStringLiteral("* ") + FileNameOnly(output) + QStringLiteral(" saved"));
-    return Written;
+    const ConvertOutcome outcome = ConvertAndSave(state, checked.inventories, tables, log, prompter, steps);
+    progress.finish();
+    return outcome == ConvertOutcome::Saved ? Written : Stopped;
 }
 
 } // namespace

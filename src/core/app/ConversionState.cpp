@@ -3,17 +3,6 @@
 #include "core/app/ColumnWords.h"
 #include "core/app/Text.h"
 
-void ConversionState::clearInventories()
-{
-    SessionFiles.clear();
-    SessionNames.clear();
-    SessionLineCounts.clear();
-    SessionSourceFiles.clear();
-    ActorCodes.clear();
-    BehaviorCodes.clear();
-    ModifierCodes.clear();
-}
-
 void ConversionState::setDefaultWords()
 {
     for (const ColumnWord &word : ColumnWords)

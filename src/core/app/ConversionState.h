@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/app/CodeSet.h"
-
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +24,9 @@ enum HeaderWord { HeaderTime = 1, HeaderBehavior = 2, HeaderType = 3 };
 // Index into EventTypeWords (1..3).
 enum EventTypeWord { EventStart = 1, EventStop = 2, EventPoint = 3 };
 
-// The state that the steps of one conversion hand to each other: the user's
-// settings, the chosen export files, the words and columns that identify the
-// roles, and the inventories that the validation pass collects for the
-// wizard. The main window owns one and passes it to whoever needs it.
+// What the user chose for a conversion: the settings, the export files and
+// the words that identify the columns' roles. The main window owns one and
+// passes it to whoever needs it; the passes over the files only read it.
 // Arrays indexed by role or word number are 1-based, as the roles are.
 struct ConversionState
 {
@@ -53,26 +49,6 @@ struct ConversionState
     std::array<QString, 4> EventTypeWords;
     bool WordsAccepted = false;
 
-    // Columns of the export file in hand (1-based field numbers, 0 = none).
-    std::array<int, RoleCount + 1> RoleColumns{};
-    std::array<int, MaxModifierColumns + 1> ModifierColumns{};
-    int ModifierColumnCount = 0;
-    int FirstDataLine = 0;
-
-    // Inventories of the last validation pass. The three session lists are
-    // parallel: entry k of each describes session k.
-    QStringList SessionFiles;
-    QStringList SessionNames;
-    QStringList SessionLineCounts;
-    // Per session: the index in DataFiles of the file it was found in, so
-    // that the conversion can check that it meets the same sessions.
-    QList<int> SessionSourceFiles;
-    CodeSet ActorCodes;
-    CodeSet BehaviorCodes;
-    CodeSet ModifierCodes;
-
-    // Empties the session and code inventories.
-    void clearInventories();
     // The words dialog's defaults, lower-cased, as an accepted OK stores them.
     void setDefaultWords();
 };

@@ -1,19 +1,20 @@
 #include "core/roles/DataLines.h"
 
-#include "core/app/ConversionState.h"
 #include "core/reading/SourceText.h"
 
-DataLineWalker::DataLineWalker(const SourceText &lines, int firstDataLine, int sessionColumn, Log &log)
+DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log)
     : m_lines(lines)
+    , m_layout(layout)
+    , m_codeSep(codeSep)
     , m_log(log)
-    , m_sessionColumn(sessionColumn)
-    , m_number(firstDataLine - 1)
+    , m_number(layout.FirstDataLine - 1)
     , m_previousSession(QStringLiteral("\u000B"))
 {
 }
 
-bool DataLineWalker::next()
+bool DataLineReader::next()
 {
+    const int sessionColumn = m_layout.column(RoleSession);
     while (m_number < m_lines.count()) {
         m_lines.readLine(++m_number, m_line); // reuses the buffer of the last line
         // Empty lines, and lines whose split fails, belong to no session.
@@ -21,7 +22,7 @@ bool DataLineWalker::next()
             continue;
         if (SplitFields(m_line, m_fields, m_log) < 0)
             continue;
-        const QStringView session = m_fields[m_sessionColumn];
+        const QStringView session = m_fields[sessionColumn];
         // The first data line starts a session even when its value happens
         // to be the U+000B that the previous value starts as.
         m_startsSession = m_firstLine || session != m_previousSession;
@@ -33,23 +34,28 @@ bool DataLineWalker::next()
     return false;
 }
 
-QString JoinModifiers(const Fields &fields, const ConversionState &state)
+void DataLineReader::joinModifiers(QString &joined) const
+{
+    JoinModifiers(m_fields, m_layout, m_codeSep, joined);
+}
+
+QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep)
 {
     QString joined;
-    JoinModifiers(fields, state, joined);
+    JoinModifiers(fields, layout, codeSep, joined);
     return joined;
 }
 
-void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined)
+void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep, QString &joined)
 {
     joined.truncate(0);
-    for (int i = 1; i <= state.ModifierColumnCount; ++i) {
-        const QStringView field = fields[state.ModifierColumns[size_t(i)]];
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i) {
+        const QStringView field = fields[layout.ModifierColumns[size_t(i)]];
         if (!field.isEmpty()) {
-            joined += state.CodeSep;
+            joined += codeSep;
             joined += field;
         }
     }
-    if (state.CodeSep == QLatin1String("_") && !joined.isEmpty())
+    if (codeSep == QLatin1String("_") && !joined.isEmpty())
         joined.remove(0, 1);
 }

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "core/reading/FieldSplitter.h"
+#include "core/roles/ColumnLayout.h"
+#include "core/roles/LineKinds.h"
 
 #include <QString>
 #include <QStringView>
 
 class Log;
 class SourceText;
-struct ConversionState;
 
-// Walks the data lines of one export file exactly as both passes must see
+// Reads the data lines of one export file exactly as both passes must see
 // them: from FirstDataLine to the last line, passing over empty lines and
-// lines whose split fails, and starting a new session whenever the session
-// field differs from the previous data line's (the previous value starts as
-// U+000B in every file, so a file's first data line always starts one).
-class DataLineWalker
+// lines whose split fails, starting a new session whenever the session field
+// differs from the previous data line's (the previous value starts as U+000B
+// in every file, so a file's first data line always starts one), and joining
+// the modifier fields into one code.
+class DataLineReader
 {
 public:
-    DataLineWalker(const SourceText &lines, int firstDataLine, int sessionColumn, Log &log);
+    // `codeSep` joins the modifier fields; `layout` must outlive the reader.
+    DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log);
 
     // Moves to the next data line; false when there is none.
     bool next();
@@ -27,16 +30,23 @@ public:
     // The fields of the current data line; field 0 is always empty, so a
     // role without a column (column 0) reads as an empty field.
     const Fields &fields() const { return m_fields; }
-    QStringView field(int column) const { return m_fields[column]; }
+    QStringView field(Role role) const { return m_fields[m_layout.column(role)]; }
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.
     const QString &session() const { return m_previousSession; }
+    // The one modifier code of the current data line (see JoinModifiers),
+    // into `joined`, whose storage is reused from line to line.
+    void joinModifiers(QString &joined) const;
+    // The fields that decide the current line's code and event kind.
+    LineKinds::Parts decidingParts() const { return LineKinds::decidingParts(m_fields, m_layout); }
+    const ColumnLayout &layout() const { return m_layout; }
 
 private:
     const SourceText &m_lines;
+    const ColumnLayout &m_layout;
+    const QString m_codeSep;
     Log &m_log;
-    int m_sessionColumn;
     qsizetype m_number;
     QString m_line;
     Fields m_fields;
@@ -46,8 +56,8 @@ private:
 };
 
 // The one modifier code of a data line: the non-empty modifier fields in
-// column order, each preceded by CodeSep, less the leading separator when
-// CodeSep is "_". Empty when every modifier field is empty.
-QString JoinModifiers(const Fields &fields, const ConversionState &state);
-// The same into `joined`, whose storage is reused from line to line.
-void JoinModifiers(const Fields &fields, const ConversionState &state, QString &joined);
+// column order, each preceded by `codeSep`, less the leading separator when
+// `codeSep` is "_". Empty when every modifier field is empty. `joined`'s
+// storage is reused.
+void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep, QString &joined);
+QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep);

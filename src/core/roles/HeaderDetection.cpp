@@ -27,52 +27,51 @@ bool qualifies(QStringView field, int role, const ConversionState &state)
     return true;
 }
 
-int assignRoleColumns(const Fields &fields, int storedCount, ConversionState &state)
+ColumnLayout readColumns(const Fields &fields, int storedCount, const ConversionState &state)
 {
-    state.ModifierColumnCount = 0;
-    state.ModifierColumns.fill(0);
-    int modifierHeadings = 0;
+    ColumnLayout layout;
     for (int role = RoleTime; role <= RoleComment; ++role) {
-        state.RoleColumns[size_t(role)] = 0;
         for (int k = 1; k <= storedCount; ++k) {
             if (qualifies(fields[k], role, state)) {
-                state.RoleColumns[size_t(role)] = k;
+                layout.RoleColumns[size_t(role)] = k;
                 break;
             }
         }
     }
     // Every heading from the first modifier column on that holds the
     // modifier word carries a modifier; the first ten are used.
-    if (const int first = state.RoleColumns[RoleModifier]; first > 0) {
+    if (const int first = layout.column(RoleModifier); first > 0) {
         for (int k = first; k <= storedCount; ++k) {
             if (k != first && !ContainsWord(fields[k], state.RoleWords[RoleModifier]))
                 continue;
-            ++modifierHeadings;
-            if (state.ModifierColumnCount < MaxModifierColumns)
-                state.ModifierColumns[size_t(++state.ModifierColumnCount)] = k;
+            ++layout.ModifierHeadings;
+            if (layout.ModifierColumnCount < MaxModifierColumns)
+                layout.ModifierColumns[size_t(++layout.ModifierColumnCount)] = k;
         }
     }
-    return modifierHeadings;
+    return layout;
 }
 
 } // namespace
 
-int FindHeader(const SourceText &lines, ConversionState &state, Log &log, int *modifierColumnsFound)
+HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, Log &log)
 {
-    if (modifierColumnsFound)
-        *modifierColumnsFound = 0;
+    HeaderSearch search;
     Fields fields;
     for (qsizetype number = 1; number <= lines.count(); ++number) {
         const QString lower = LowerAscii(lines.line(number));
         const int count = SplitFields(lower, fields, log);
         if (!isHeaderLine(lower, count, state))
             continue;
-        if (number == lines.count())
-            return -2;
-        const int found = assignRoleColumns(fields, qMin(count, MaxFields), state);
-        if (modifierColumnsFound)
-            *modifierColumnsFound = found;
-        return int(number);
+        search.headerLine = int(number);
+        if (number == lines.count()) {
+            search.outcome = HeaderSearch::Outcome::NoDataLine;
+            return search;
+        }
+        search.outcome = HeaderSearch::Outcome::Found;
+        search.layout = readColumns(fields, qMin(count, MaxFields), state);
+        search.layout.FirstDataLine = int(number) + 1;
+        return search;
     }
-    return -1;
+    return search;
 }

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "core/roles/ColumnLayout.h"
+
 class Log;
 class SourceText;
 struct ConversionState;
 
+// What the search for the header line of one export file found.
+struct HeaderSearch
+{
+    enum class Outcome {
+        Found,      // `layout` holds the header's columns
+        NoHeader,   // no line qualifies
+        NoDataLine, // the header is the file's last line
+    };
+    Outcome outcome = Outcome::NoHeader;
+    // The header's line number (1-based) when found.
+    int headerLine = 0;
+    ColumnLayout layout;
+
+    bool found() const { return outcome == Outcome::Found; }
+};
+
 // Finds the header line of one export file: the first line that splits into
 // three or more fields and whose lower-cased text contains the three header
-// words. Returns its line number (1-based), -1 when there is none, -2 when it
-// is the last line. On a positive result sets RoleColumns, ModifierColumns and
-// ModifierColumnCount from the header's fields; on -2 leaves them as they were.
-// `modifierColumnsFound` (when given) receives how many headings hold the
-// modifier word, which may exceed the ten that are used.
-int FindHeader(const SourceText &lines, ConversionState &state, Log &log, int *modifierColumnsFound = nullptr);
+// words of `state`, and reads the role columns from its headings with the
+// role words.
+HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, Log &log);

@@ -1,8 +1,7 @@
 #include "core/roles/LineKinds.h"
 
-#include "core/app/ConversionState.h"
-
 #include "core/app/Text.h"
+#include "core/roles/ColumnLayout.h"
 
 #include <cstring>
 
@@ -27,14 +26,14 @@ void LineKinds::Parts::add(QStringView text)
     part[count++] = {text.utf16(), text.size()};
 }
 
-LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ConversionState &state)
+LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ColumnLayout &layout)
 {
     Parts parts;
-    parts.add(state.RoleColumns[RoleActor] >= 1 ? fields[state.RoleColumns[RoleActor]] : QStringView());
-    parts.add(fields[state.RoleColumns[RoleBehavior]]);
-    parts.add(fields[state.RoleColumns[RoleEventType]]);
-    for (int i = 1; i <= state.ModifierColumnCount; ++i)
-        parts.add(fields[state.ModifierColumns[size_t(i)]]);
+    parts.add(fields[layout.column(RoleActor)]); // field 0 is empty
+    parts.add(fields[layout.column(RoleBehavior)]);
+    parts.add(fields[layout.column(RoleEventType)]);
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
+        parts.add(fields[layout.ModifierColumns[size_t(i)]]);
     return parts;
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/reading/FieldSplitter.h"
 
-struct ConversionState;
+struct ColumnLayout;
 
 // What the fields of a data line make of it, remembered by the raw fields
 // that decide it (actor, behavior, event type, modifiers), so that a line
@@ -45,7 +45,7 @@ public:
 
     // The deciding fields of a data line: actor (empty without a column),
     // behavior, event type, then each modifier column.
-    static Parts decidingParts(const Fields &fields, const ConversionState &state);
+    static Parts decidingParts(const Fields &fields, const ColumnLayout &layout);
 
     const Kind *find(const Parts &parts) const;
     void insert(const Parts &parts, Kind kind);

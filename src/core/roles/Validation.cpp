@@ -26,13 +26,6 @@ struct CheckTexts
     Q_DECLARE_TR_FUNCTIONS(ValidateFiles)
 };
 
-// What the scan of one file found wrong.
-struct ScanCounts
-{
-    qint64 invalidTimes = 0;
-    qint64 invalidEventTypes = 0;
-};
-
 // Lower-cases `text` into `buffer` (A to Z only), reusing the buffer's storage.
 void LowerAsciiInto(QString &buffer, QStringView text)
 {
@@ -46,7 +39,7 @@ void LowerAsciiInto(QString &buffer, QStringView text)
 
 // The roles a data line cannot do without, by the words dialog's labels.
 // Empty when the header gave every one of them a column.
-QStringList MissingRequiredColumns(const ConversionState &state)
+QStringList MissingRequiredColumns(const ColumnLayout &layout)
 {
     struct Required
     {
@@ -61,27 +54,26 @@ QStringList MissingRequiredColumns(const ConversionState &state)
     };
     QStringList missing;
     for (const Required &r : required)
-        if (state.RoleColumns[size_t(r.role)] == 0)
+        if (!layout.has(r.role))
             missing.append(CheckTexts::tr(r.label));
     return missing;
 }
 
 // Adds the codes of the current data line to the code sets; true when its
 // event type is recognised.
-bool takeInCodes(const DataLineWalker &walker, QString &lowerType, QString &modifiers, ConversionState &state)
+bool takeInCodes(const DataLineReader &reader, const ConversionState &state, QString &lowerType,
+                 QString &modifiers, Inventories &found)
 {
-    const int actorColumn = state.RoleColumns[RoleActor];
-    const int behaviorColumn = state.RoleColumns[RoleBehavior];
-    if (actorColumn > 0 && !walker.field(actorColumn).isEmpty())
-        state.ActorCodes.add(walker.field(actorColumn));
-    if (!walker.field(behaviorColumn).isEmpty())
-        state.BehaviorCodes.add(walker.field(behaviorColumn));
-    if (state.ModifierColumnCount > 0) {
-        JoinModifiers(walker.fields(), state, modifiers);
+    if (const QStringView actor = reader.field(RoleActor); !actor.isEmpty())
+        found.ActorCodes.add(actor);
+    if (const QStringView behavior = reader.field(RoleBehavior); !behavior.isEmpty())
+        found.BehaviorCodes.add(behavior);
+    if (reader.layout().ModifierColumnCount > 0) {
+        reader.joinModifiers(modifiers);
         if (!modifiers.isEmpty())
-            state.ModifierCodes.add(modifiers);
+            found.ModifierCodes.add(modifiers);
     }
-    LowerAsciiInto(lowerType, walker.field(state.RoleColumns[RoleEventType]));
+    LowerAsciiInto(lowerType, reader.field(RoleEventType));
     return CheckEventType(lowerType, state.EventTypeWords);
 }
 
@@ -89,14 +81,14 @@ bool takeInCodes(const DataLineWalker &walker, QString &lowerType, QString &modi
 enum class FileVerdict { Ok, Failed, Stopped };
 
 // Scans the data lines of one file (the header already found): appends its
-// sessions to the session lists, its codes to the code sets, and counts the
-// malformed times and unrecognised event types. False when the user stopped
-// the check on the way (the session lists are whole all the same).
-bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, ConversionState &state, Log &log,
-              Progress &progress, ScanCounts &counts)
+// sessions to the session lists, its codes to the code sets, and counts in
+// `report` the malformed times and unrecognised event types. False when the
+// user stopped the check on the way (the session lists are whole all the
+// same).
+bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
+              Log &log, Progress &progress, FileReport &report, Inventories &found)
 {
-    const int timeColumn = state.RoleColumns[RoleTime];
-    DataLineWalker walker(lines, state.FirstDataLine, state.RoleColumns[RoleSession], log);
+    DataLineReader reader(lines, report.layout, state.CodeSep, log);
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
@@ -106,37 +98,37 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
     // repeats one adds nothing to the code sets, only its verdict counts.
     LineKinds seen;
     bool stopped = false;
-    while (!stopped && walker.next()) {
-        if (walker.startsSession()) {
+    while (!stopped && reader.next()) {
+        if (reader.startsSession()) {
             if (sessionStarted)
-                state.SessionLineCounts.append(QString::number(sessionLines));
-            state.SessionFiles.append(baseName);
-            state.SessionNames.append(walker.session());
-            state.SessionSourceFiles.append(fileIndex);
+                found.SessionLineCounts.append(QString::number(sessionLines));
+            found.SessionFiles.append(baseName);
+            found.SessionNames.append(reader.session());
+            found.SessionSourceFiles.append(fileIndex);
             sessionStarted = true;
             sessionLines = 1;
         } else {
             ++sessionLines;
         }
 
-        if (!CheckTime(walker.field(timeColumn)))
-            ++counts.invalidTimes;
-        const LineKinds::Parts parts = LineKinds::decidingParts(walker.fields(), state);
+        if (!CheckTime(reader.field(RoleTime)))
+            ++report.invalidTimes;
+        const LineKinds::Parts parts = reader.decidingParts();
         const LineKinds::Kind *known = seen.find(parts);
-        const bool typeValid = known ? known->flags != 0 : takeInCodes(walker, lowerType, modifiers, state);
+        const bool typeValid = known ? known->flags != 0 : takeInCodes(reader, state, lowerType, modifiers, found);
         if (!known)
             seen.insert(parts, {0, quint8(typeValid)});
         if (!typeValid)
-            ++counts.invalidEventTypes;
+            ++report.invalidEventTypes;
 
-        if (walker.lineNumber() >= nextReport) {
-            progress.advance(walker.lineNumber());
-            nextReport = walker.lineNumber() + ProgressStep;
+        if (reader.lineNumber() >= nextReport) {
+            progress.advance(reader.lineNumber());
+            nextReport = reader.lineNumber() + ProgressStep;
             stopped = progress.cancelled();
         }
     }
     if (sessionStarted)
-        state.SessionLineCounts.append(QString::number(sessionLines));
+        found.SessionLineCounts.append(QString::number(sessionLines));
     if (stopped)
         return false;
     progress.advance(lines.count());
@@ -144,8 +136,9 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, C
 }
 
 // Checks one file and logs what it found, unless the user stopped the check.
-FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
-                         Progress &progress, ValidationQuestions questions)
+FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
+                         Prompter &prompter, Progress &progress, ValidationQuestions questions, FileReport &report,
+                         Inventories &found)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
@@ -160,40 +153,41 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
         log.append(problem + CheckTexts::tr(" is corrupted."));
         return FileVerdict::Failed;
     }
+    report.droppedCharacters = loaded.droppedCharacters;
     if (loaded.droppedCharacters > 0)
         log.append(DroppedCharactersLine(path, loaded.droppedCharacters));
     progress.begin(name, lines.count(), fileIndex + 1, int(state.DataFiles.size()));
 
-    int modifierHeadings = 0;
-    const int header = FindHeader(lines, state, log, &modifierHeadings);
-    if (header == -1) {
+    const HeaderSearch header = FindHeader(lines, state, log);
+    switch (header.outcome) {
+    case HeaderSearch::Outcome::NoHeader:
         log.append(problem + CheckTexts::tr(" does not have a header line."));
         return FileVerdict::Failed;
-    }
-    if (header == -2) {
+    case HeaderSearch::Outcome::NoDataLine:
         log.append(problem + CheckTexts::tr(" has no data line after the header."));
         return FileVerdict::Failed;
+    case HeaderSearch::Outcome::Found:
+        break;
     }
-    state.FirstDataLine = header + 1;
-    if (modifierHeadings > MaxModifierColumns)
+    report.layout = header.layout;
+    if (report.layout.ModifierHeadings > MaxModifierColumns)
         log.append(problem + CheckTexts::tr(" has more than 10 modifier columns; only the first 10 are used."));
-    if (const QStringList missing = MissingRequiredColumns(state); !missing.isEmpty()) {
+    if (const QStringList missing = MissingRequiredColumns(report.layout); !missing.isEmpty()) {
         log.append(problem + CheckTexts::tr(" has no column for ") + missing.join(QStringLiteral(", ")) +
                    QLatin1Char('.'));
         return FileVerdict::Failed;
     }
 
-    ScanCounts counts;
-    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, counts))
+    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, report, found))
         return FileVerdict::Stopped;
 
-    if (counts.invalidTimes > 0)
-        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidTimes) +
+    if (report.invalidTimes > 0)
+        log.append(problem + QLatin1Char(' ') + QString::number(report.invalidTimes) +
                    CheckTexts::tr(" invalid times."));
-    if (counts.invalidEventTypes > 0)
-        log.append(problem + QLatin1Char(' ') + QString::number(counts.invalidEventTypes) +
+    if (report.invalidEventTypes > 0)
+        log.append(problem + QLatin1Char(' ') + QString::number(report.invalidEventTypes) +
                    CheckTexts::tr(" invalid event types."));
-    if (counts.invalidTimes > 0 || counts.invalidEventTypes > 0)
+    if (report.invalidTimes > 0 || report.invalidEventTypes > 0)
         return FileVerdict::Failed;
     log.append(QStringLiteral("* ") + name + CheckTexts::tr(" is OK"));
     return FileVerdict::Ok;
@@ -201,11 +195,12 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, ConversionState &stat
 
 // ValidateFile, with a file for which memory runs out counted as not OK:
 // its lines are dropped so that the next file has room.
-FileVerdict validateFileWithin(SourceText &lines, int fileIndex, ConversionState &state, Log &log, Prompter &prompter,
-                               Progress &progress, ValidationQuestions questions)
+FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
+                               Prompter &prompter, Progress &progress, ValidationQuestions questions,
+                               FileReport &report, Inventories &found)
 {
     try {
-        return ValidateFile(lines, fileIndex, state, log, prompter, progress, questions);
+        return ValidateFile(lines, fileIndex, state, log, prompter, progress, questions, report, found);
     } catch (const std::bad_alloc &) {
         lines.clear();
         log.append(TooLargeLine(state.DataFiles.at(fileIndex)));
@@ -215,14 +210,15 @@ FileVerdict validateFileWithin(SourceText &lines, int fileIndex, ConversionState
 
 } // namespace
 
-bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                   ValidationQuestions questions)
+CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
+                          ValidationQuestions questions)
 {
+    CheckResult result;
     if (state.DataFiles.isEmpty()) {
         log.append(CheckTexts::tr("*** No files selected to convert."));
-        return false;
+        return result;
     }
-    state.clearInventories();
+    result.files.resize(state.DataFiles.size());
 
     // One list of lines, reused for every file.
     SourceText lines;
@@ -234,11 +230,15 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
         stopped = progress.cancelled();
         if (stopped)
             break;
-        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, questions)) {
+        FileReport &report = result.files[fileIndex];
+        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, questions, report,
+                                   result.inventories)) {
         case FileVerdict::Ok:
+            report.verdict = FileReport::Verdict::Ok;
             ++filesOk;
             break;
         case FileVerdict::Failed:
+            report.verdict = FileReport::Verdict::Failed;
             break;
         case FileVerdict::Stopped:
             stopped = true;
@@ -251,7 +251,9 @@ bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progres
     progress.finish();
     if (stopped) {
         log.append(CheckTexts::tr("*** The check was stopped."));
-        return false;
+        result.stopped = true;
+        return result;
     }
-    return filesOk == state.DataFiles.size();
+    result.allOk = filesOk == state.DataFiles.size();
+    return result;
 }

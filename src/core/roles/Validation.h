@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/roles/ColumnLayout.h"
+#include "core/roles/Inventories.h"
+
+#include <QList>
+#include <QString>
+
 class Log;
 class Progress;
 class Prompter;
@@ -10,10 +16,40 @@ struct ConversionState;
 // dropped characters is logged right after loading it.
 enum class ValidationQuestions { Ask, Never };
 
+// What the check made of one export file.
+struct FileReport
+{
+    enum class Verdict {
+        NotChecked, // the check stopped before it, or on the way through it
+        Ok,
+        Failed,     // unreadable, no header, a required column missing, bad values
+    };
+    Verdict verdict = Verdict::NotChecked;
+    qint64 droppedCharacters = 0;
+    qint64 invalidTimes = 0;
+    qint64 invalidEventTypes = 0;
+    // The file's columns, once its header line was found.
+    ColumnLayout layout;
+};
+
+// What the check of every export file found.
+struct CheckResult
+{
+    // DataFiles was not empty, every file is OK and the user did not stop.
+    bool allOk = false;
+    bool stopped = false;
+    Inventories inventories;
+    // One report per entry of DataFiles, in order.
+    QList<FileReport> files;
+
+    explicit operator bool() const { return allOk; }
+};
+
 // The first pass over the chosen export files: loads and checks every file of
-// DataFiles, logs one or more lines per file, and rebuilds the session and
-// code inventories. True only when DataFiles is not empty and every file is OK.
-// When `progress` says the user cancelled, the check stops with the line
-// "*** The check was stopped." (the file in hand gets no verdict) and false.
-[[nodiscard]] bool ValidateFiles(ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                                 ValidationQuestions questions = ValidationQuestions::Ask);
+// DataFiles, logs one or more lines per file, and collects the sessions and
+// codes it meets. When `progress` says the user cancelled, the check stops
+// with the line "*** The check was stopped." (the file in hand gets no
+// verdict).
+[[nodiscard]] CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter,
+                                        Progress &progress,
+                                        ValidationQuestions questions = ValidationQuestions::Ask);

@@ -129,19 +129,24 @@ bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &e
         fileName, [&bytes](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, errorString);
 }
 
+bool WriteTableFile(const QStringList &lines, const QString &fileName, Prompter &prompter, Log &log)
+{
+    QString reason;
+    if (!SaveCodesFile(lines, fileName, reason)) {
+        prompter.error(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
+        return false;
+    }
+    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
+    return true;
+}
+
 bool WriteCodesFile(WizardTables &tables, const ConversionState &state, const QString &fileName, Prompter &prompter,
                     Log &log, const QString &savedAt)
 {
     CleanEditedCodes(tables, state);
     if (!CheckUniqueCodes(tables, prompter))
         return false;
-    QString reason;
-    if (!SaveCodesFile(CodesFileLines(tables, savedAt), fileName, reason)) {
-        prompter.error(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
-        return false;
-    }
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
-    return true;
+    return WriteTableFile(CodesFileLines(tables, savedAt), fileName, prompter, log);
 }
 
 void ApplyCodeRows(TextTable &table, const SourceText &lines, qsizetype first, qsizetype last)

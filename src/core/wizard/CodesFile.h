@@ -42,10 +42,16 @@ QByteArray CodesFileBytes(const QStringList &lines);
 // system's reason in `errorString`.
 [[nodiscard]] bool SaveCodesFile(const QStringList &lines, const QString &fileName, QString &errorString);
 
+// Writes a tab-delimited table (the edited codes, the session table) with
+// SaveCodesFile and logs "* <name> saved". A failed write is shown as an
+// error, "<reason>; the file is <name>", and logs nothing.
+[[nodiscard]] bool WriteTableFile(const QStringList &lines, const QString &fileName, Prompter &prompter, Log &log);
+
 // Saves the edited codes to `fileName`: cleans them, runs the uniqueness
 // check (and stops silently when it says stop), writes the file and logs
 // "* <name> saved". A failed write is shown as an error with the system's
-// reason and logs nothing. True when the file was written.
+// reason and logs nothing. True when the file was written; the user has
+// been told either way.
 bool WriteCodesFile(WizardTables &tables, const ConversionState &state, const QString &fileName, Prompter &prompter,
                     Log &log, const QString &savedAt = LocalTimestamp());
 

@@ -72,3 +72,20 @@ bool CheckUniqueCodes(const WizardTables &tables, Prompter &prompter)
                                                      " names are not unqique. Fix (yes) or ignore (no)?");
     return prompter.warn(text) != Prompter::Answer::Yes;
 }
+
+void NormaliseFactors(WizardTables &tables, const ConversionState &state)
+{
+    auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
+    const int factors = tables.FactorCount;
+    const int rows = tables.GridUnit.rowCount();
+    for (int k = 1; k <= factors; ++k)
+        tables.setFactorName(k, cleanName(tables.factorName(k)));
+    for (int k = 1; k <= factors; ++k) {
+        const QString first = tables.factorLevel(k, 1);
+        tables.setFactorLevel(k, 1, first.isEmpty() ? QStringLiteral("Level#l") : cleanName(first));
+    }
+    for (int k = 1; k <= factors; ++k)
+        for (int row = 2; row < rows; ++row)
+            if (tables.factorLevel(k, row).isEmpty())
+                tables.setFactorLevel(k, row, tables.factorLevel(k, row - 1));
+}

@@ -21,6 +21,13 @@ QString CleanName(const QString &name, const ConversionState &state);
 // code tables by its CleanName. Column 0, the codes as found, is never touched.
 void CleanEditedCodes(WizardTables &tables, const ConversionState &state);
 
+// Rewrites the factor cells in place before a conversion: every factor name
+// and every first-session level is cleaned (CleanName with the separators of
+// `state`), an empty first-session level becomes "Level#l", and an empty
+// level below takes the level above it. Later levels that are not empty and
+// the session labels stay as typed. Changes nothing without factors.
+void NormaliseFactors(WizardTables &tables, const ConversionState &state);
+
 // Looks for duplicate edited codes within each code table. With none it
 // returns true and shows nothing. Otherwise it warns, naming the kinds that
 // have duplicates, and returns false when the user answers Yes (go back and

@@ -2,6 +2,7 @@
 
 #include "core/app/CodeSet.h"
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 
@@ -15,18 +16,18 @@ struct TableTexts
     Q_DECLARE_TR_FUNCTIONS(FillWizardTables)
 };
 
-void fillSessions(TextTable &grid, const ConversionState &state)
+void fillSessions(TextTable &grid, const Inventories &checked)
 {
     grid.setColumnCount(3);
     grid.setCell(0, 0, TableTexts::tr("File name"));
     grid.setCell(1, 0, TableTexts::tr("Session name"));
     grid.setCell(2, 0, TableTexts::tr("# lines"));
-    const int sessions = int(state.SessionNames.size());
+    const int sessions = int(checked.SessionNames.size());
     grid.setRowCount(sessions + 1);
     for (int i = 0; i < sessions; ++i) {
-        grid.setCell(0, i + 1, state.SessionFiles.value(i));
-        grid.setCell(1, i + 1, state.SessionNames.value(i));
-        grid.setCell(2, i + 1, state.SessionLineCounts.value(i));
+        grid.setCell(0, i + 1, checked.SessionFiles.value(i));
+        grid.setCell(1, i + 1, checked.SessionNames.value(i));
+        grid.setCell(2, i + 1, checked.SessionLineCounts.value(i));
     }
 }
 
@@ -45,18 +46,18 @@ void fillCodes(TextTable &grid, const QString &found, const QString &edited, con
 
 } // namespace
 
-void FillWizardTables(WizardTables &tables, const ConversionState &state)
+void FillWizardTables(WizardTables &tables, const Inventories &checked, const ConversionState &state)
 {
     tables = WizardTables{};
-    fillSessions(tables.GridUnit, state);
+    fillSessions(tables.GridUnit, checked);
     // The strip keeps its three leading columns even while hidden; a factor
     // step writes its cells.
     tables.GridFactorNames.setColumnCount(3);
     tables.GridFactorNames.setRowCount(1);
-    fillCodes(tables.GridAct, TableTexts::tr("OBS actor codes"), TableTexts::tr("Edited actor codes"), state.ActorCodes,
+    fillCodes(tables.GridAct, TableTexts::tr("OBS actor codes"), TableTexts::tr("Edited actor codes"), checked.ActorCodes,
               state);
     fillCodes(tables.GridBeh, TableTexts::tr("OBS behavior codes"), TableTexts::tr("Edited behavior codes"),
-              state.BehaviorCodes, state);
-    fillCodes(tables.GridMod, TableTexts::tr("OBS modifiers"), TableTexts::tr("Edited modifiers"), state.ModifierCodes,
+              checked.BehaviorCodes, state);
+    fillCodes(tables.GridMod, TableTexts::tr("OBS modifiers"), TableTexts::tr("Edited modifiers"), checked.ModifierCodes,
               state);
 }

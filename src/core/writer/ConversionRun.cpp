@@ -4,10 +4,12 @@
 #include "core/app/Log.h"
 #include "core/wizard/WizardTables.h"
 
-ConversionRun::ConversionRun(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
+ConversionRun::ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+                             Log &log, Prompter &prompter,
                              bool keepOutputLines)
     : OutputLines(keepOutputLines)
     , state(state)
+    , checked(checked)
     , tables(tables)
     , log(log)
     , prompter(prompter)

@@ -3,6 +3,7 @@
 #include "core/app/CodeSet.h"
 #include "core/app/Log.h"
 #include "core/reading/SourceText.h"
+#include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
@@ -13,28 +14,33 @@
 class Progress;
 class Prompter;
 struct ConversionState;
+struct Inventories;
 struct WizardTables;
 
 // One conversion: the driver creates it, every step works on it, and it is
-// released when the conversion ends. The first six members are the run's
+// released when the conversion ends. The first seven members are the run's
 // own state; the rest is where it reads from and reports to, and what it
-// keeps so that each line costs little.
+// keeps so that each line costs little. The settings, the check's
+// inventories and the tables are only read.
 struct ConversionRun
 {
     // Reads the edited codes of `tables` once: the code tables must be
     // final (cleaned) when the run is created.
-    ConversionRun(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
-                  bool keepOutputLines = false);
+    ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
+                  Prompter &prompter, bool keepOutputLines = false);
 
     SourceText SourceLines;   // the export file being converted
+    ColumnLayout Layout;      // its columns
     ErxOutput OutputLines;    // the output: session blocks, then the declaration at the top
     CodeSet UsedCodes;        // every output code given to an event
     QString LineBuffer;       // the line being assembled; empty between lines
     int MaxLineLength = 0;    // longest line of joined items; 0 = one item a line
     int SessionRow = 0;       // GridUnit row of the session being collected
 
-    ConversionState &state;
-    WizardTables &tables;
+    const ConversionState &state;
+    // What the check met: the conversion must meet the same sessions.
+    const Inventories &checked;
+    const WizardTables &tables;
     // Every log line of the run goes to the caller's log through here, in
     // blocks: with ShowConvert each output line is one. Flush it before the
     // prompter speaks.

@@ -7,6 +7,7 @@
 #include "core/app/Prompter.h"
 #include "core/app/Text.h"
 #include "core/reading/TextLoader.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
@@ -16,23 +17,6 @@
 #include <QCoreApplication>
 
 #include <new>
-
-void NormaliseFactors(WizardTables &tables, const ConversionState &state)
-{
-    auto cleanName = [&state](const QString &name) { return CleanName(name, state); };
-    const int factors = tables.FactorCount;
-    const int rows = tables.GridUnit.rowCount();
-    for (int k = 1; k <= factors; ++k)
-        tables.setFactorName(k, cleanName(tables.factorName(k)));
-    for (int k = 1; k <= factors; ++k) {
-        const QString first = tables.factorLevel(k, 1);
-        tables.setFactorLevel(k, 1, first.isEmpty() ? QStringLiteral("Level#l") : cleanName(first));
-    }
-    for (int k = 1; k <= factors; ++k)
-        for (int row = 2; row < rows; ++row)
-            if (tables.factorLevel(k, row).isEmpty())
-                tables.setFactorLevel(k, row, tables.factorLevel(k, row - 1));
-}
 
 namespace {
 
@@ -66,13 +50,10 @@ QString lastFile(const ConversionState &state)
 
 } // namespace
 
-ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
-                               const ConversionOptions &options)
+ConversionResult RunConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+                               Log &log, Prompter &prompter, const ConversionOptions &options)
 {
-    if (tables.FactorCount >= 1)
-        NormaliseFactors(tables, state);
-
-    ConversionRun run(state, tables, log, prompter, options.keepOutputLines);
+    ConversionRun run(state, checked, tables, log, prompter, options.keepOutputLines);
     run.OutputLines.setSpillFolder(options.spillFolder);
     run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
     const int lineIndex = state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex
@@ -104,12 +85,12 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
         return result;
     run.SourceLines.clear();
     // Sessions recorded for a file that is no longer among DataFiles.
-    if (run.SessionRow < state.SessionNames.size()) {
+    if (run.SessionRow < checked.SessionNames.size()) {
         const qsizetype k = run.SessionRow;
-        const int f = k < state.SessionSourceFiles.size() ? state.SessionSourceFiles.at(k) : -1;
+        const int f = k < checked.SessionSourceFiles.size() ? checked.SessionSourceFiles.at(k) : -1;
         run.log.flush();
         prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
-                                                                              : state.SessionFiles.value(k)));
+                                                                              : checked.SessionFiles.value(k)));
         return result;
     }
 
@@ -133,4 +114,43 @@ ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log
     result.ok = true;
     result.output = std::move(run.OutputLines);
     return result;
+}
+
+ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables,
+                              Log &log, Prompter &prompter, const SaveSteps &steps)
+{
+    const auto tablesChanged = [&steps] {
+        if (steps.tablesChanged)
+            steps.tablesChanged();
+    };
+    CleanEditedCodes(tables, state);
+    tablesChanged();
+    if (!CheckUniqueCodes(tables, prompter))
+        return ConvertOutcome::Stopped;
+    if (tables.FactorCount >= 1) {
+        NormaliseFactors(tables, state);
+        tablesChanged();
+    }
+
+    const ConversionResult result = RunConversion(state, checked, tables, log, prompter, steps.conversion);
+    if (!result.ok)
+        return ConvertOutcome::Stopped;
+
+    QString error;
+    if (steps.writeStream) {
+        if (!steps.writeStream(result.output, error)) {
+            prompter.error(error);
+            return ConvertOutcome::Stopped;
+        }
+        return ConvertOutcome::Saved;
+    }
+    const QString fileName = steps.chooseFile ? steps.chooseFile() : QString();
+    if (fileName.isEmpty())
+        return ConvertOutcome::Cancelled;
+    if (!SaveErxFile(fileName, result.output, &error)) {
+        prompter.error(error);
+        return ConvertOutcome::Stopped;
+    }
+    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
+    return ConvertOutcome::Saved;
 }

@@ -4,18 +4,14 @@
 
 #include <QString>
 
+#include <functional>
+
 class Log;
 class Progress;
 class Prompter;
 struct ConversionState;
+struct Inventories;
 struct WizardTables;
-
-// Rewrites the factor cells in place before a conversion: every factor name
-// and every first-session level is cleaned (CleanName with the separators of
-// `state`), an empty first-session level
-// becomes "Level#l", and an empty level below takes the level above it.
-// Later levels that are not empty and the session labels stay as typed.
-void NormaliseFactors(WizardTables &tables, const ConversionState &state);
 
 struct ConversionOptions
 {
@@ -44,15 +40,44 @@ struct ConversionResult
     ErxOutput output;
 };
 
-// Convert after the edited codes were cleaned and found acceptable: normalises
-// the factors (when there are any), converts every export file of DataFiles
-// in order, and builds the declaration block. With ShowConvert the log gets
-// "", "* Ervix-formatted data:", the session lines, "", "* Ervix-formatted
+// Converts every export file of DataFiles in order and builds the
+// declaration block, from tables whose edited codes were cleaned and found
+// acceptable and whose factors were normalised. With ShowConvert the log
+// gets "", "* Ervix-formatted data:", the session lines, "", "* Ervix-formatted
 // declaration:" and the declaration lines.
 //
-// Needs the inventories of the validation pass (SessionNames and
-// SessionSourceFiles, which the conversion checks every session against) and
-// the wizard tables filled from them. Writes no file: save `output` with
-// SaveErxFile.
-ConversionResult RunConversion(ConversionState &state, WizardTables &tables, Log &log, Prompter &prompter,
-                               const ConversionOptions &options = {});
+// `checked` is what the check of the same files met: every session the
+// conversion meets must be the one recorded at its place. Writes no file:
+// save `output` with SaveErxFile.
+[[nodiscard]] ConversionResult RunConversion(const ConversionState &state, const Inventories &checked,
+                                             const WizardTables &tables, Log &log, Prompter &prompter,
+                                             const ConversionOptions &options = {});
+
+// What the steps from the edited tables to a saved .erx need of their caller.
+struct SaveSteps
+{
+    ConversionOptions conversion;
+    // The tables changed (cleaned codes, normalised factors): views show them
+    // again. May be empty.
+    std::function<void()> tablesChanged;
+    // The .erx file to save to, asked once the output is ready; an empty
+    // answer means the user cancelled: nothing is written or logged.
+    std::function<QString()> chooseFile;
+    // Set when the output goes to a stream instead of a file (standard
+    // output): writes it, or returns false with the reason in `error`.
+    std::function<bool(const ErxOutput &output, QString &error)> writeStream;
+};
+
+enum class ConvertOutcome {
+    Saved,     // the .erx was written (and "* <name> saved" logged for a file)
+    Stopped,   // duplicate codes to fix, a failed conversion or a failed save (shown or logged)
+    Cancelled, // the user gave no file name
+};
+
+// Convert and save, as the wizard's Convert and the batch tool do it: cleans
+// the edited codes, stops when the user wants duplicate codes fixed,
+// normalises the factors, converts, asks for the file and saves the output.
+// A failed save is shown through `prompter` with the system's reason.
+[[nodiscard]] ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked,
+                                            WizardTables &tables, Log &log, Prompter &prompter,
+                                            const SaveSteps &steps);

@@ -9,6 +9,7 @@
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
+#include "core/roles/Inventories.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
@@ -42,15 +43,15 @@ void reportChangedFile(ConversionRun &run, int f)
 bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
 {
     const qsizetype k = run.SessionRow; // 0-based index of the session that begins
-    return k < run.state.SessionNames.size() && k < run.state.SessionSourceFiles.size() &&
-           run.state.SessionSourceFiles.at(k) == f - 1 && run.state.SessionNames.at(k) == session;
+    return k < run.checked.SessionNames.size() && k < run.checked.SessionSourceFiles.size() &&
+           run.checked.SessionSourceFiles.at(k) == f - 1 && run.checked.SessionNames.at(k) == session;
 }
 
 // Whether every session that the validation pass recorded in file f has been met.
 bool allSessionsMet(const ConversionRun &run, int f)
 {
     const qsizetype k = run.SessionRow;
-    return k >= run.state.SessionSourceFiles.size() || run.state.SessionSourceFiles.at(k) != f - 1;
+    return k >= run.checked.SessionSourceFiles.size() || run.checked.SessionSourceFiles.at(k) != f - 1;
 }
 
 quint8 eventKind(const ConversionRun &run, QStringView typeField)
@@ -65,9 +66,8 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
 // joined modifiers, each part only when its fields are there. False when a
 // code is in none of the tables: the check met every code of the files, so
 // the file has changed since.
-bool buildCode(ConversionRun &run, const Fields &fields)
+bool buildCode(ConversionRun &run, const DataLineReader &line)
 {
-    const ConversionState &state = run.state;
     QString &code = run.CodeText;
     code.resize(0);
     // Appends the edited code of `found`; false when no table row holds it.
@@ -77,21 +77,20 @@ bool buildCode(ConversionRun &run, const Fields &fields)
             code += *edited;
         return edited != nullptr;
     };
-    if (state.RoleColumns[RoleActor] >= 1) {
-        const QStringView actor = fields[state.RoleColumns[RoleActor]];
-        if (!actor.isEmpty()) {
-            if (!appendEdited(run.ActorIndex, actor))
-                return false;
-            code += state.CodeSep;
-        }
+    const QString &codeSep = run.state.CodeSep;
+    if (const QStringView actor = line.field(RoleActor); !actor.isEmpty()) {
+        if (!appendEdited(run.ActorIndex, actor))
+            return false;
+        code += codeSep;
     }
-    const QStringView behavior = fields[state.RoleColumns[RoleBehavior]];
+    const QStringView behavior = line.field(RoleBehavior);
     if (!behavior.isEmpty() && !appendEdited(run.BehaviorIndex, behavior))
         return false;
-    if (state.ModifierColumnCount >= 1) {
-        const QString joined = JoinModifiers(fields, state);
+    if (run.Layout.ModifierColumnCount >= 1) {
+        QString joined;
+        line.joinModifiers(joined);
         if (!joined.isEmpty()) {
-            code += state.CodeSep;
+            code += codeSep;
             if (!appendEdited(run.ModifierIndex, joined))
                 return false;
         }
@@ -102,34 +101,27 @@ bool buildCode(ConversionRun &run, const Fields &fields)
 // Stores the event of the current data line; false when its time or event
 // type is no longer one the validation pass would accept (the file has
 // changed since it was checked).
-bool storeEvent(ConversionRun &run, const Fields &fields, bool withComments)
+bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComments)
 {
-    const ConversionState &state = run.state;
-    const LineKinds::Parts parts = LineKinds::decidingParts(fields, state);
+    const LineKinds::Parts parts = line.decidingParts();
     LineKinds::Kind kind;
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;
     } else {
-        const QStringView type = fields[state.RoleColumns[RoleEventType]];
-        if (!CheckEventType(LowerAscii(type), state.EventTypeWords) || !buildCode(run, fields))
+        const QStringView type = line.field(RoleEventType);
+        if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
             return false;
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
-    const QStringView time = fields[state.RoleColumns[RoleTime]];
+    const QStringView time = line.field(RoleTime);
     if (!CheckTime(time))
         return false;
-    FormatTime(StripDatePrefix(time), state.RoundIndex, run.TimeText);
-    const QStringView comment = withComments ? fields[state.RoleColumns[RoleComment]] : QStringView();
+    FormatTime(StripDatePrefix(time), run.state.RoundIndex, run.TimeText);
+    const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
     run.Events.add(kind.code, run.TimeText, kind.flags & StartEvent, kind.flags & StopEvent, comment);
     return true;
-}
-
-bool hasRequiredColumns(const ConversionState &state)
-{
-    return state.RoleColumns[RoleTime] >= 1 && state.RoleColumns[RoleSession] >= 1 &&
-           state.RoleColumns[RoleBehavior] >= 1 && state.RoleColumns[RoleEventType] >= 1;
 }
 
 } // namespace
@@ -142,7 +134,7 @@ QString ChangedFileMessage(const QString &fileName)
 
 bool ConvertFile(ConversionRun &run, int f)
 {
-    ConversionState &state = run.state;
+    const ConversionState &state = run.state;
     const QString &path = state.DataFiles.at(f - 1);
     // A file replaced by a pipe since the check would hang the read.
     if (IsExistingNonRegular(path)) {
@@ -157,25 +149,25 @@ bool ConvertFile(ConversionRun &run, int f)
                 .arg(FileNameOnly(path)));
         return false;
     }
-    const int header = FindHeader(run.SourceLines, state, run.log);
-    if (header < 1 || !hasRequiredColumns(state)) {
+    const HeaderSearch header = FindHeader(run.SourceLines, state, run.log);
+    if (!header.found() || !header.layout.hasRequiredColumns()) {
         reportChangedFile(run, f);
         return false;
     }
-    state.FirstDataLine = header + 1;
+    run.Layout = header.layout;
 
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
-    const bool withComments = state.RoleColumns[RoleComment] >= 1 && !run.tables.IgnoreComments;
+    const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
     run.Events.clear();
     bool sessionBegun = false;
-    DataLineWalker walker(run.SourceLines, state.FirstDataLine, state.RoleColumns[RoleSession], run.log);
+    DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log);
     qsizetype nextReport = ProgressStep;
-    while (walker.next()) {
-        if (walker.startsSession()) {
+    while (line.next()) {
+        if (line.startsSession()) {
             if (sessionBegun)
                 WriteSession(run);
-            if (!isRecordedSession(run, f, walker.session())) {
+            if (!isRecordedSession(run, f, line.session())) {
                 reportChangedFile(run, f);
                 return false;
             }
@@ -183,13 +175,13 @@ bool ConvertFile(ConversionRun &run, int f)
             ++run.SessionRow;
             run.Events.clear();
         }
-        if (!storeEvent(run, walker.fields(), withComments)) {
+        if (!storeEvent(run, line, withComments)) {
             reportChangedFile(run, f);
             return false;
         }
-        if (run.progress && walker.lineNumber() >= nextReport) {
-            run.progress->advance(walker.lineNumber());
-            nextReport = walker.lineNumber() + ProgressStep;
+        if (run.progress && line.lineNumber() >= nextReport) {
+            run.progress->advance(line.lineNumber());
+            nextReport = line.lineNumber() + ProgressStep;
             if (run.progress->cancelled())
                 return false;
         }

@@ -25,7 +25,7 @@ void writeHeaderLine(ConversionRun &run)
 // The lines above the header line except the one directly above it.
 void writePreamble(ConversionRun &run)
 {
-    for (int j = 1; j <= run.state.FirstDataLine - 3; ++j) {
+    for (int j = 1; j <= run.Layout.FirstDataLine - 3; ++j) {
         run.LineBuffer = QLatin1String(" % ") + run.SourceLines.line(j) + QLatin1String(" %");
         FlushLine(run, run.OutputLines);
     }

@@ -179,21 +179,23 @@ void TObsToErx::ActOpenExecute()
         TSelectObsWords words(m_state, log(), this);
         words.exec();
     }
-    if (m_state.WordsAccepted && validateFiles()) {
-        TStepByStep wizard(m_state, m_dialogs, log(), this);
-        wizard.exec();
+    if (m_state.WordsAccepted) {
+        if (const CheckResult checked = checkFiles()) {
+            TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
+            wizard.exec();
+        }
     }
 
     log().append(QString());
     log().append(tr("Select more files to convert or exit."));
 }
 
-bool TObsToErx::validateFiles()
+CheckResult TObsToErx::checkFiles()
 {
     ValidationProgress progress(this);
-    const bool allOk = ValidateFiles(m_state, log(), m_dialogs, progress);
+    CheckResult result = ValidateFiles(m_state, log(), m_dialogs, progress);
     progress.finish();
-    return allOk;
+    return result;
 }
 
 void TObsToErx::ActOptionsExecute()

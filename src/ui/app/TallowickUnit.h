@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ConversionState.h"
+#include "core/roles/Validation.h"
 
 #include <QMainWindow>
 
@@ -41,7 +42,8 @@ private:
     void FormCreate();
     void FormClose();
     void Memo1DblClick();
-    bool validateFiles();
+    // Checks the chosen files with a progress window.
+    CheckResult checkFiles();
     void createActions();
     QAction *addAction(const QString &objectName, const QString &caption, void (TObsToErx::*handler)());
 

@@ -5,6 +5,7 @@
 #include "core/app/FileChecks.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/CodesFile.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/TableFilling.h"
@@ -66,9 +67,11 @@ public:
 
 } // namespace
 
-TStepByStep::TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWidget *parent)
+TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dialogs &dialogs, Log &log,
+                         QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
     , m_state(state)
+    , m_checked(checked)
     , m_dialogs(dialogs)
     , m_log(log)
 {
@@ -332,7 +335,7 @@ void TStepByStep::FormCreate()
 {
     // The tables get their rows and columns first: a view can only size
     // columns that its model already has.
-    FillWizardTables(m_tables, m_state);
+    FillWizardTables(m_tables, m_checked, m_state);
     refreshTables();
 
     ResizeToScreen(this, QSize(StartWidth, StartHeight));
@@ -371,8 +374,8 @@ void TStepByStep::FormCreate()
 
 void TStepByStep::setPageTargets()
 {
-    const bool actors = !m_state.ActorCodes.isEmpty();
-    const bool modifiers = !m_state.ModifierCodes.isEmpty();
+    const bool actors = !m_checked.ActorCodes.isEmpty();
+    const bool modifiers = !m_checked.ModifierCodes.isEmpty();
     auto lead = [](QPushButton *button, int page) {
         button->setProperty(TargetPage, page);
         button->setEnabled(page != 0);
@@ -612,8 +615,15 @@ void TStepByStep::ActSaveExecute()
         ActSaveAsExecute();
         return;
     }
+    saveCodes();
+}
+
+void TStepByStep::saveCodes()
+{
     commitOpenEdits();
-    (void)WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log);
+    // The outcome is the user's to see: a log line, or the box that says
+    // why not.
+    WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log);
     // Saving cleans the edited codes, whether or not the file was written.
     refreshTables();
 }
@@ -628,7 +638,7 @@ void TStepByStep::ActSaveAsExecute()
             return;
     } while (!isWritableTarget(fileName, m_state.DataFiles));
     m_codesFileName = fileName;
-    ActSaveExecute();
+    saveCodes();
 }
 
 void TStepByStep::ActExitExecute()
@@ -644,11 +654,6 @@ void TStepByStep::ActCancelExecute()
 void TStepByStep::ActFinishExecute()
 {
     commitOpenEdits();
-    CleanEditedCodes(m_tables, m_state);
-    for (const CodeKind kind : CodeKinds)
-        m_codeModels[size_t(kind)]->refresh();
-    if (!CheckUniqueCodes(m_tables, m_dialogs))
-        return;
     if (!runConversion())
         return;
     FileConverted = true;
@@ -656,21 +661,26 @@ void TStepByStep::ActFinishExecute()
 }
 
 // Converts every export file, lets the user name the output and saves it.
-// False keeps the wizard open: an export file changed since it was checked,
-// the user cancelled the conversion or the save dialog, or the output could
-// not be written; nothing the user typed is lost then.
+// False keeps the wizard open: duplicate codes to fix, an export file
+// changed since it was checked, the user cancelled the conversion or the
+// save dialog, or the output could not be written; nothing the user typed
+// is lost then.
 bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);
     progress.setActivity(ValidationProgress::Activity::Converting);
-    ConversionOptions options;
-    options.progress = &progress;
-    const ConversionResult result = RunConversion(m_state, m_tables, m_log, m_dialogs, options);
+    SaveSteps steps;
+    steps.conversion.progress = &progress;
+    steps.tablesChanged = [this] { refreshTables(); };
+    steps.chooseFile = [this] { return chooseErxFile(); };
+    const ConvertOutcome outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
     progress.finish();
-    refreshTables(); // the factor cells were normalised
-    if (!result.ok)
-        return false;
+    return outcome == ConvertOutcome::Saved;
+}
 
+// The .erx file to save to; empty when the user cancelled.
+QString TStepByStep::chooseErxFile()
+{
     FileDialogSpec spec{QStringLiteral("SaveDialogERX"),
                         tr("Save ERX file"),
                         {{tr("ERX file (*.erx)"), {QStringLiteral("*.erx")}}},
@@ -678,23 +688,12 @@ bool TStepByStep::runConversion()
                         QString()};
     if (m_state.DataFiles.size() == 1)
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
-    QString fileName;
     for (;;) {
-        fileName = m_dialogs.saveFileName(this, spec);
-        if (fileName.isEmpty())
-            return false; // cancelled: back to the wizard, nothing written, every edit kept
-        if (isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName))
-            break;
+        const QString fileName = m_dialogs.saveFileName(this, spec);
+        if (fileName.isEmpty() || isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName))
+            return fileName;
         spec.selectedFile = fileName;
     }
-
-    QString error;
-    if (!SaveErxFile(fileName, result.output, &error)) {
-        m_dialogs.error(error);
-        return false;
-    }
-    m_log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
-    return true;
 }
 
 bool TStepByStep::FormCloseQuery()

@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTableView;
 class TextTableModel;
 struct ConversionState;
+struct Inventories;
 
 // The four-page wizard in which the user edits session labels, factors and
 // the edited codes before converting: page 1 sessions and factors, page 2
@@ -30,7 +31,10 @@ class TStepByStep : public QDialog
 {
     Q_OBJECT
 public:
-    TStepByStep(ConversionState &state, Dialogs &dialogs, Log &log, QWidget *parent = nullptr);
+    // `checked` is what the check of the export files met; the wizard's
+    // tables are filled from it, and it must outlive the wizard.
+    TStepByStep(ConversionState &state, const Inventories &checked, Dialogs &dialogs, Log &log,
+                QWidget *parent = nullptr);
     ~TStepByStep() override;
 
     WizardTables &tables() { return m_tables; }
@@ -111,9 +115,13 @@ private:
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();
+    QString chooseErxFile();
+    // Cleans and saves the edited codes to m_codesFileName.
+    void saveCodes();
     bool isWritableTarget(const QString &fileName, const QStringList &inputs);
 
     ConversionState &m_state;
+    const Inventories &m_checked;
     Dialogs &m_dialogs;
     Log &m_log;
     QWidget *m_previousDialogParent = nullptr;

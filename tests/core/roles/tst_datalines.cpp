@@ -1,4 +1,3 @@
-#include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
@@ -46,35 +45,35 @@ void TestDataLines::joinModifiers()
     QFETCH(QString, codeSep);
     QFETCH(QString, code);
 
-    ConversionState state;
-    state.CodeSep = codeSep;
-    state.ModifierColumnCount = int(modifierColumns.size());
+    ColumnLayout layout;
+    layout.ModifierColumnCount = int(modifierColumns.size());
     for (int i = 0; i < modifierColumns.size(); ++i)
-        state.ModifierColumns[size_t(i + 1)] = modifierColumns.at(i);
+        layout.ModifierColumns[size_t(i + 1)] = modifierColumns.at(i);
     Fields fields;
     NullLog log;
     QVERIFY(SplitFields(line, fields, log) > 0);
-    QCOMPARE(JoinModifiers(fields, state), code);
+    QCOMPARE(JoinModifiers(fields, layout, codeSep), code);
 }
 
 void TestDataLines::joinModifiersReusesBuffer()
 {
     // The buffer form starts afresh on every line.
-    ConversionState state;
-    state.ModifierColumnCount = 2;
-    state.ModifierColumns[1] = 1;
-    state.ModifierColumns[2] = 2;
+    ColumnLayout layout;
+    layout.ModifierColumnCount = 2;
+    layout.ModifierColumns[1] = 1;
+    layout.ModifierColumns[2] = 2;
+    const QString codeSep = QStringLiteral("_");
     Fields fields;
     NullLog log;
     QString joined;
     QVERIFY(SplitFields(u"left,fast", fields, log) == 2);
-    JoinModifiers(fields, state, joined);
+    JoinModifiers(fields, layout, codeSep, joined);
     QCOMPARE(joined, QStringLiteral("left_fast"));
     QVERIFY(SplitFields(u",", fields, log) == 2);
-    JoinModifiers(fields, state, joined);
+    JoinModifiers(fields, layout, codeSep, joined);
     QCOMPARE(joined, QString());
     QVERIFY(SplitFields(u",slow", fields, log) == 2);
-    JoinModifiers(fields, state, joined);
+    JoinModifiers(fields, layout, codeSep, joined);
     QCOMPARE(joined, QStringLiteral("slow"));
 }
 
@@ -120,10 +119,13 @@ void TestDataLines::walk()
 
     const SourceText text = SourceText::fromLines(lines);
     NullLog log;
-    DataLineWalker walker(text, firstDataLine, sessionColumn, log);
+    ColumnLayout layout;
+    layout.FirstDataLine = firstDataLine;
+    layout.RoleColumns[RoleSession] = sessionColumn;
+    DataLineReader walker(text, layout, QStringLiteral("_"), log);
     QStringList actual;
     while (walker.next()) {
-        QCOMPARE(walker.field(sessionColumn).toString(), walker.session());
+        QCOMPARE(walker.field(RoleSession).toString(), walker.session());
         actual.append(QString::number(walker.lineNumber()) + (walker.startsSession() ? " + " : " ") +
                       walker.session());
     }

@@ -9,11 +9,24 @@ using Columns = QList<int>;
 
 namespace {
 
-// Role columns and modifier columns before the search, so that a result
-// that must leave them alone can be told from one that sets them.
-constexpr int Untouched = 99;
-const Columns UntouchedRoles{Untouched, Untouched, Untouched, Untouched, Untouched, Untouched, Untouched};
-const Columns UntouchedModifiers{Untouched};
+// The columns of a search that found no header.
+const Columns NoRoles{0, 0, 0, 0, 0, 0, 0};
+const Columns NoModifiers;
+
+// The outcome as the rows give it: the header's line number, -1 for none,
+// -2 for a header on the last line.
+int outcomeNumber(const HeaderSearch &search)
+{
+    switch (search.outcome) {
+    case HeaderSearch::Outcome::Found:
+        return search.headerLine;
+    case HeaderSearch::Outcome::NoHeader:
+        return -1;
+    case HeaderSearch::Outcome::NoDataLine:
+        return -2;
+    }
+    return 0;
+}
 
 QString joined(const QStringList &fields)
 {
@@ -64,15 +77,15 @@ void TestHeaderDetection::findHeader_data()
     QTest::newRow("header on line 1") << QStringList{observer, data} << defaults << defaults << 1 << observerRoles
                                       << observerModifiers << 2;
     QTest::newRow("header is the last line") << QStringList{"Observation export", observer} << defaults << defaults
-                                             << -2 << UntouchedRoles << UntouchedModifiers << 0;
+                                             << -2 << NoRoles << NoModifiers << 0;
     QTest::newRow("header followed only by empty lines")
         << QStringList{observer, "", ""} << defaults << defaults << 1 << observerRoles << observerModifiers << 2;
     QTest::newRow("two fields are never a header")
-        << QStringList{"Time_Relative Behavior,Type", data} << defaults << defaults << -1 << UntouchedRoles
-        << UntouchedModifiers << 0;
+        << QStringList{"Time_Relative Behavior,Type", data} << defaults << defaults << -1 << NoRoles
+        << NoModifiers << 0;
     QTest::newRow("two tab fields are never a header")
-        << QStringList{"Time_Relative\tBehavior Type", data} << defaults << defaults << -1 << UntouchedRoles
-        << UntouchedModifiers << 0;
+        << QStringList{"Time_Relative\tBehavior Type", data} << defaults << defaults << -1 << NoRoles
+        << NoModifiers << 0;
     QTest::newRow("three words in one field of three")
         << QStringList{"Time_Relative Behavior Type,a,b", data} << defaults << defaults << 1
         << Columns{1, 0, 0, 1, 0, 1, 0} << Columns{} << 0;
@@ -120,11 +133,11 @@ void TestHeaderDetection::findHeader_data()
                                      {55, "Observation"}}),
                        data}
         << defaults << defaults << 1 << Columns{1, 0, 0, 50, 0, 2, 0} << Columns{} << 0;
-    QTest::newRow("empty list") << QStringList{} << defaults << defaults << -1 << UntouchedRoles
-                                << UntouchedModifiers << 0;
+    QTest::newRow("empty list") << QStringList{} << defaults << defaults << -1 << NoRoles
+                                << NoModifiers << 0;
     QTest::newRow("empty header word: no header")
-        << QStringList{observer, data} << defaults << QStringList{"time", "", "type"} << -1 << UntouchedRoles
-        << UntouchedModifiers << 0;
+        << QStringList{observer, data} << defaults << QStringList{"time", "", "type"} << -1 << NoRoles
+        << NoModifiers << 0;
     QTest::newRow("header word with a blank")
         << QStringList{"Time,Behavior,Type", "Time, Behavior,Type", data} << defaults
         << QStringList{"time", " behavior", "type"} << 2 << Columns{0, 0, 0, 2, 0, 3, 0} << Columns{} << 0;
@@ -153,28 +166,26 @@ void TestHeaderDetection::findHeader()
         state.RoleWords[role] = roleWords.at(role - 1);
     for (int word = HeaderTime; word <= HeaderType && !headerWords.isEmpty(); ++word)
         state.HeaderWords[word] = headerWords.at(word - 1);
-    state.RoleColumns.fill(Untouched);
-    state.ModifierColumns.fill(0);
-    state.ModifierColumns[1] = Untouched;
-    state.ModifierColumnCount = 1;
 
     RecordingLog log;
-    int found = -1;
-    QCOMPARE(FindHeader(SourceText::fromLines(lines), state, log, &found), result);
+    const HeaderSearch search = FindHeader(SourceText::fromLines(lines), state, log);
+    QCOMPARE(outcomeNumber(search), result);
+    const ColumnLayout &layout = search.layout;
+    QCOMPARE(layout.FirstDataLine, result > 0 ? result + 1 : 0);
 
     Columns actualRoles;
     for (int role = RoleTime; role <= RoleComment; ++role)
-        actualRoles.append(state.RoleColumns[role]);
+        actualRoles.append(layout.RoleColumns[role]);
     QCOMPARE(actualRoles, roles);
     Columns actualModifiers;
-    for (int i = 1; i <= state.ModifierColumnCount; ++i)
-        actualModifiers.append(state.ModifierColumns[i]);
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
+        actualModifiers.append(layout.ModifierColumns[i]);
     QCOMPARE(actualModifiers, modifiers);
-    for (int i = state.ModifierColumnCount + 1; i <= MaxModifierColumns; ++i)
-        QCOMPARE(state.ModifierColumns[i], 0);
+    for (int i = layout.ModifierColumnCount + 1; i <= MaxModifierColumns; ++i)
+        QCOMPARE(layout.ModifierColumns[i], 0);
     if (!modifiers.isEmpty() && result > 0)
-        QCOMPARE(state.RoleColumns[RoleModifier], modifiers.first());
-    QCOMPARE(found, modifierHeadings);
+        QCOMPARE(layout.column(RoleModifier), modifiers.first());
+    QCOMPARE(layout.ModifierHeadings, modifierHeadings);
 }
 
 QTEST_APPLESS_MAIN(TestHeaderDetection)

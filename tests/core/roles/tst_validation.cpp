@@ -29,7 +29,7 @@ QString file(const QStringList &lines)
 }
 
 // The session lists as "<file>|<session>|<line count>|<index in DataFiles>".
-QStringList sessionsOf(const ConversionState &state)
+QStringList sessionsOf(const Inventories &state)
 {
     QStringList sessions;
     const qsizetype count = state.SessionNames.size();
@@ -282,12 +282,14 @@ void TestValidation::validate()
     RecordingLog recorded;
     ScriptedPrompter prompter;
     NullProgress progress;
-    QCOMPARE(ValidateFiles(state, recorded, prompter, progress), result);
+    const CheckResult checked = ValidateFiles(state, recorded, prompter, progress);
+    QCOMPARE(checked.allOk, result);
+    QCOMPARE(checked.files.size(), state.DataFiles.size());
     QCOMPARE(recorded.lines, log);
-    QCOMPARE(sessionsOf(state), sessions);
-    QCOMPARE(codesOf(state.ActorCodes), actors);
-    QCOMPARE(codesOf(state.BehaviorCodes), behaviors);
-    QCOMPARE(codesOf(state.ModifierCodes), modifiers);
+    QCOMPARE(sessionsOf(checked.inventories), sessions);
+    QCOMPARE(codesOf(checked.inventories.ActorCodes), actors);
+    QCOMPARE(codesOf(checked.inventories.BehaviorCodes), behaviors);
+    QCOMPARE(codesOf(checked.inventories.ModifierCodes), modifiers);
     QCOMPARE(prompter.shown, QStringList());
 }
 
@@ -314,12 +316,13 @@ void TestValidation::missingFileIsCorrupted()
     RecordingLog log;
     ScriptedPrompter prompter;
     NullProgress progress;
-    QVERIFY(!ValidateFiles(state, log, prompter, progress));
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(!checked);
     QCOMPARE(log.lines, (QStringList{"*** missing.txt is corrupted.", "* good.txt is OK"}));
     QCOMPARE(prompter.shown.size(), 1);
     QVERIFY(prompter.shown.first().startsWith(QStringLiteral("inform: ")));
     QVERIFY(prompter.shown.first().endsWith(QStringLiteral("; the file is missing.txt")));
-    QCOMPARE(sessionsOf(state), QStringList{"good|A|1|1"});
+    QCOMPARE(sessionsOf(checked.inventories), QStringList{"good|A|1|1"});
 }
 
 void TestValidation::unicodeAbortIsNotRead()
@@ -336,13 +339,14 @@ void TestValidation::unicodeAbortIsNotRead()
     ScriptedPrompter prompter;
     prompter.queue(Prompter::Answer::Abort);
     NullProgress progress;
-    QVERIFY(!ValidateFiles(state, log, prompter, progress));
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(!checked);
     QCOMPARE(prompter.shown.size(), 2);
     QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAllAbort: ")));
     // The user's stop is told apart from a file that cannot be read.
     QCOMPARE(log.lines, (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
                                      "*** missing.txt is corrupted."}));
-    QCOMPARE(sessionsOf(state), QStringList());
+    QCOMPARE(sessionsOf(checked.inventories), QStringList());
 }
 
 void TestValidation::droppedCharactersCounted_data()
@@ -383,16 +387,18 @@ void TestValidation::droppedCharactersCounted()
     ScriptedPrompter prompter;
     prompter.answers = answers + answers;
     NullProgress progress;
-    QVERIFY(ValidateFiles(state, log, prompter, progress,
-                          ask ? ValidationQuestions::Ask : ValidationQuestions::Never));
+    const CheckResult checked =
+        ValidateFiles(state, log, prompter, progress, ask ? ValidationQuestions::Ask : ValidationQuestions::Never);
+    QVERIFY(checked);
     QCOMPARE(prompter.shown.size(), 2 * questionsPerFile);
     QCOMPARE(prompter.unexpected, 0);
     QCOMPARE(log.lines, (QStringList{"*** one.txt: 3 characters above U+00FF were dropped.", "* one.txt is OK",
                                      "* plain.txt is OK",
                                      "*** two.txt: 3 characters above U+00FF were dropped.", "* two.txt is OK"}));
     // Every other character is kept.
-    QCOMPARE(codesOf(state.ActorCodes), (QStringList{"bb", "bob"}));
-    QCOMPARE(codesOf(state.BehaviorCodes), (QStringList{"walk"}));
+    QCOMPARE(codesOf(checked.inventories.ActorCodes), (QStringList{"bb", "bob"}));
+    QCOMPARE(codesOf(checked.inventories.BehaviorCodes), (QStringList{"walk"}));
+    QCOMPARE(checked.files.at(0).droppedCharacters, 3);
 }
 
 void TestValidation::inventoriesEmptiedFirst()
@@ -400,25 +406,24 @@ void TestValidation::inventoriesEmptiedFirst()
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
-    state.SessionFiles = QStringList{"old"};
-    state.SessionNames = QStringList{"Z"};
-    state.SessionLineCounts = QStringList{"9"};
-    state.SessionSourceFiles = QList<int>{0};
-    state.ActorCodes.add(u"old actor");
-    state.BehaviorCodes.add(u"old behavior");
-    state.ModifierCodes.add(u"old modifier");
+    const QString old = dir.filePath(QStringLiteral("old.txt"));
+    QVERIFY(writeFile(old, file({Header, dataLine("1", "Z", "old actor", "old behavior", "Point")}).toUtf8()));
     const QString path = dir.filePath(QStringLiteral("day1.txt"));
     QVERIFY(writeFile(path, file({Header, dataLine("1", "A", "bob", "walk", "Point")}).toUtf8()));
-    state.DataFiles = QStringList{path};
 
     RecordingLog log;
     ScriptedPrompter prompter;
     NullProgress progress;
+    state.DataFiles = QStringList{old};
     QVERIFY(ValidateFiles(state, log, prompter, progress));
-    QCOMPARE(sessionsOf(state), QStringList{"day1|A|1|0"});
-    QCOMPARE(codesOf(state.ActorCodes), QStringList{"bob"});
-    QCOMPARE(codesOf(state.BehaviorCodes), QStringList{"walk"});
-    QCOMPARE(codesOf(state.ModifierCodes), QStringList());
+    // A second check of the same state meets only its own files.
+    state.DataFiles = QStringList{path};
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(checked);
+    QCOMPARE(sessionsOf(checked.inventories), QStringList{"day1|A|1|0"});
+    QCOMPARE(codesOf(checked.inventories.ActorCodes), QStringList{"bob"});
+    QCOMPARE(codesOf(checked.inventories.BehaviorCodes), QStringList{"walk"});
+    QCOMPARE(codesOf(checked.inventories.ModifierCodes), QStringList());
 }
 
 // One session A of 10,000 Points: long enough for progress along the way.
@@ -444,12 +449,13 @@ void TestValidation::progressPerFile()
     RecordingLog log;
     ScriptedPrompter prompter;
     RecordingProgress progress;
-    QVERIFY(!ValidateFiles(state, log, prompter, progress));
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(!checked);
     QCOMPARE(progress.reports, (QStringList{"begin big.txt 10001 (1 of 3)", "begin small.txt 2 (3 of 3)", "finish"}));
     QVERIFY(progress.advances >= 3); // along the big file, and at the end of each file
     QVERIFY(!progress.backwards);
     QCOMPARE(progress.last, 2);
-    QCOMPARE(sessionsOf(state), (QStringList{"big|A|10000|0", "small|A|1|2"}));
+    QCOMPARE(sessionsOf(checked.inventories), (QStringList{"big|A|10000|0", "small|A|1|2"}));
 }
 
 void TestValidation::cancelStopsCheck_data()
@@ -493,7 +499,7 @@ void TestValidation::cancelStopsCheck()
     RecordingLog recorded;
     ScriptedPrompter prompter;
     CancellingProgress progress(cancelFile, cancelLines);
-    QCOMPARE(ValidateFiles(state, recorded, prompter, progress), result);
+    QCOMPARE(ValidateFiles(state, recorded, prompter, progress).allOk, result);
     QCOMPARE(recorded.lines, log);
     QCOMPARE(progress.begun, begun);
     QCOMPARE(progress.finished, 1);
@@ -512,15 +518,18 @@ void TestValidation::realSample()
     RecordingLog log;
     ScriptedPrompter prompter;
     NullProgress progress;
-    QVERIFY(ValidateFiles(state, log, prompter, progress));
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(checked);
+    const Inventories &found = checked.inventories;
     QCOMPARE(log.lines, QStringList{"* observer-export-real-1.csv is OK"});
-    QCOMPARE(state.SessionNames.size(), 8);
-    QCOMPARE(state.SessionFiles, QStringList(8, QStringLiteral("observer-export-real-1")));
-    QCOMPARE(state.SessionSourceFiles, QList<int>(8, 0));
-    QCOMPARE(state.RoleColumns[RoleTime], 5);     // Time_Relative_hmsf
-    QCOMPARE(state.RoleColumns[RoleSession], 11); // Observation
-    QCOMPARE(state.RoleColumns[RoleEventType], 16);
-    QCOMPARE(state.FirstDataLine, 2);
+    QCOMPARE(found.SessionNames.size(), 8);
+    QCOMPARE(found.SessionFiles, QStringList(8, QStringLiteral("observer-export-real-1")));
+    QCOMPARE(found.SessionSourceFiles, QList<int>(8, 0));
+    const ColumnLayout &layout = checked.files.at(0).layout;
+    QCOMPARE(layout.column(RoleTime), 5);     // Time_Relative_hmsf
+    QCOMPARE(layout.column(RoleSession), 11); // Observation
+    QCOMPARE(layout.column(RoleEventType), 16);
+    QCOMPARE(layout.FirstDataLine, 2);
 
     // Every data line belongs to exactly one session.
     QFile sample(path);
@@ -530,12 +539,12 @@ void TestValidation::realSample()
         if (!sample.readLine().trimmed().isEmpty())
             ++dataLines;
     qint64 counted = 0;
-    for (const QString &count : state.SessionLineCounts)
+    for (const QString &count : found.SessionLineCounts)
         counted += count.toLongLong();
     QCOMPARE(counted, dataLines);
-    QVERIFY(!state.ActorCodes.isEmpty());
-    QVERIFY(!state.BehaviorCodes.isEmpty());
-    QVERIFY(!state.ModifierCodes.isEmpty());
+    QVERIFY(!found.ActorCodes.isEmpty());
+    QVERIFY(!found.BehaviorCodes.isEmpty());
+    QVERIFY(!found.ModifierCodes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

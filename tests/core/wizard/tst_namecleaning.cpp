@@ -1,4 +1,5 @@
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
@@ -114,11 +115,12 @@ WizardTables tablesWithEdited(const QStringList &actors, const QStringList &beha
 void TestNameCleaning::cleanEditedCodes()
 {
     ConversionState state;
-    state.ActorCodes.add(QStringLiteral("a-b"));
-    state.ActorCodes.add(QStringLiteral("a+b"));
-    state.BehaviorCodes.add(QStringLiteral("walk fast"));
+    Inventories found;
+    found.ActorCodes.add(QStringLiteral("a-b"));
+    found.ActorCodes.add(QStringLiteral("a+b"));
+    found.BehaviorCodes.add(QStringLiteral("walk fast"));
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, found, state);
     // Found codes are cleaned from the start; the user then types new ones.
     QCOMPARE(tables.GridAct.cell(1, 1), QStringLiteral("a~b"));
     tables.GridBeh.setCell(1, 1, QStringLiteral("run (slow)"));

@@ -1,4 +1,5 @@
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
@@ -30,19 +31,19 @@ private slots:
 
 namespace {
 
-ConversionState threeSessions()
+Inventories threeSessions()
 {
-    ConversionState state;
-    state.SessionFiles = {"obs1", "obs1", ""};
-    state.SessionNames = {"S1", "S 2", "S3"};
-    state.SessionLineCounts = {"12", "7", "1"};
-    return state;
+    Inventories found;
+    found.SessionFiles = {"obs1", "obs1", ""};
+    found.SessionNames = {"S1", "S 2", "S3"};
+    found.SessionLineCounts = {"12", "7", "1"};
+    return found;
 }
 
-WizardTables filled(const ConversionState &state)
+WizardTables filled(const Inventories &found, const ConversionState &state = {})
 {
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, found, state);
     return tables;
 }
 
@@ -72,14 +73,15 @@ void step(WizardTables &tables, StepDirection direction, int times = 1)
 
 void TestSessionsPage::fillTables()
 {
-    ConversionState state = threeSessions();
+    Inventories found = threeSessions();
+    ConversionState state;
     state.BlankSep.clear();
     state.BadChar = QStringLiteral("#");
     for (const char *code : {"Mother", "child (2)"})
-        state.ActorCodes.add(QString::fromLatin1(code));
-    state.BehaviorCodes.add(QStringLiteral("look at"));
-    state.ModifierCodes.add(QStringLiteral("x.y"));
-    const WizardTables tables = filled(state);
+        found.ActorCodes.add(QString::fromLatin1(code));
+    found.BehaviorCodes.add(QStringLiteral("look at"));
+    found.ModifierCodes.add(QStringLiteral("x.y"));
+    const WizardTables tables = filled(found, state);
 
     QCOMPARE(tables.GridUnit.columnCount(), 3);
     QCOMPARE(tables.GridUnit.rowCount(), 4);
@@ -106,7 +108,7 @@ void TestSessionsPage::fillEmptyInventories()
     tables.FactorCount = 3;
     tables.GridAct.setCell(1, 4, QStringLiteral("left over"));
     // A second fill starts from scratch.
-    FillWizardTables(tables, ConversionState{});
+    FillWizardTables(tables, Inventories{}, ConversionState{});
     QCOMPARE(tables.FactorCount, 0);
     QCOMPARE(tables.GridUnit.rowCount(), 1);
     for (const CodeKind kind : CodeKinds) {

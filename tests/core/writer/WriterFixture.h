@@ -21,8 +21,8 @@
 
 namespace WriterFixture {
 
-// The validation pass, which must accept the files.
-inline bool BuildInventories(ConversionState &state, Log &log, Prompter &prompter)
+// The validation pass, as the Open command runs it.
+inline CheckResult BuildInventories(const ConversionState &state, Log &log, Prompter &prompter)
 {
     NullProgress progress;
     return ValidateFiles(state, log, prompter, progress);

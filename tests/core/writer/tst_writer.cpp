@@ -4,6 +4,7 @@
 #include "core/roles/TimeValues.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
@@ -164,10 +165,11 @@ void TestWriter::lineAssembly()
 
     ConversionState state;
     state.ShowConvert = showConvert;
-    WizardTables tables;
+    const Inventories checked;
+    const WizardTables tables;
     RecordingLog log;
     ScriptedPrompter prompter;
-    ConversionRun run(state, tables, log, prompter);
+    ConversionRun run(state, checked, tables, log, prompter);
     run.MaxLineLength = maxLength;
     run.LineBuffer = buffer;
     LineList target;
@@ -278,14 +280,15 @@ void TestWriter::showConvertEcho()
     state.DataFiles = {path};
     RecordingLog log;
     ScriptedPrompter prompter;
-    QVERIFY(BuildInventories(state, log, prompter));
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     log.lines.clear();
 
     ConversionOptions options;
     options.keepOutputLines = true;
-    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(result.ok);
 
     const QStringList lines = result.output.lines();
@@ -333,9 +336,10 @@ void TestWriter::echoInBlocks()
     state.DataFiles = {first, second};
     Journal journal;
     JournalPrompter prompter(journal);
-    QVERIFY(BuildInventories(state, journal, prompter));
+    const CheckResult checked = BuildInventories(state, journal, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     journal.entries.clear();
     journal.blocks.clear();
     if (secondChanged)
@@ -344,7 +348,7 @@ void TestWriter::echoInBlocks()
     ConversionOptions options;
     options.keepOutputLines = true;
     options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(state, tables, journal, prompter, options);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, journal, prompter, options);
     QCOMPARE(result.ok, !secondChanged);
 
     QStringList sessionA{"<A>"};
@@ -402,20 +406,21 @@ void TestWriter::cancelWritesNothing()
     writeFile(state.DataFiles.at(1), ExampleExport);
     RecordingLog log;
     ScriptedPrompter prompter;
-    QVERIFY(BuildInventories(state, log, prompter));
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     ConversionState referenceState = state;
     WizardTables referenceTables = tables;
     ConversionOptions options;
     options.timestamp = Stamp;
-    const QByteArray reference = RunConversion(referenceState, referenceTables, log, prompter, options).output.bytes();
+    const QByteArray reference = RunConversion(referenceState, checked.inventories, referenceTables, log, prompter, options).output.bytes();
     QVERIFY(!reference.isEmpty());
     log.lines.clear();
 
     CancellingProgress progress(cancelFile, cancelLines);
     options.progress = &progress;
-    const ConversionResult cancelled = RunConversion(state, tables, log, prompter, options);
+    const ConversionResult cancelled = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(!cancelled.ok);
     QCOMPARE(cancelled.output.lineCount(), 0);
     QCOMPARE(cancelled.output.byteCount(), 0);
@@ -426,7 +431,7 @@ void TestWriter::cancelWritesNothing()
 
     NullProgress quiet;
     options.progress = &quiet;
-    const ConversionResult whole = RunConversion(state, tables, log, prompter, options);
+    const ConversionResult whole = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(whole.ok);
     QCOMPARE(whole.output.bytes(), reference);
 }
@@ -495,9 +500,10 @@ void TestWriter::changedFileStops()
     state.DataFiles = {first, second};
     RecordingLog log;
     ScriptedPrompter prompter;
-    QVERIFY(BuildInventories(state, log, prompter));
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
 
     if (removeFirst)
         QVERIFY(QFile::remove(first));
@@ -511,7 +517,7 @@ void TestWriter::changedFileStops()
     if (swapFiles)
         state.DataFiles = {second, first};
 
-    const ConversionResult result = RunConversion(state, tables, log, prompter);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter);
     QVERIFY(!result.ok);
     QCOMPARE(result.output.lineCount(), 0);
     QVERIFY(!prompter.shown.isEmpty());
@@ -661,13 +667,14 @@ void TestWriter::outOfMemoryEndsTheFile()
         QCOMPARE(log.entries, (QStringList{tooLarge, QStringLiteral("* short.csv is OK")}));
         return;
     }
-    QVERIFY(BuildInventories(state, log, prompter));
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     log.entries.clear();
     // The echo of the first session, in its first block.
     log.trigger = [](const QString &line) { return line == QLatin1String("<A>"); };
-    const ConversionResult result = RunConversion(state, tables, log, prompter);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter);
     QVERIFY(!result.ok);
     QCOMPARE(result.output.lineCount(), 0);
     QCOMPARE(log.entries.last(), tooLarge);
@@ -790,13 +797,14 @@ void TestWriter::pairingMatchesScan()
     state.DataFiles = {path};
     RecordingLog log;
     ScriptedPrompter prompter;
-    QVERIFY(BuildInventories(state, log, prompter));
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
     WizardTables tables;
-    FillWizardTables(tables, state);
+    FillWizardTables(tables, checked.inventories, state);
     ConversionOptions options;
     options.keepOutputLines = true;
     options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(result.ok);
 
     const QStringList lines = result.output.lines();

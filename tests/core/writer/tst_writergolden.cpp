@@ -1,5 +1,6 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/writer/Convert.h"
 
 #include "WriterFixture.h"
@@ -52,11 +53,13 @@ void TestWriterGolden::convert()
         for (const QString &file : choices.files)
             state.DataFiles.append(QDir(folder).filePath(file));
         RecordingLog log;
-        checked = checked && BuildInventories(state, log, prompter);
+        const CheckResult check = BuildInventories(state, log, prompter);
+        checked = checked && check.allOk;
         WizardTables tables;
-        FillWizardTables(tables, state);
+        FillWizardTables(tables, check.inventories, state);
         ApplyEdits(choices, tables);
-        return RunConversion(state, tables, log, prompter, options);
+        NormaliseFactors(tables, state);
+        return RunConversion(state, check.inventories, tables, log, prompter, options);
     };
 
     ConversionOptions options;

@@ -3,6 +3,7 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/TallowickUnit.h"
+#include "ui/wizard/StepByStepUnit.h"
 
 #include "support/ModalHelper.h"
 #include "support/ScriptedDialogs.h"
@@ -224,10 +225,18 @@ void TestMainWindow::openValidatesAndOpensWizard()
     dialogs.fileAnswers = {{QStringLiteral(TALLOWICK_TEST_DATA "/day1.txt")}};
     dialogs.answers = {Prompter::Answer::Yes}; // "Exit without converting?"
     QString wizardCaption;
+    QStringList sessions;
+    QStringList behaviors;
     whenDialogShown(window.get(), QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
         QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
         whenDialogShown(window.get(), QStringLiteral("TStepByStep"), [&](QWidget *wizard) {
             wizardCaption = wizard->windowTitle();
+            // The wizard's tables are filled from what the check met.
+            const WizardTables &tables = static_cast<TStepByStep *>(wizard)->tables();
+            for (int row = 1; row < tables.GridUnit.rowCount(); ++row)
+                sessions.append(tables.GridUnit.cell(1, row));
+            for (int row = 1; row < tables.GridBeh.rowCount(); ++row)
+                behaviors.append(tables.GridBeh.cell(0, row));
             wizard->close();
         });
     });
@@ -235,8 +244,8 @@ void TestMainWindow::openValidatesAndOpensWizard()
     QCOMPARE(wizardCaption, QStringLiteral("Add and edit any factors"));
     QCOMPARE(dialogs.shown, QStringList{"confirm: Exit without converting?"});
     QCOMPARE(logLines().mid(2), (QStringList{"* day1.txt is OK", "", "Select more files to convert or exit."}));
-    QCOMPARE(window->state().SessionNames, QStringList{"Obs1"});
-    QCOMPARE(window->state().BehaviorCodes.texts(), (QStringList{"Cry", "Look", "Play"}));
+    QCOMPARE(sessions, QStringList{"Obs1"});
+    QCOMPARE(behaviors, (QStringList{"Cry", "Look", "Play"}));
 }
 
 void TestMainWindow::openFailedValidationSkipsWizard()

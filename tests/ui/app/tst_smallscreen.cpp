@@ -1,4 +1,5 @@
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
 #include "ui/app/TallowickUnit.h"
 #include "ui/roles/SelectObsWordsUnit.h"
@@ -85,17 +86,18 @@ void TestSmallScreen::wordsDialogFits()
 void TestSmallScreen::wizardFits()
 {
     ConversionState state;
+    Inventories checked;
     for (int i = 1; i <= 40; ++i) {
-        state.SessionFiles << QStringLiteral("observation-%1").arg(i);
-        state.SessionNames << QStringLiteral("S%1").arg(i);
-        state.SessionLineCounts << QStringLiteral("1200");
-        state.ActorCodes.add(QStringLiteral("actor %1").arg(i));
-        state.BehaviorCodes.add(QStringLiteral("behavior %1").arg(i));
-        state.ModifierCodes.add(QStringLiteral("modifier %1").arg(i));
+        checked.SessionFiles << QStringLiteral("observation-%1").arg(i);
+        checked.SessionNames << QStringLiteral("S%1").arg(i);
+        checked.SessionLineCounts << QStringLiteral("1200");
+        checked.ActorCodes.add(QStringLiteral("actor %1").arg(i));
+        checked.BehaviorCodes.add(QStringLiteral("behavior %1").arg(i));
+        checked.ModifierCodes.add(QStringLiteral("modifier %1").arg(i));
     }
     ScriptedDialogs dialogs;
     RecordingLog log;
-    TStepByStep wizard(state, dialogs, log);
+    TStepByStep wizard(state, checked, dialogs, log);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
     // Seven factors make the window as wide as the strip, but not wider

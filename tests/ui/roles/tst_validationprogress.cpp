@@ -182,10 +182,12 @@ void TestValidationProgress::cancelStopsPass()
     RecordingLog log;
     ScriptedPrompter prompter;
     WizardTables tables;
+    CheckResult checked;
     if (converting) {
         NullProgress quiet;
-        QVERIFY(ValidateFiles(state, log, prompter, quiet));
-        FillWizardTables(tables, state);
+        checked = ValidateFiles(state, log, prompter, quiet);
+        QVERIFY(checked);
+        FillWizardTables(tables, checked.inventories, state);
         log.lines.clear();
     }
 
@@ -213,7 +215,7 @@ void TestValidationProgress::cancelStopsPass()
     if (converting) {
         ConversionOptions options;
         options.progress = &progress;
-        const ConversionResult result = RunConversion(state, tables, log, prompter, options);
+        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
         QVERIFY(!result.ok);
         QCOMPARE(result.output.lineCount(), 0);
         QCOMPARE(log.lines, QStringList());

@@ -1,4 +1,5 @@
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
 #include "ui/wizard/StepByStepUnit.h"
 
@@ -34,14 +35,14 @@ struct Wizard
 {
     Wizard(const QStringList &actors, const QStringList &behaviors)
     {
-        state.SessionFiles = {"obs1"};
-        state.SessionNames = {"S1"};
-        state.SessionLineCounts = {"3"};
+        checked.SessionFiles = {"obs1"};
+        checked.SessionNames = {"S1"};
+        checked.SessionLineCounts = {"3"};
         for (const QString &code : actors)
-            state.ActorCodes.add(code);
+            checked.ActorCodes.add(code);
         for (const QString &code : behaviors)
-            state.BehaviorCodes.add(code);
-        window = std::make_unique<TStepByStep>(state, dialogs, log);
+            checked.BehaviorCodes.add(code);
+        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
         window->show();
     }
 
@@ -61,6 +62,7 @@ struct Wizard
     }
 
     ConversionState state;
+    Inventories checked;
     ScriptedDialogs dialogs;
     RecordingLog log;
     std::unique_ptr<TStepByStep> window;

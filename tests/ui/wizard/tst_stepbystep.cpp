@@ -1,4 +1,5 @@
 #include "core/app/ConversionState.h"
+#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
 #include "ui/wizard/StepByStepUnit.h"
 
@@ -58,20 +59,20 @@ struct Wizard
 {
     Wizard(const QStringList &actors, const QStringList &behaviors, const QStringList &modifiers)
     {
-        state.SessionFiles = {"obs1", "obs1", ""};
-        state.SessionNames = {"S1", "S 2", "S3"};
-        state.SessionLineCounts = {"12", "7", "1"};
+        checked.SessionFiles = {"obs1", "obs1", ""};
+        checked.SessionNames = {"S1", "S 2", "S3"};
+        checked.SessionLineCounts = {"12", "7", "1"};
         for (const QString &code : actors)
-            state.ActorCodes.add(code);
+            checked.ActorCodes.add(code);
         for (const QString &code : behaviors)
-            state.BehaviorCodes.add(code);
+            checked.BehaviorCodes.add(code);
         for (const QString &code : modifiers)
-            state.ModifierCodes.add(code);
+            checked.ModifierCodes.add(code);
     }
 
     TStepByStep &open()
     {
-        window = std::make_unique<TStepByStep>(state, dialogs, log);
+        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
         window->show();
         return *window;
     }
@@ -89,6 +90,7 @@ struct Wizard
     void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     ConversionState state;
+    Inventories checked;
     ScriptedDialogs dialogs;
     RecordingLog log;
     std::unique_ptr<TStepByStep> window;
@@ -617,9 +619,9 @@ void TestStepByStep::convertWithDuplicates()
     // a-b and a+b both clean to a~b. No export file and no session, so that
     // going on converts nothing and reaches the save dialog at once.
     Wizard w({"a-b", "a+b"}, SomeBehaviors, {});
-    w.state.SessionFiles.clear();
-    w.state.SessionNames.clear();
-    w.state.SessionLineCounts.clear();
+    w.checked.SessionFiles.clear();
+    w.checked.SessionNames.clear();
+    w.checked.SessionLineCounts.clear();
     TStepByStep &window = w.open();
     w.click("Next1");
     QVERIFY(typeInto(w.grid("GridBeh"), 1, 0, "x y"));
@@ -794,9 +796,9 @@ void TestStepByStep::keyboardInTables()
 void TestStepByStep::columnsFitTheirTexts()
 {
     Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
-    w.state.SessionFiles[0] = QStringLiteral("observer-export-of-the-first-day");
-    w.state.SessionLineCounts[0] = QStringLiteral("275001");
-    w.state.BehaviorCodes.add(QString(200, u'w'));
+    w.checked.SessionFiles[0] = QStringLiteral("observer-export-of-the-first-day");
+    w.checked.SessionLineCounts[0] = QStringLiteral("275001");
+    w.checked.BehaviorCodes.add(QString(200, u'w'));
     TStepByStep &window = w.open();
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
     auto fits = [](const QTableView *view, int column, const QString &text) {
@@ -832,9 +834,9 @@ void TestStepByStep::mnemonicsAndShortcuts()
 {
     // No sessions, so that Convert reaches the save dialog at once.
     Wizard w(SomeActors, SomeBehaviors, {});
-    w.state.SessionFiles.clear();
-    w.state.SessionNames.clear();
-    w.state.SessionLineCounts.clear();
+    w.checked.SessionFiles.clear();
+    w.checked.SessionNames.clear();
+    w.checked.SessionLineCounts.clear();
     TStepByStep &window = w.open();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {

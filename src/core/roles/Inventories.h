@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/app/CodeSet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the check of the export files met: their sessions in order and every
+// code. The wizard's tables are filled from it, and the conversion checks
+// that it meets the same sessions. The session lists are parallel: entry k
+// of each describes session k.
+struct Inventories
+{
+    QStringList SessionFiles;      // the file's name without folder and extension
+    QStringList SessionNames;      // the session value
+    QStringList SessionLineCounts; // its data lines
+    // The index in DataFiles of the file the session was found in.
+    QList<int> SessionSourceFiles;
+    CodeSet ActorCodes;
+    CodeSet BehaviorCodes;
+    CodeSet ModifierCodes;
+};
