@@ -66,7 +66,7 @@ void TerminalProgress::show(qint64 done)
         return;
     m_lastShownMs = elapsed;
     const int percent = m_total > 0 ? int(qMin<qint64>(100, done * 100 / m_total)) : 0;
-    const QByteArray text = QStringLiteral("\r\033[K%1: %2%").arg(m_label).arg(percent).toLocal8Bit();
+    const QByteArray text = QStringLiteral("\r\033[K%1: %2%").arg(m_label, QString::number(percent)).toLocal8Bit();
     std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
     m_shown = true;

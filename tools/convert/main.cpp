@@ -84,7 +84,7 @@ int run(const BatchOptions &options)
         if (!LoadTextFile(lines, options.sessionsFile, false, prompter))
             return Stopped;
         if (QString error; !ApplySessionTable(lines, tables, error)) {
-            log.append(QStringLiteral("*** ") + FileNameOnly(options.sessionsFile) + QStringLiteral(": ") + error);
+            log.problem(QStringLiteral("%1: %2").arg(FileNameOnly(options.sessionsFile), error));
             return Stopped;
         }
     }

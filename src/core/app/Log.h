@@ -4,15 +4,20 @@
 #include <QStringList>
 
 // Where the core reports progress and problems: one line at a time.
-// Lines that report a problem begin with "*** ", progress lines with "* ".
-// The main window's log is one listener, a test's recorder another, the
-// command-line tool's standard error a third.
+// Lines that report a problem begin with "*** ", progress lines with "* ";
+// problem() and note() add those marks, so that a message's text is a
+// whole sentence of its own. The main window's log is one listener, a
+// test's recorder another, the command-line tool's standard error a third.
 class Log
 {
 public:
     virtual ~Log() = default;
     // Appends one line; an empty text appends an empty line.
     virtual void append(const QString &line) = 0;
+    // Appends a problem: "*** " and the text.
+    void problem(const QString &text) { append(QStringLiteral("*** ") + text); }
+    // Appends a line of progress: "* " and the text.
+    void note(const QString &text) { append(QStringLiteral("* ") + text); }
     // Appends several lines in order, as append() would one by one. A
     // listener that pays for each call (a window) takes them in one go.
     virtual void appendLines(const QStringList &lines);

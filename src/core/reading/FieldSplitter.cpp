@@ -250,10 +250,11 @@ int SplitFields(QStringView line, Fields &fields, Log &log)
     if (count == NotPlain)
         count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
     if (count > MaxFields) {
-        log.append(QCoreApplication::translate("FieldSplitter", "*** More than %1items; excess ignored.").arg(MaxFields));
+        log.problem(QCoreApplication::translate("FieldSplitter", "More than %1items; excess ignored.").arg(MaxFields));
         log.append(line.toString());
     } else if (count < 0) {
-        log.append(QCoreApplication::translate("FieldSplitter", "*** No closing \" or no comma after closing \"; line ignored."));
+        log.problem(
+            QCoreApplication::translate("FieldSplitter", "No closing \" or no comma after closing \"; line ignored."));
         log.append(line.toString());
     }
     return count;

@@ -1,5 +1,6 @@
 #include "core/reading/TextLoader.h"
 
+#include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/reading/AnsiCodePage.h"
@@ -24,7 +25,7 @@ QString FileFailureText(const QIODevice &device, const QString &fileName)
     QString reason = device.errorString();
     while (!reason.isEmpty() && (reason.back() == u'.' || reason.back() == u'\n' || reason.back() == u'\r'))
         reason.chop(1);
-    return reason + QCoreApplication::translate("TextLoader", "; the file is ") + FileNameOnly(fileName);
+    return FileProblemText(reason, fileName);
 }
 
 // The size of the blocks read from `device`: a small file needs no more
@@ -355,14 +356,14 @@ LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &f
     return result;
 }
 
-QString DroppedCharactersLine(const QString &fileName, qint64 count)
+QString DroppedCharactersText(const QString &fileName, qint64 count)
 {
-    return QStringLiteral("*** ") + FileNameOnly(fileName) + QStringLiteral(": ") + QString::number(count) +
-           QCoreApplication::translate("ValidateFiles", " characters above U+00FF were dropped.");
+    return QCoreApplication::translate("ValidateFiles", "%1: %2 characters above U+00FF were dropped.")
+        .arg(FileNameOnly(fileName), QString::number(count));
 }
 
-QString TooLargeLine(const QString &fileName)
+QString TooLargeText(const QString &fileName)
 {
-    return QStringLiteral("*** ") + FileNameOnly(fileName) +
-           QCoreApplication::translate("ValidateFiles", " is too large to convert with the memory available.");
+    return QCoreApplication::translate("ValidateFiles", "%1 is too large to convert with the memory available.")
+        .arg(FileNameOnly(fileName));
 }

@@ -50,11 +50,12 @@ struct LoadResult
 [[nodiscard]] LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName,
                                         bool WarnUnicode, Prompter &prompter);
 
-// The log line for a file of which `count` UTF-16 characters were dropped:
-// "*** <file name without its folder>: <count> characters above U+00FF were dropped."
-QString DroppedCharactersLine(const QString &fileName, qint64 count);
+// The problem logged for a file of which `count` UTF-16 characters were
+// dropped: "<file name without its folder>: <count> characters above U+00FF
+// were dropped."
+QString DroppedCharactersText(const QString &fileName, qint64 count);
 
-// The log line for a file that could not be checked or converted because an
-// allocation failed: "*** <file name without its folder> is too large to
-// convert with the memory available."
-QString TooLargeLine(const QString &fileName);
+// The problem logged for a file that could not be checked or converted
+// because an allocation failed: "<file name without its folder> is too
+// large to convert with the memory available."
+QString TooLargeText(const QString &fileName);

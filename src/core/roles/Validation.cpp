@@ -142,39 +142,38 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
-    const QString problem = QStringLiteral("*** ") + name;
 
     const LoadResult loaded = LoadTextFile(lines, path, questions == ValidationQuestions::Ask, prompter);
     if (loaded.status == LoadResult::Status::Stopped) {
-        log.append(problem + CheckTexts::tr(" was not read: the conversion of UTF-16 characters was stopped."));
+        log.problem(CheckTexts::tr("%1 was not read: the conversion of UTF-16 characters was stopped.").arg(name));
         return FileVerdict::Failed;
     }
     if (!loaded) {
-        log.append(problem + CheckTexts::tr(" is corrupted."));
+        log.problem(CheckTexts::tr("%1 is corrupted.").arg(name));
         return FileVerdict::Failed;
     }
     report.droppedCharacters = loaded.droppedCharacters;
     if (loaded.droppedCharacters > 0)
-        log.append(DroppedCharactersLine(path, loaded.droppedCharacters));
+        log.problem(DroppedCharactersText(path, loaded.droppedCharacters));
     progress.begin(name, lines.count(), fileIndex + 1, int(state.DataFiles.size()));
 
     const HeaderSearch header = FindHeader(lines, state, log);
     switch (header.outcome) {
     case HeaderSearch::Outcome::NoHeader:
-        log.append(problem + CheckTexts::tr(" does not have a header line."));
+        log.problem(CheckTexts::tr("%1 does not have a header line.").arg(name));
         return FileVerdict::Failed;
     case HeaderSearch::Outcome::NoDataLine:
-        log.append(problem + CheckTexts::tr(" has no data line after the header."));
+        log.problem(CheckTexts::tr("%1 has no data line after the header.").arg(name));
         return FileVerdict::Failed;
     case HeaderSearch::Outcome::Found:
         break;
     }
     report.layout = header.layout;
     if (report.layout.ModifierHeadings > MaxModifierColumns)
-        log.append(problem + CheckTexts::tr(" has more than 10 modifier columns; only the first 10 are used."));
+        log.problem(CheckTexts::tr("%1 has more than %2 modifier columns; only the first %2 are used.")
+                        .arg(name, QString::number(MaxModifierColumns)));
     if (const QStringList missing = MissingRequiredColumns(report.layout); !missing.isEmpty()) {
-        log.append(problem + CheckTexts::tr(" has no column for ") + missing.join(QStringLiteral(", ")) +
-                   QLatin1Char('.'));
+        log.problem(CheckTexts::tr("%1 has no column for %2.").arg(name, missing.join(QStringLiteral(", "))));
         return FileVerdict::Failed;
     }
 
@@ -182,14 +181,12 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Stopped;
 
     if (report.invalidTimes > 0)
-        log.append(problem + QLatin1Char(' ') + QString::number(report.invalidTimes) +
-                   CheckTexts::tr(" invalid times."));
+        log.problem(CheckTexts::tr("%1 %2 invalid times.").arg(name, QString::number(report.invalidTimes)));
     if (report.invalidEventTypes > 0)
-        log.append(problem + QLatin1Char(' ') + QString::number(report.invalidEventTypes) +
-                   CheckTexts::tr(" invalid event types."));
+        log.problem(CheckTexts::tr("%1 %2 invalid event types.").arg(name, QString::number(report.invalidEventTypes)));
     if (report.invalidTimes > 0 || report.invalidEventTypes > 0)
         return FileVerdict::Failed;
-    log.append(QStringLiteral("* ") + name + CheckTexts::tr(" is OK"));
+    log.note(CheckTexts::tr("%1 is OK").arg(name));
     return FileVerdict::Ok;
 }
 
@@ -203,7 +200,7 @@ FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const Conversio
         return ValidateFile(lines, fileIndex, state, log, prompter, progress, questions, report, found);
     } catch (const std::bad_alloc &) {
         lines.clear();
-        log.append(TooLargeLine(state.DataFiles.at(fileIndex)));
+        log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
         return FileVerdict::Failed;
     }
 }
@@ -215,7 +212,7 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
 {
     CheckResult result;
     if (state.DataFiles.isEmpty()) {
-        log.append(CheckTexts::tr("*** No files selected to convert."));
+        log.problem(CheckTexts::tr("No files selected to convert."));
         return result;
     }
     result.files.resize(state.DataFiles.size());
@@ -250,7 +247,7 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
     lines.clear();
     progress.finish();
     if (stopped) {
-        log.append(CheckTexts::tr("*** The check was stopped."));
+        log.problem(CheckTexts::tr("The check was stopped."));
         result.stopped = true;
         return result;
     }

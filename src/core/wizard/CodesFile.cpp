@@ -1,7 +1,7 @@
 #include "core/wizard/CodesFile.h"
 
 #include "core/app/FileChecks.h"
-
+#include "core/app/FileMessages.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -13,6 +13,7 @@
 #include "core/wizard/NameCleaning.h"
 #include "core/wizard/WizardTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -23,8 +24,12 @@
 
 namespace {
 
-const QString FormatErrorText = QStringLiteral("Edited codes not restored; file format is not right.");
-const QString NoHeaderQuestion = QStringLiteral("Not Tallowick custom info file. Proceed anyway?");
+// The texts of this file, translated in the context "CodesFile".
+struct CodesFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CodesFile)
+};
+
 
 // The number of code rows below a table's heading row.
 int codeRowCount(const TextTable &table)
@@ -70,7 +75,8 @@ std::optional<CodesLayout> checkLayout(const SourceText &lines, Prompter &prompt
     CodesLayout layout;
     layout.headerLines = 1;
     if (!first.startsWith(QStringView(CodesFileHeader).chopped(1))) {
-        if (prompter.confirm(NoHeaderQuestion) != Prompter::Answer::Yes)
+        const QString question = CodesFileTexts::tr("Not Tallowick custom info file. Proceed anyway?");
+        if (prompter.confirm(question) != Prompter::Answer::Yes)
             return std::nullopt;
         layout.headerLines = 0;
     }
@@ -133,10 +139,10 @@ bool WriteTableFile(const QStringList &lines, const QString &fileName, Prompter 
 {
     QString reason;
     if (!SaveCodesFile(lines, fileName, reason)) {
-        prompter.error(reason + QStringLiteral("; the file is ") + FileNameOnly(fileName));
+        prompter.error(FileProblemText(reason, fileName));
         return false;
     }
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
+    log.note(SavedText(fileName));
     return true;
 }
 
@@ -175,7 +181,7 @@ bool RestoreCodesLines(WizardTables &tables, const SourceText &lines, Prompter &
 {
     const std::optional<CodesLayout> layout = checkLayout(lines, prompter);
     if (!layout) {
-        prompter.error(FormatErrorText);
+        prompter.error(CodesFileTexts::tr("Edited codes not restored; file format is not right."));
         return false;
     }
     qsizetype next = layout->headerLines + 2;
@@ -196,7 +202,7 @@ bool RestoreCodesDevice(WizardTables &tables, QIODevice &device, const QString &
         return false;
     if (!RestoreCodesLines(tables, lines, prompter))
         return false;
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" opened"));
+    log.note(OpenedText(fileName));
     return true;
 }
 
@@ -207,17 +213,17 @@ bool RestoreCodesFile(WizardTables &tables, const QString &fileName, Prompter &p
     // information box instead). It is read whole: a device or a pipe could
     // never end or hang, and no codes file is ever as large as 64 MB.
     if (IsExistingNonRegular(fileName)) {
-        prompter.error(FileNameOnly(fileName) + QStringLiteral(" is not a regular file"));
+        prompter.error(CodesFileTexts::tr("%1 is not a regular file").arg(FileNameOnly(fileName)));
         return false;
     }
     if (QFileInfo(fileName).size() > MaxTableFileSize) {
-        prompter.error(FileNameOnly(fileName) +
-                       QStringLiteral(" is larger than 64 MB, too large for a table of codes or sessions"));
+        prompter.error(CodesFileTexts::tr("%1 is larger than 64 MB, too large for a table of codes or sessions")
+                           .arg(FileNameOnly(fileName)));
         return false;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        prompter.error(file.errorString() + QStringLiteral("; the file is ") + FileNameOnly(fileName));
+        prompter.error(FileProblemText(file.errorString(), fileName));
         return false;
     }
     return RestoreCodesDevice(tables, file, fileName, prompter, log);

@@ -67,9 +67,10 @@ bool CheckUniqueCodes(const WizardTables &tables, Prompter &prompter)
     const QString kinds = DuplicateCodeKinds(tables);
     if (kinds.isEmpty())
         return true;
-    const QString text = QCoreApplication::translate("CheckUniqueCodes", "Edited") + kinds +
-                         QCoreApplication::translate("CheckUniqueCodes",
-                                                     " names are not unqique. Fix (yes) or ignore (no)?");
+    // The kinds come as " Actor Behavior", each with its blank in front.
+    const QString text =
+        QCoreApplication::translate("CheckUniqueCodes", "Edited%1 names are not unqique. Fix (yes) or ignore (no)?")
+            .arg(kinds);
     return prompter.warn(text) != Prompter::Answer::Yes;
 }
 

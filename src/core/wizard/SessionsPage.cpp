@@ -6,7 +6,7 @@
 
 QString FactorHeading(int k)
 {
-    return QCoreApplication::translate("SessionsPage", "Factor#") + QString::number(k);
+    return QCoreApplication::translate("SessionsPage", "Factor#%1").arg(k);
 }
 
 bool ChangeFactorCount(WizardTables &tables, int n, StepDirection direction)

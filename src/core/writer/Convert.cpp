@@ -1,6 +1,7 @@
 #include "core/writer/Convert.h"
 
 #include "core/app/Constants.h"
+#include "core/app/FileMessages.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
@@ -33,7 +34,7 @@ bool convertFileWithin(ConversionRun &run, int f)
         run.Events.clear();
         run.LineBuffer = QString();
         run.log.flush();
-        run.log.append(TooLargeLine(run.state.DataFiles.at(f - 1)));
+        run.log.problem(TooLargeText(run.state.DataFiles.at(f - 1)));
         run.log.flush();
         return false;
     }
@@ -65,7 +66,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     ConversionResult result;
     if (state.ShowConvert) {
         run.log.append(QString());
-        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted data:"));
+        run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted data:"));
     }
     const auto cancelled = [&run] { return run.progress && run.progress->cancelled(); };
     for (int f = 1; f <= state.DataFiles.size(); ++f) {
@@ -96,7 +97,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
 
     if (state.ShowConvert) {
         run.log.append(QString());
-        run.log.append(QCoreApplication::translate("RunConversion", "* Ervix-formatted declaration:"));
+        run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted declaration:"));
     }
     try {
         WriteDeclaration(run, options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp);
@@ -105,7 +106,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         // the file that brought the run over its limit.
         run.OutputLines.clear();
         run.log.flush();
-        run.log.append(TooLargeLine(lastFile(state)));
+        run.log.problem(TooLargeText(lastFile(state)));
         run.log.flush();
         return result;
     }
@@ -151,6 +152,6 @@ ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &c
         prompter.error(error);
         return ConvertOutcome::Stopped;
     }
-    log.append(QStringLiteral("* ") + FileNameOnly(fileName) + QStringLiteral(" saved"));
+    log.note(SavedText(fileName));
     return ConvertOutcome::Saved;
 }

@@ -169,11 +169,11 @@ void TSelectObsWords::OKButtonClick()
         return;
     }
     m_state.WordsAccepted = false;
-    const QString missing = tr("*** Words for Time, Behavior, and Type all need to be specified");
-    const QString howToGoOn = tr("*** Fix or select upper-right hand X to abort");
-    m_log.append(missing);
-    m_log.append(howToGoOn);
-    // The same words in the dialog itself, without the log's "*** " marks.
-    lbRefused->setText(missing.mid(4) + u'\n' + howToGoOn.mid(4));
+    const QString missing = tr("Words for Time, Behavior, and Type all need to be specified");
+    const QString howToGoOn = tr("Fix or select upper-right hand X to abort");
+    m_log.problem(missing);
+    m_log.problem(howToGoOn);
+    // The same words in the dialog itself.
+    lbRefused->setText(missing + u'\n' + howToGoOn);
     lbRefused->show();
 }
