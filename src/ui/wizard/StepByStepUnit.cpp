@@ -251,17 +251,10 @@ QWidget *TStepByStep::buildCodePage(int page, CodeKind kind, const QString &help
 {
     QWidget *panel = buildPanel(page, help);
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
-    if (page == 3) {
+    if (page == 3)
         m_behOptions = addOptionControls(panel, QStringLiteral("Beh"));
-        connect(m_behOptions.roundList, &QComboBox::activated, this, &TStepByStep::BehRoundListSelect);
-        connect(m_behOptions.maxLineList, &QComboBox::activated, this, &TStepByStep::BehMaxLineListSelect);
-        connect(m_behOptions.showConvert, &QCheckBox::clicked, this, &TStepByStep::BehShowConvertCBClick);
-    } else if (page == 4) {
+    else if (page == 4)
         m_modOptions = addOptionControls(panel, QStringLiteral("Mod"));
-        connect(m_modOptions.roundList, &QComboBox::activated, this, &TStepByStep::ModRoundListSelect);
-        connect(m_modOptions.maxLineList, &QComboBox::activated, this, &TStepByStep::ModMaxLineListSelect);
-        connect(m_modOptions.showConvert, &QCheckBox::clicked, this, &TStepByStep::ModShowConvertCBClick);
-    }
     static const char *const names[] = {"", "GridAct", "GridBeh", "GridMod"};
     ABMgrid[size_t(kind)] = makeTableView(QString::fromLatin1(names[size_t(kind)]), m_codeModels[size_t(kind)], panel);
     layout->addWidget(ABMgrid[size_t(kind)], 1);
@@ -305,6 +298,10 @@ TStepByStep::OptionControls TStepByStep::addOptionControls(QWidget *panel, const
     row->addWidget(controls.showConvert);
     row->addStretch();
     static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
+
+    connect(controls.roundList, &QComboBox::activated, this, &TStepByStep::RoundListSelect);
+    connect(controls.maxLineList, &QComboBox::activated, this, &TStepByStep::MaxLineListSelect);
+    connect(controls.showConvert, &QCheckBox::clicked, this, &TStepByStep::ShowConvertCBClick);
     return controls;
 }
 
@@ -533,32 +530,17 @@ bool TStepByStep::eventFilter(QObject *watched, QEvent *event)
 
 // --- Option controls: each stores its choice at once ------------------------
 
-void TStepByStep::BehRoundListSelect(int index)
+void TStepByStep::RoundListSelect(int index)
 {
     m_state.RoundIndex = index;
 }
 
-void TStepByStep::ModRoundListSelect(int index)
-{
-    m_state.RoundIndex = index;
-}
-
-void TStepByStep::BehMaxLineListSelect(int index)
+void TStepByStep::MaxLineListSelect(int index)
 {
     m_state.MaxLineIndex = index;
 }
 
-void TStepByStep::ModMaxLineListSelect(int index)
-{
-    m_state.MaxLineIndex = index;
-}
-
-void TStepByStep::BehShowConvertCBClick(bool checked)
-{
-    m_state.ShowConvert = checked;
-}
-
-void TStepByStep::ModShowConvertCBClick(bool checked)
+void TStepByStep::ShowConvertCBClick(bool checked)
 {
     m_state.ShowConvert = checked;
 }

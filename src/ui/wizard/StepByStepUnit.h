@@ -75,12 +75,10 @@ private slots:
     void IgnoreCommentsCBClick(bool checked);
     void GridFactorNamesDblClick();
 
-    void BehRoundListSelect(int index);
-    void ModRoundListSelect(int index);
-    void BehMaxLineListSelect(int index);
-    void ModMaxLineListSelect(int index);
-    void BehShowConvertCBClick(bool checked);
-    void ModShowConvertCBClick(bool checked);
+    // The option controls of the behavior and modifier pages alike.
+    void RoundListSelect(int index);
+    void MaxLineListSelect(int index);
+    void ShowConvertCBClick(bool checked);
 
 private:
     struct PageButtons {
