@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +40,6 @@ constexpr int StartHeight = 700;
 constexpr int NameColumnWidth = 100;   // columns 0 and 1 of the sessions table and the strip
 constexpr int LinesColumnWidth = 50;   // column 2
 constexpr int FactorColumnWidth = 80;  // every factor column
-constexpr int CodeColumnWidth = 140;   // both columns of a code table
 const char *const TargetPage = "targetPage";
 
 // The widest a column grows to show its texts whole; longer texts are cut
@@ -80,9 +78,6 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
                                      [](int column) { return column == 1 || column >= 3; }, this);
     m_factorNamesModel = new TextTableModel(m_tables.GridFactorNames, TextTableModel::Headings::None,
                                             [](int column) { return column >= 3; }, this);
-    for (const CodeKind kind : CodeKinds)
-        m_codeModels[size_t(kind)] = new TextTableModel(m_tables.ABMgrid(kind), TextTableModel::Headings::FirstRow,
-                                                        [](int column) { return column == 1; }, this);
 
     auto *layout = new QVBoxLayout(this);
     buildMenu();
@@ -92,18 +87,9 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
     layout->addWidget(m_pages);
 
     buildSessionsPage();
-    buildCodePage(2, CodeKind::Actor,
-                  tr("Actor codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col 2. "
-                     "Ervix codes are made by adding Behavior and any Modifier codes to these, so you may want to "
-                     "edit them for brevity. Be sure each is unique."));
-    buildCodePage(3, CodeKind::Behavior,
-                  tr("Beahvior codes from your CSV-TXTtxt files are listed in col 1. A list you can edit is in col "
-                     "2. Ervix codes are made by adding these edited ones to any Actor codes, so you may want to "
-                     "edit them for brevity. Be sure each is unique."));
-    buildCodePage(4, CodeKind::Modifier,
-                  tr("Modifiers from your CSV-TXT files are listed in col 1. A list you can edit is in col 2. Ervix "
-                     "codes are made by adding these edited ones to any Actor + Behavior codes, so you may want to "
-                     "edit them for brevity. Be sure each is unique."));
+    addCodesPanel(CodeKind::Actor, CodesPanel::Options::None);
+    addCodesPanel(CodeKind::Behavior, CodesPanel::Options::Shown);
+    addCodesPanel(CodeKind::Modifier, CodesPanel::Options::Shown);
 
     m_previousDialogParent = m_dialogs.parentWindow();
     m_dialogs.setParentWindow(this);
@@ -247,62 +233,14 @@ QWidget *TStepByStep::buildSessionsPage()
     return panel;
 }
 
-QWidget *TStepByStep::buildCodePage(int page, CodeKind kind, const QString &help)
+void TStepByStep::addCodesPanel(CodeKind kind, CodesPanel::Options options)
 {
-    QWidget *panel = buildPanel(page, help);
-    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
-    if (page == 3)
-        m_behOptions = addOptionControls(panel, QStringLiteral("Beh"));
-    else if (page == 4)
-        m_modOptions = addOptionControls(panel, QStringLiteral("Mod"));
-    static const char *const names[] = {"", "GridAct", "GridBeh", "GridMod"};
-    ABMgrid[size_t(kind)] = makeTableView(QString::fromLatin1(names[size_t(kind)]), m_codeModels[size_t(kind)], panel);
-    layout->addWidget(ABMgrid[size_t(kind)], 1);
-    addButtonRow(page, panel);
-    return panel;
-}
-
-TStepByStep::OptionControls TStepByStep::addOptionControls(QWidget *panel, const QString &prefix)
-{
-    OptionControls controls;
-    auto *row = new QHBoxLayout;
-
-    auto *roundLabel = new QLabel(tr("Round to"), panel);
-    roundLabel->setObjectName(prefix + QStringLiteral("RoundLabel"));
-    controls.roundList = new QComboBox(panel);
-    controls.roundList->setObjectName(prefix + QStringLiteral("RoundList"));
-    controls.roundList->setEditable(false);
-    for (const QString &word : Constants::PrecisionWords)
-        controls.roundList->addItem(word);
-    roundLabel->setBuddy(controls.roundList);
-
-    auto *lineLabel = new QLabel(tr("ERX codes"), panel);
-    lineLabel->setObjectName(prefix + QStringLiteral("ERXLineLabel"));
-    controls.maxLineList = new QComboBox(panel);
-    controls.maxLineList->setObjectName(prefix + QStringLiteral("MaxLineList"));
-    controls.maxLineList->setEditable(false);
-    controls.maxLineList->addItem(tr("1/line"));
-    for (size_t i = 1; i < Constants::MaxLineLengths.size(); ++i)
-        controls.maxLineList->addItem(QString::number(Constants::MaxLineLengths[i]));
-    lineLabel->setBuddy(controls.maxLineList);
-
-    controls.showConvert = new QCheckBox(tr("Display"), panel);
-    controls.showConvert->setObjectName(prefix + QStringLiteral("ShowConvertCB"));
-
-    row->addWidget(roundLabel);
-    row->addWidget(controls.roundList);
-    row->addSpacing(12);
-    row->addWidget(lineLabel);
-    row->addWidget(controls.maxLineList);
-    row->addSpacing(12);
-    row->addWidget(controls.showConvert);
-    row->addStretch();
-    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
-
-    connect(controls.roundList, &QComboBox::activated, this, &TStepByStep::RoundListSelect);
-    connect(controls.maxLineList, &QComboBox::activated, this, &TStepByStep::MaxLineListSelect);
-    connect(controls.showConvert, &QCheckBox::clicked, this, &TStepByStep::ShowConvertCBClick);
-    return controls;
+    auto *panel = new CodesPanel(kind, options, m_tables, m_state, m_pages);
+    m_codes[size_t(kind)] = panel;
+    SABMpanel[size_t(panel->page())] = panel;
+    m_pages->addWidget(panel);
+    m_buttons[size_t(panel->page())] = panel->buttons();
+    connectButtons(panel->page());
 }
 
 void TStepByStep::addButtonRow(int page, QWidget *panel)
@@ -321,11 +259,17 @@ void TStepByStep::addButtonRow(int page, QWidget *panel)
     buttons.back = makeButton(QStringLiteral("Back"), tr("&Back"));
     buttons.next = makeButton(QStringLiteral("Next"), tr("&Next"));
     buttons.finish = makeButton(QStringLiteral("Finish"), tr("C&onvert"));
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
+    connectButtons(page);
+}
+
+void TStepByStep::connectButtons(int page)
+{
+    const PageButtons &buttons = m_buttons[size_t(page)];
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
     connect(buttons.back, &QPushButton::clicked, this, &TStepByStep::BackClick);
     connect(buttons.next, &QPushButton::clicked, this, &TStepByStep::NextClick);
     connect(buttons.finish, &QPushButton::clicked, ActFinish, &QAction::trigger);
-    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
 }
 
 void TStepByStep::FormCreate()
@@ -344,29 +288,14 @@ void TStepByStep::FormCreate()
         view->setColumnWidth(1, NameColumnWidth);
         view->setColumnWidth(2, LinesColumnWidth);
     }
-    for (const CodeKind kind : CodeKinds) {
-        auto *view = static_cast<GridView *>(ABMgrid[size_t(kind)]);
-        view->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
-        for (int column : {0, 1})
-            view->setColumnWidth(column, view->neededWidth(column, CodeColumnWidth, WidestColumn(CodeColumnWidth)));
-    }
+    for (const CodeKind kind : CodeKinds)
+        m_codes[size_t(kind)]->setUp();
     fitSessionColumns(0, m_unitModel->columnCount() - 1);
 
     setPageTargets();
     ShowPage(1);
     GridFactorNames->hide();
-    for (const CodeKind kind : CodeKinds) {
-        const QModelIndex first = m_codeModels[size_t(kind)]->cellIndex(1, 1);
-        if (first.isValid())
-            ABMgrid[size_t(kind)]->setCurrentIndex(first);
-    }
     FileConverted = false;
-
-    for (const OptionControls *controls : {&m_behOptions, &m_modOptions}) {
-        controls->roundList->setCurrentIndex(m_state.RoundIndex);
-        controls->maxLineList->setCurrentIndex(m_state.MaxLineIndex);
-        controls->showConvert->setChecked(m_state.ShowConvert);
-    }
 }
 
 void TStepByStep::setPageTargets()
@@ -419,13 +348,15 @@ void TStepByStep::refreshTables()
     m_unitModel->refresh();
     m_factorNamesModel->refresh();
     for (const CodeKind kind : CodeKinds)
-        m_codeModels[size_t(kind)]->refresh();
+        m_codes[size_t(kind)]->refresh();
 }
 
 void TStepByStep::commitOpenEdits()
 {
-    for (QTableView *view : {GridUnit, GridFactorNames, ABMgrid[1], ABMgrid[2], ABMgrid[3]})
+    for (QTableView *view : {GridUnit, GridFactorNames})
         static_cast<GridView *>(view)->commitEdit();
+    for (const CodeKind kind : CodeKinds)
+        m_codes[size_t(kind)]->commitEdit();
 }
 
 // --- Sessions and factors -------------------------------------------------
@@ -526,23 +457,6 @@ bool TStepByStep::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_factorNamesViewport && event->type() == QEvent::MouseButtonDblClick)
         GridFactorNamesDblClick();
     return QDialog::eventFilter(watched, event);
-}
-
-// --- Option controls: each stores its choice at once ------------------------
-
-void TStepByStep::RoundListSelect(int index)
-{
-    m_state.RoundIndex = index;
-}
-
-void TStepByStep::MaxLineListSelect(int index)
-{
-    m_state.MaxLineIndex = index;
-}
-
-void TStepByStep::ShowConvertCBClick(bool checked)
-{
-    m_state.ShowConvert = checked;
 }
 
 // --- Commands ---------------------------------------------------------------

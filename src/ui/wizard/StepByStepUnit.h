@@ -2,6 +2,7 @@
 
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/WizardTables.h"
+#include "ui/wizard/CodesPanel.h"
 
 #include <QDialog>
 
@@ -11,7 +12,6 @@ class Dialogs;
 class Log;
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -75,31 +75,16 @@ private slots:
     void IgnoreCommentsCBClick(bool checked);
     void GridFactorNamesDblClick();
 
-    // The option controls of the behavior and modifier pages alike.
-    void RoundListSelect(int index);
-    void MaxLineListSelect(int index);
-    void ShowConvertCBClick(bool checked);
-
 private:
-    struct PageButtons {
-        QPushButton *cancel = nullptr;
-        QPushButton *back = nullptr;
-        QPushButton *next = nullptr;
-        QPushButton *finish = nullptr;
-    };
-    struct OptionControls {
-        QComboBox *roundList = nullptr;
-        QComboBox *maxLineList = nullptr;
-        QCheckBox *showConvert = nullptr;
-    };
+    using PageButtons = WizardPanel::Buttons;
 
     void buildMenu();
     QMenuBar *menuBar() const;
     QWidget *buildSessionsPage();
-    QWidget *buildCodePage(int page, CodeKind kind, const QString &help);
+    void addCodesPanel(CodeKind kind, CodesPanel::Options options);
     QWidget *buildPanel(int page, const QString &help);
     void addButtonRow(int page, QWidget *panel);
-    OptionControls addOptionControls(QWidget *panel, const QString &prefix);
+    void connectButtons(int page);
     QTableView *makeTableView(const QString &objectName, TextTableModel *model, QWidget *parent);
 
     void FormCreate();
@@ -144,16 +129,13 @@ private:
 
     TextTableModel *m_unitModel = nullptr;
     TextTableModel *m_factorNamesModel = nullptr;
-    std::array<TextTableModel *, 4> m_codeModels{}; // 1..3, as ABMgrid
     QTableView *GridUnit = nullptr;
     QTableView *GridFactorNames = nullptr;
     QObject *m_factorNamesViewport = nullptr; // watched for double clicks
-    std::array<QTableView *, 4> ABMgrid{};          // 1..3: GridAct, GridBeh, GridMod
+    std::array<CodesPanel *, 4> m_codes{};          // 1..3, by CodeKind
 
     QPushButton *ButtonFileUnit = nullptr;
     QPushButton *ButtonFileUnitAdd = nullptr;
     QSpinBox *udNFacs = nullptr;
     QCheckBox *IgnoreCommentsCB = nullptr;
-    OptionControls m_behOptions;
-    OptionControls m_modOptions;
 };

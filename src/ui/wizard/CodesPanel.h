@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/wizard/WizardTables.h"
+#include "ui/wizard/WizardPanel.h"
+
+class GridView;
+class QCheckBox;
+class QComboBox;
+class TextTableModel;
+struct ConversionState;
+
+// A page of edited codes: page 2 actors, page 3 behaviors, page 4
+// modifiers. Its table lists each code as found beside its edited code,
+// which the user may change. The behavior and modifier pages also offer the
+// output options (rounding, codes per line, display), each stored in the
+// settings as soon as it is chosen.
+class CodesPanel : public WizardPanel
+{
+    Q_OBJECT
+public:
+    enum class Options { None, Shown };
+
+    // `tables` and `state` must outlive the panel.
+    CodesPanel(CodeKind kind, Options options, WizardTables &tables, ConversionState &state, QWidget *parent);
+
+    // Once the tables are filled: the columns get the width their texts
+    // need, the first edited code becomes current, and the options show the
+    // settings.
+    void setUp();
+    // Shows the table again after core code changed it.
+    void refresh();
+    // Ends a cell edit in progress, storing its text.
+    void commitEdit();
+
+private slots:
+    void RoundListSelect(int index);
+    void MaxLineListSelect(int index);
+    void ShowConvertCBClick(bool checked);
+
+private:
+    void addOptionControls(const QString &prefix);
+
+    ConversionState &m_state;
+    TextTableModel *m_model = nullptr;
+    GridView *m_grid = nullptr;
+    // Only with Options::Shown.
+    QComboBox *m_roundList = nullptr;
+    QComboBox *m_maxLineList = nullptr;
+    QCheckBox *m_showConvert = nullptr;
+};

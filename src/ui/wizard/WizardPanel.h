@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class GridView;
+class QAbstractItemModel;
+class QPushButton;
+class QVBoxLayout;
+
+// What every page of the wizard has: its help text at the top, its controls
+// and tables below, and a row of Cancel, Back, Next and Convert at the
+// bottom. The pages edit; the dialog leads from page to page through the
+// buttons and converts.
+class WizardPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Buttons {
+        QPushButton *cancel = nullptr;
+        QPushButton *back = nullptr;
+        QPushButton *next = nullptr;
+        QPushButton *finish = nullptr;
+    };
+
+    // 1 to 4.
+    int page() const { return m_page; }
+    const Buttons &buttons() const { return m_buttons; }
+
+protected:
+    // The panel is named "Panel<page>" and its help label "Help<page>".
+    WizardPanel(int page, const QString &help, QWidget *parent);
+
+    QVBoxLayout *pageLayout() const { return m_layout; }
+    // A table of the page over `model`, with the settings all wizard tables
+    // share; the caller places it.
+    GridView *makeTableView(const QString &objectName, QAbstractItemModel *model);
+    // Puts the button row under what the page has built. Each page calls it
+    // last, so that the buttons also come last in the order Tab walks.
+    void addButtonRow();
+
+    // The widest a column grows to show its texts whole; longer texts are
+    // cut and show in full as the cell's tooltip.
+    static int widestColumn(int startWidth);
+
+private:
+    int m_page;
+    QVBoxLayout *m_layout = nullptr;
+    Buttons m_buttons;
+};
