@@ -42,22 +42,12 @@ public:
     static QLocale collationLocale();
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return size_t(HashText(s)); }
-        size_t operator()(const QString &s) const noexcept { return size_t(HashText(s)); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
-
     // The sorted list, with every text added so far merged in.
     const QStringList &sorted() const;
 
     mutable QStringList m_sorted;
     mutable QStringList m_unsorted; // added since the list was last sorted
-    std::unordered_set<QString, Hash, Equal> m_seen;
+    std::unordered_set<QString, TextHash, TextEqual> m_seen;
     QCollator m_collator;
 };
 

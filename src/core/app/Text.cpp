@@ -17,23 +17,32 @@ quint64 Mix(quint64 h, quint64 multiplier)
 
 } // namespace
 
+// Half of qHash's time a field (bench_hash); tst_sharedstate hashText: every unit counts, a view hashes as its copy.
 quint64 HashText(QStringView text, quint64 seed)
 {
     const char16_t *p = text.utf16();
-    qsizetype units = text.size();
-    quint64 h = seed + quint64(units) * 0x9E3779B97F4A7C15ULL;
-    for (; units >= 4; units -= 4, p += 4) {
-        quint64 word;
-        std::memcpy(&word, p, sizeof word);
-        h = Mix(h ^ word, 0xBF58476D1CE4E5B9ULL);
+    const qsizetype units = text.size();
+    // One more than the length: Mix keeps 0 at 0, and an empty text must
+    // still change the seed.
+    quint64 h = quint64(units + 1) * 0x9E3779B97F4A7C15ULL;
+    quint64 word;
+    if (units >= 4) {
+        // Four units a step; the last step reads the last four units, which
+        // may overlap the step before, so that no unit is read one by one.
+        const char16_t *last = p + units - 4;
+        for (; p < last; p += 4) {
+            std::memcpy(&word, p, sizeof word);
+            h = Mix(h ^ word, 0xBF58476D1CE4E5B9ULL);
+        }
+        std::memcpy(&word, last, sizeof word);
+    } else {
+        // One to three units: the first, middle and last hold them all.
+        word = units == 0 ? 0 : quint64(p[0]) | quint64(p[units / 2]) << 16 | quint64(p[units - 1]) << 32;
     }
-    if (units > 0) {
-        quint64 word = 0;
-        for (qsizetype i = 0; i < units; ++i)
-            word |= quint64(p[i]) << (16 * i);
-        h = Mix(h ^ word, 0x94D049BB133111EBULL);
-    }
-    return Mix(h, 0xBF58476D1CE4E5B9ULL);
+    h = Mix(h ^ word, 0x94D049BB133111EBULL);
+    // The seed comes in at the last step only: the texts of a chain are
+    // hashed side by side, each waiting on the one before for one step.
+    return Mix(h ^ seed, 0xBF58476D1CE4E5B9ULL);
 }
 
 QString LowerAscii(QStringView text)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
+
 // Lower-casing as every matching rule of the program does it: only the
 // letters 'A' to 'Z' change; every other character stays as it is.
 QString LowerAscii(QStringView text);
@@ -11,7 +13,23 @@ QString LowerAscii(QStringView text);
 // values), eight bytes a step: far cheaper on a few characters than Qt's
 // general routine, whose start-up costs more than such a text. Not meant
 // to resist chosen collisions; `seed` chains the hashes of several texts.
+// Every table of texts in the core hashes with it (TextHash below, LineKinds).
 quint64 HashText(QStringView text, quint64 seed = 0);
+
+// HashText and plain equality for standard containers keyed by QString that
+// are looked up with a QStringView, so that a field of a line is looked up
+// without a copy.
+struct TextHash
+{
+    using is_transparent = void;
+    size_t operator()(QStringView text) const noexcept { return size_t(HashText(text)); }
+};
+
+struct TextEqual
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
 
 // The local date and time as the user's regional settings write them: the
 // short date, a blank and the long time. It dates the .erx file and the

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr quint64 HashStart = 14695981039346656037ULL;
-
 void appendLength(QString &key, qsizetype length)
 {
     key.append(QChar(char16_t(length & 0xFFFF)));
@@ -22,7 +20,7 @@ void LineKinds::Parts::add(QStringView text)
     // Each part is hashed whole (far faster than a step per character) with
     // the hash of the parts before it as its seed, so that the same texts cut
     // into parts differently hash differently.
-    hash = HashText(text, count == 0 ? HashStart : hash);
+    hash = HashText(text, hash);
     part[count++] = {text.utf16(), text.size()};
 }
 

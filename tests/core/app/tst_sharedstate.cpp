@@ -26,6 +26,8 @@ private slots:
     void fileNameOnly_data();
     void fileNameOnly();
     void lowerAscii();
+    void hashText_data();
+    void hashText();
 
     void settingsDefaults();
     void settingsStored_data();
@@ -134,6 +136,39 @@ void TestSharedState::fileNameOnly()
 void TestSharedState::lowerAscii()
 {
     QCOMPARE(LowerAscii(u"Time_RELATIVE \u00c9T\u00c4"), QString::fromUtf16(u"time_relative \u00c9t\u00c4"));
+}
+
+void TestSharedState::hashText_data()
+{
+    QTest::addColumn<QString>("text");
+    // Lengths around the four units that HashText reads at a time.
+    for (const char *text : {"", "a", "ab", "abc", "abcd", "abcde", "Child 1", "abcdefgh", "abcdefghi",
+                             "Impatient behavior"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+    QTest::newRow("beyond Latin-1") << QString::fromUtf16(u"\u0142\u20ac\u00e9x\U0001F600");
+}
+
+// The hash of a text depends on every unit of it and on nothing beside it:
+// a view inside a longer text hashes as a copy of it does, and changing any
+// one unit, or adding one, changes the hash. Chained as LineKinds chains the
+// fields of a line, the text cut in two at each place hashes differently.
+void TestSharedState::hashText()
+{
+    QFETCH(QString, text);
+    const quint64 hash = HashText(text);
+    const QString around = QStringLiteral("\u00ff") + text + QStringLiteral("#####");
+    QCOMPARE(HashText(QStringView(around).mid(1, text.size())), hash);
+    QVERIFY(HashText(text + u'a') != hash);
+    QVERIFY(HashText(text, hash) != hash);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString changed = text;
+        changed[i] = QChar(char16_t(changed[i].unicode() ^ 0x100));
+        QVERIFY2(HashText(changed) != hash, qPrintable(QStringLiteral("unit %1 unread").arg(i)));
+    }
+    QSet<quint64> cuts;
+    for (qsizetype at = 0; at <= text.size(); ++at)
+        cuts.insert(HashText(QStringView(text).mid(at), HashText(QStringView(text).left(at))));
+    QCOMPARE(cuts.size(), text.size() + 1);
 }
 
 void TestSharedState::settingsDefaults()
