@@ -1,24 +1,19 @@
 #pragma once
 
-#include "core/wizard/SessionsPage.h"
 #include "core/wizard/WizardTables.h"
-#include "ui/wizard/CodesPanel.h"
 
 #include <QDialog>
 
 #include <array>
 
+class CodesPanel;
 class Dialogs;
 class Log;
 class QAction;
-class QCheckBox;
-class QLabel;
 class QMenuBar;
-class QPushButton;
-class QSpinBox;
 class QStackedWidget;
-class QTableView;
-class TextTableModel;
+class SessionsPanel;
+class WizardPanel;
 struct ConversionState;
 struct Inventories;
 
@@ -26,7 +21,9 @@ struct Inventories;
 // the edited codes before converting: page 1 sessions and factors, page 2
 // actors, page 3 behaviors, page 4 modifiers. Its tables (`tables()`) are the
 // store that the writer and the edited-codes file read; the views show them
-// and write every edit straight back.
+// and write every edit straight back. Each page is a panel of its own
+// (SessionsPanel, CodesPanel); the dialog holds the menu and the tables,
+// leads from page to page and converts.
 class TStepByStep : public QDialog
 {
     Q_OBJECT
@@ -57,7 +54,6 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void ActOpenExecute();
@@ -69,30 +65,14 @@ private slots:
     void BackClick();
     void NextClick();
 
-    void ButtonFileUnitClick();
-    void ButtonFileUnitAddClick();
-    void udNFacsValueChanged(int n);
-    void IgnoreCommentsCBClick(bool checked);
-    void GridFactorNamesDblClick();
-
 private:
-    using PageButtons = WizardPanel::Buttons;
-
     void buildMenu();
     QMenuBar *menuBar() const;
-    QWidget *buildSessionsPage();
-    void addCodesPanel(CodeKind kind, CodesPanel::Options options);
-    QWidget *buildPanel(int page, const QString &help);
-    void addButtonRow(int page, QWidget *panel);
-    void connectButtons(int page);
-    QTableView *makeTableView(const QString &objectName, TextTableModel *model, QWidget *parent);
+    // Puts `panel` on the stack and wires its buttons.
+    void addPanel(WizardPanel *panel);
 
     void FormCreate();
     void setPageTargets();
-    // Applies one step of the factor count to the tables and the page.
-    void udNFacsChangingEx(int n, StepDirection direction);
-    void FitWidth();
-    void fitSessionColumns(int first, int last);
     // True when the window may close: converted, or the user said Yes.
     bool FormCloseQuery();
     // The conversion itself; false keeps the wizard open (a cancelled save,
@@ -124,18 +104,7 @@ private:
     QAction *ActFinish = nullptr;
 
     QStackedWidget *m_pages = nullptr;
-    std::array<QWidget *, 5> SABMpanel{};          // 1..4
-    std::array<PageButtons, 5> m_buttons{};        // 1..4
-
-    TextTableModel *m_unitModel = nullptr;
-    TextTableModel *m_factorNamesModel = nullptr;
-    QTableView *GridUnit = nullptr;
-    QTableView *GridFactorNames = nullptr;
-    QObject *m_factorNamesViewport = nullptr; // watched for double clicks
-    std::array<CodesPanel *, 4> m_codes{};          // 1..3, by CodeKind
-
-    QPushButton *ButtonFileUnit = nullptr;
-    QPushButton *ButtonFileUnitAdd = nullptr;
-    QSpinBox *udNFacs = nullptr;
-    QCheckBox *IgnoreCommentsCB = nullptr;
+    std::array<WizardPanel *, 5> SABMpanel{}; // 1..4
+    SessionsPanel *m_sessions = nullptr;
+    std::array<CodesPanel *, 4> m_codes{};    // 1..3, by CodeKind
 };
