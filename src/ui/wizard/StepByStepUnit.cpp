@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,17 +42,16 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
     auto *layout = new QVBoxLayout(this);
     buildMenu();
     layout->setMenuBar(menuBar());
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("Pages"));
-    layout->addWidget(m_pages);
+    m_pages.setObjectName(QStringLiteral("Pages"));
+    layout->addWidget(&m_pages);
 
     // The pages are made in their order, which is also the order Tab walks.
-    m_sessions = new SessionsPanel(m_tables, m_state, m_pages);
+    m_sessions = new SessionsPanel(m_tables, m_state, &m_pages);
     connect(m_sessions, &SessionsPanel::aboutToChangeTables, this, &TStepByStep::commitOpenEdits);
     addPanel(m_sessions);
     for (const CodeKind kind : CodeKinds) {
         const auto options = kind == CodeKind::Actor ? CodesPanel::Options::None : CodesPanel::Options::Shown;
-        m_codes[size_t(kind)] = new CodesPanel(kind, options, m_tables, m_state, m_pages);
+        m_codes[size_t(kind)] = new CodesPanel(kind, options, m_tables, m_state, &m_pages);
         addPanel(m_codes[size_t(kind)]);
     }
 
@@ -64,9 +62,6 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
 
 TStepByStep::~TStepByStep()
 {
-    // The views ask their models for cells until they are gone, and the
-    // tables die before the base class deletes its children.
-    delete m_pages;
     m_dialogs.setParentWindow(m_previousDialogParent);
 }
 
@@ -108,7 +103,7 @@ void TStepByStep::buildMenu()
 void TStepByStep::addPanel(WizardPanel *panel)
 {
     SABMpanel[size_t(panel->page())] = panel;
-    m_pages->addWidget(panel);
+    m_pages.addWidget(panel);
     const WizardPanel::Buttons &buttons = panel->buttons();
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
     connect(buttons.back, &QPushButton::clicked, this, &TStepByStep::BackClick);
@@ -164,7 +159,7 @@ void TStepByStep::ShowPage(int page)
     if (page < 1 || page > 4)
         return;
     m_page = page;
-    m_pages->setCurrentWidget(SABMpanel[size_t(page)]);
+    m_pages.setCurrentWidget(SABMpanel[size_t(page)]);
     setWindowTitle(Constants::PageCaptions[size_t(page)]);
 }
 

@@ -3,6 +3,7 @@
 #include "core/wizard/WizardTables.h"
 
 #include <QDialog>
+#include <QStackedWidget>
 
 #include <array>
 
@@ -11,7 +12,6 @@ class Dialogs;
 class Log;
 class QAction;
 class QMenuBar;
-class QStackedWidget;
 class SessionsPanel;
 class WizardPanel;
 struct ConversionState;
@@ -103,8 +103,10 @@ private:
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;
 
-    QStackedWidget *m_pages = nullptr;
-    std::array<WizardPanel *, 5> SABMpanel{}; // 1..4
+    // Declared after m_tables, so that the pages, with the models and views
+    // that show the tables, are destroyed while the tables still exist.
+    QStackedWidget m_pages;
+    std::array<WizardPanel *, 5> SABMpanel{}; // 1..4, owned by m_pages
     SessionsPanel *m_sessions = nullptr;
     std::array<CodesPanel *, 4> m_codes{};    // 1..3, by CodeKind
 };
