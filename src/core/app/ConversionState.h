@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Constants.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +32,10 @@ enum EventTypeWord { EventStart = 1, EventStop = 2, EventPoint = 3 };
 // Arrays indexed by role or word number are 1-based, as the roles are.
 struct ConversionState
 {
-    // Settings (stored; BadChar derived from BadCharIndex).
+    // Settings (stored; BadChar derived from BadCharIndex). These
+    // initial values are the defaults of a missing or malformed setting.
     int BadCharIndex = 0;
-    QString BadChar = QStringLiteral("~");
+    QString BadChar = Constants::ReplacementChars[0];
     QString BlankSep = QStringLiteral("_");
     QString SessionSep = QStringLiteral("_");
     QString CodeSep = QStringLiteral("_");

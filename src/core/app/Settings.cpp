@@ -9,7 +9,7 @@ namespace {
 
 const QString Section = QStringLiteral("Tallowick");
 
-// The stored values, their names and defaults, in the order they are read.
+// The names of the stored values, in the order they are read.
 namespace Key {
 const QString BadCharX = QStringLiteral("BadCharX");
 const QString BSC = QStringLiteral("BSC");
@@ -66,14 +66,16 @@ std::unique_ptr<QSettings> OpenSettingsStore()
 
 void LoadSettings(ConversionState &state, QSettings &store)
 {
+    // The defaults are those of a new ConversionState.
+    const ConversionState defaults;
     store.beginGroup(Section);
-    state.BadCharIndex = readIndex(store, Key::BadCharX, 0, Constants::MaxBadCharIndex);
-    state.BlankSep = readSeparator(store, Key::BSC, QStringLiteral("_"));
-    state.SessionSep = readSeparator(store, Key::USC, QStringLiteral("_"));
-    state.CodeSep = readSeparator(store, Key::SSC, QStringLiteral("_"));
-    state.RoundIndex = readIndex(store, Key::RoundX, 0, Constants::MaxRoundIndex);
-    state.MaxLineIndex = readIndex(store, Key::MAX, 0, Constants::MaxMaxLineIndex);
-    state.ShowConvert = readIndex(store, Key::ShowConvert, 0, 1) == 1;
+    state.BadCharIndex = readIndex(store, Key::BadCharX, defaults.BadCharIndex, Constants::MaxBadCharIndex);
+    state.BlankSep = readSeparator(store, Key::BSC, defaults.BlankSep);
+    state.SessionSep = readSeparator(store, Key::USC, defaults.SessionSep);
+    state.CodeSep = readSeparator(store, Key::SSC, defaults.CodeSep);
+    state.RoundIndex = readIndex(store, Key::RoundX, defaults.RoundIndex, Constants::MaxRoundIndex);
+    state.MaxLineIndex = readIndex(store, Key::MAX, defaults.MaxLineIndex, Constants::MaxMaxLineIndex);
+    state.ShowConvert = readIndex(store, Key::ShowConvert, defaults.ShowConvert ? 1 : 0, 1) == 1;
     store.endGroup();
     state.BadChar = Constants::ReplacementChars[state.BadCharIndex];
 }
