@@ -14,6 +14,8 @@ private slots:
     void entriesPastCountAreEmptied();
     void tabRulesAlone_data();
     void tabRulesAlone();
+    void scanMatchesRules_data();
+    void scanMatchesRules();
 };
 
 namespace {
@@ -167,6 +169,39 @@ void TestFieldSplitter::tabRulesAlone()
         const QString expected = i <= fields.size() ? fields[i - 1] : QStringLiteral("f%1").arg(i);
         QCOMPARE(result.text(i), expected);
     }
+}
+
+void TestFieldSplitter::scanMatchesRules_data()
+{
+    QTest::addColumn<QString>("line");
+
+    // SplitFields scans eight units at a time for commas, tabs and quotes;
+    // separators are put on both sides of those steps and in the tail after them.
+    QTest::newRow("commas at the ends of a step") << QStringLiteral("abcdefg,h,ijklmno,p");
+    QTest::newRow("only commas") << QString(17, u',');
+    QTest::newRow("comma as the last unit of a step") << QStringLiteral("abcdefg,");
+    QTest::newRow("tab in the tail") << QStringLiteral("abc,efghijklmnop\ty");
+    QTest::newRow("tab in a step") << QStringLiteral("abc\tdefghijkl,m");
+    QTest::newRow("quote in the tail") << QStringLiteral("abcdefgh,\"i,j\"");
+    QTest::newRow("quote in a step") << QStringLiteral("a,\"b,c\",defghijklmn");
+    // Units whose low byte is a comma, a tab or a quote are none of them.
+    QTest::newRow("look-alike units") << QString::fromUtf16(u"\u012c,\u2c00\u0909\u0122,\u2c2c\u2222\u0109,z");
+    QTest::newRow("more commas than fields") << QString(64, u',') + QStringLiteral("end");
+}
+
+// The scan of the usual line (no tab, no quote) cuts it as the full comma
+// and tab rules do; lines with a tab or a quote are left to those rules.
+void TestFieldSplitter::scanMatchesRules()
+{
+    QFETCH(QString, line);
+
+    Fields fast;
+    NullLog log;
+    const int count = SplitFields(line, fast, log);
+    Fields plain;
+    QCOMPARE(count, line.contains(u'\t') ? SplitTabFields(line, plain) : SplitCsvFields(line, plain));
+    for (int i = 1; i <= MaxFields; ++i)
+        QCOMPARE(fast[i], plain[i]);
 }
 
 QTEST_GUILESS_MAIN(TestFieldSplitter)

@@ -23,6 +23,11 @@ void TestSourceText::roundTrip_data()
     QTest::newRow("Latin-1") << QStringList{"caf\u00e9", "a\tb", QString(QChar(0)) + u'x'};
     QTest::newRow("beyond Latin-1 after Latin-1 lines") << QStringList{"a", "\u0142\u20ac", "", "\u00e9"};
     QTest::newRow("astral") << QStringList{QStringLiteral("\U0001F600"), "b"};
+    // Six megabytes: the store grows past the size from which it asks for huge pages.
+    QStringList large;
+    for (int n = 0; n < 3000; ++n)
+        large.append(QString(2000, QChar(u'a' + n % 26)) + QString::number(n));
+    QTest::newRow("larger than huge pages") << large;
 }
 
 void TestSourceText::roundTrip()
