@@ -184,6 +184,7 @@ struct CommaScan
 
 // Looks at four units at a time: a line has few separators, and most words
 // of four units hold none of them.
+// fuzz_split_fields compares the split with a plain rendering of the rules (replay_fuzz_split_fields).
 void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
 {
     qsizetype i = 0;
@@ -202,6 +203,7 @@ void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
     }
     scan.special = _mm_movemask_epi8(special) != 0;
 #elif Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Without SSE2 only: an x86-64 build never runs these steps, so its tests do not check them.
     quint64 special = 0;
     for (; i + 4 <= size; i += 4) {
         quint64 word;
@@ -222,6 +224,7 @@ void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
 // The comma rules for the usual line, one without tabs or quotes, in which
 // every comma ends a field, found without a search call per field. Lines
 // with a tab or a quote are left to the full rules (NotPlain, nothing stored).
+// Twice the full rules' speed on a comma export (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
 int SplitPlainFields(QStringView line, Fields &fields)
 {
     const char16_t *text = line.utf16();

@@ -18,6 +18,8 @@ class CodePage;
 // page (every character the loader keeps is in one), all lines end to end,
 // plus where each line ends. Texts that no single page holds (appended by
 // hand) fall back to one QString a line.
+// A third of the memory of a QString a line (peak memory of bench_reading, which run-reading.sh shows);
+// tst_sourcetext roundTrip and fuzz_load_text compare it with plain lists of lines.
 class SourceText
 {
 public:

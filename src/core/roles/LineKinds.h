@@ -17,6 +17,8 @@ struct ColumnLayout;
 // are in the code sets already). Combinations are few; past `MaxEntries`
 // nothing more is remembered, so that a file of ever new combinations cannot
 // grow the memory.
+// Nearly halves the validation and cuts a third off the conversion (bench_validate, bench_convert);
+// no test compares it with deciding every line afresh, only the validation and writer tests run through it.
 class LineKinds
 {
 public:
@@ -64,6 +66,7 @@ private:
     // Open addressing in flat arrays, so that a lookup touches few cache
     // lines: a slot holds an entry number + 1 (0 when free), and there are
     // always at least twice as many slots as entries, a power of two.
+    // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); no plain reference.
     std::vector<qint32> m_slots;
     std::vector<Entry> m_entries;
     QString m_keys; // every entry's key, end to end

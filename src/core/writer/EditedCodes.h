@@ -13,6 +13,8 @@ QString LookupEdited(QStringView code, const TextTable &table);
 
 // LookupEdited for every line of a conversion: the table's rows are read
 // once into a hash, the first row of a code winning as in LookupEdited.
+// One probe, not a walk down thousands of rows, for each new kind of line (LineKinds remembers the rest,
+// so bench_convert's few kinds do not show it); tst_writer lookupEdited compares it with LookupEdited.
 class EditedCodeIndex
 {
 public:
