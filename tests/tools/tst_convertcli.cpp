@@ -32,6 +32,7 @@ private slots:
     void sameFileAsWizard();
     void validationFailureWritesNothing();
     void checkWritesNothing();
+    void pairingProblemsOnStandardError();
     void showEchoesConversion();
     void sessionTableRoundTrip();
     void sessionTableMismatch_data();
@@ -443,14 +444,37 @@ void TestConvertCli::validationFailureWritesNothing()
     const Outcome outcome = fixture->run({good, bad, QStringLiteral("-o"), QStringLiteral("out.erx")});
     QCOMPARE(outcome.exitCode, 1);
     // Every file is checked and reported before the run stops.
-    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "*** bad-values.csv 1 invalid times.",
-                                            "*** bad-values.csv 1 invalid event types."}));
+    QCOMPARE(outcome.errLines,
+             (QStringList{"* visits.csv is OK", "*** bad-values.csv 1 invalid times.", "    line 3: time \"soon\"",
+                          "*** bad-values.csv 1 invalid event types.", "    line 4: event type \"Shout\""}));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("out.erx"))));
 
     const Outcome missing = fixture->run({fixture->path(QStringLiteral("absent.csv"))});
     QCOMPARE(missing.exitCode, 1);
     QCOMPARE(missing.errLines.last(), QStringLiteral("*** absent.csv is corrupted."));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("absent.erx"))));
+}
+
+void TestConvertCli::pairingProblemsOnStandardError()
+{
+    const QString path = fixture->path(QStringLiteral("pairs.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Time_Relative,Observation,Behavior,Type\n1.0,A,Feed,State start,\n2.0,A,Call,State stop\n");
+    file.close();
+
+    // The check alone never pairs.
+    const Outcome checked = fixture->run({QStringLiteral("--check"), path});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.errLines, QStringList{"* pairs.csv is OK"});
+
+    const Outcome converted = fixture->run({path, QStringLiteral("-o"), QStringLiteral("out.erx")});
+    QCOMPARE(converted.exitCode, 0);
+    QCOMPARE(converted.errLines,
+             (QStringList{"* pairs.csv is OK",
+                          "*** pairs.csv line 2: Feed starts at 0:1 and is never stopped; it ends with the session "
+                          "at 0:2.",
+                          "*** pairs.csv line 3: Call stops at 0:2 but had not started.", "* out.erx saved"}));
 }
 
 void TestConvertCli::checkWritesNothing()

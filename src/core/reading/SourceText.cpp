@@ -3,7 +3,9 @@
 #include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 SourceText::SourceText()
     : m_page(&CodePage::latin1())
@@ -47,6 +49,7 @@ void SourceText::clear()
     m_wideLines.clear();
     m_wide = false;
     m_page = &CodePage::latin1();
+    m_shifts = QList<Shift>();
 }
 
 void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
@@ -58,6 +61,7 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     m_wideLines.clear();
     m_wide = false;
     m_page = &page;
+    m_shifts.clear();
     if (expectedBytes > m_bytes.size())
         growStore(expectedBytes);
 }
@@ -162,4 +166,22 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
         m_ends[i] = write;
     }
     m_size = write;
+}
+
+qsizetype SourceText::fileLineNumber(qsizetype number) const
+{
+    const auto after = std::upper_bound(m_shifts.cbegin(), m_shifts.cend(), number,
+                                        [](qsizetype n, const Shift &shift) { return n < shift.first; });
+    return after == m_shifts.cbegin() ? number : number + std::prev(after)->extra;
+}
+
+void SourceText::shiftLinesFrom(qsizetype firstLine, qsizetype extra)
+{
+    if (extra <= 0)
+        return;
+    if (!m_shifts.isEmpty() && m_shifts.last().first == firstLine) {
+        m_shifts.last().extra += extra;
+        return;
+    }
+    m_shifts.append({firstLine, (m_shifts.isEmpty() ? 0 : m_shifts.last().extra) + extra});
 }

@@ -32,6 +32,14 @@ public:
     QString line(qsizetype number) const;
     // The same into `into`, reusing its buffer (for walks over every line).
     void readLine(qsizetype number, QString &into) const;
+    // The number an editor shows for line `number`, where every CR LF, LF
+    // and lone CR of the file counts as one break: the loader may pass over
+    // empty lines, or keep a break inside a line (a line is numbered where it
+    // begins).
+    qsizetype fileLineNumber(qsizetype number) const;
+    // For the loader: line `firstLine` and every later one stand `extra`
+    // more lines down the file than their numbers say.
+    void shiftLinesFrom(qsizetype firstLine, qsizetype extra);
 
     void clear();
     void append(const QString &line);
@@ -74,4 +82,12 @@ private:
     QList<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
     bool m_wide = false;
     QStringList m_wideLines;
+    // Where the file's numbering runs ahead of the lines' own: from line
+    // `first` on, by `extra` (both ascending). Empty for most files.
+    struct Shift
+    {
+        qsizetype first;
+        qsizetype extra;
+    };
+    QList<Shift> m_shifts;
 };

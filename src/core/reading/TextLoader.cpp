@@ -136,14 +136,21 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 
 // UTF-8 after its mark: a line ends at LF (or CR LF); every other CR is
 // removed. The first line is always read, later ones only while bytes remain.
+// A CR without an LF after it is a break to an editor, so the lines after
+// it stand one further down the file.
 bool ReadUtf8Lines(QIODevice &device, SourceText &lines)
 {
     StartReading(device, lines, CodePage::ansi());
     bool lineOpen = true;
+    bool crAtBlockEnd = false; // the last block ended in a CR
+    const auto loneCr = [&lines] { lines.shiftLinesFrom(lines.count() + 2, 1); };
     const auto room = [&lines](qsizetype size) { return lines.room(size); };
     const bool readOk = ForEachBlock(device, room, [&](QByteArrayView block) {
         const char *p = block.data();
         const char *end = p + block.size();
+        if (crAtBlockEnd && p < end && *p != '\n')
+            loneCr();
+        crAtBlockEnd = false;
         while (p < end) {
             const char *lineFeed = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
             const char *q = lineFeed ? lineFeed : end;
@@ -154,6 +161,10 @@ bool ReadUtf8Lines(QIODevice &device, SourceText &lines)
                 const char *stop = cr ? cr : q;
                 lines.appendBytes(QByteArrayView(p, stop - p));
                 p = cr ? cr + 1 : q;
+                if (cr && cr + 1 == end)
+                    crAtBlockEnd = true;
+                else if (cr && cr[1] != '\n')
+                    loneCr();
             }
             if (lineFeed) {
                 lines.endLine();
@@ -188,7 +199,8 @@ struct Utf16Result
 };
 
 // UTF-16 after its mark, two bytes a unit. Any run of CR and LF is one line
-// break; units above U+00FF are dropped (after asking, when `warnUnicode`,
+// break (the empty lines an editor shows in it are noted as passed over);
+// units above U+00FF are dropped (after asking, when `warnUnicode`,
 // until the user answers Yes to All). A single byte left over at the end is
 // ignored.
 Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian, bool warnUnicode,
@@ -198,6 +210,8 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
     Utf16Result result;
     bool ask = warnUnicode;
     bool pendingBreak = false;
+    qsizetype breaks = 0; // in the pending run: CR LF, LF and lone CR each count one
+    bool afterCr = false;
     int carried = -1; // the first byte of a unit split between blocks
     // Kept characters gather here and go to `lines` in runs.
     const qsizetype blockSize = ReadSize(device);
@@ -211,13 +225,19 @@ Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian,
         const unsigned high = bigEndian ? first : second;
         const unsigned low = bigEndian ? second : first;
         if (high == 0 && (low == 13 || low == 10)) {
+            if (low == 13 || !afterCr)
+                ++breaks;
+            afterCr = low == 13;
             pendingBreak = true;
             return true;
         }
+        afterCr = false;
         if (pendingBreak) {
             flush();
             lines.endLine();
+            lines.shiftLinesFrom(lines.count() + 1, breaks - 1);
             pendingBreak = false;
+            breaks = 0;
         }
         if (high == 0) {
             run.data()[runLength++] = char(low);

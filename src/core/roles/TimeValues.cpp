@@ -141,7 +141,7 @@ QString FormatTime(QStringView text, int roundIndex)
     return time;
 }
 
-void FormatTime(QStringView text, int roundIndex, QString &into)
+void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value)
 {
     // Fraction: its value F and its number of digits L.
     QStringView time = text;
@@ -168,6 +168,8 @@ void FormatTime(QStringView text, int roundIndex, QString &into)
         }
     }
     whole += part;
+    if (value)
+        *value = {whole, fraction * integerPowerOfTen(MaxFractionDigits - fractionDigits)};
 
     qint64 units = 0;
     if (!exactRound(whole, fraction, fractionDigits, roundIndex, units))

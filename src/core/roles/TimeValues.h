@@ -19,9 +19,23 @@ bool CheckTime(QStringView text);
 // (EventTypeWords 1..3; index 0 unused). An empty word never matches.
 bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords);
 
+// The value of an accepted time field, exactly as written: whole seconds
+// and the fraction in units of 10^-18 s. Compares as the times do.
+struct TimeValue
+{
+    qint64 whole = 0;
+    qint64 fraction = 0;
+
+    friend bool operator<(const TimeValue &a, const TimeValue &b)
+    {
+        return a.whole < b.whole || (a.whole == b.whole && a.fraction < b.fraction);
+    }
+};
+
 // The output time text of an accepted time field (date prefix already
 // removed) at the precision `roundIndex` (0 seconds .. 3 milliseconds):
 // minutes, ":", seconds 0..59, and "." with exactly roundIndex digits.
 QString FormatTime(QStringView text, int roundIndex);
-// The same into `into`, whose storage is reused from event to event.
-void FormatTime(QStringView text, int roundIndex, QString &into);
+// The same into `into`, whose storage is reused from event to event; the
+// field's value before rounding goes to `value` when it is given.
+void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value = nullptr);

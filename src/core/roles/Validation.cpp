@@ -77,6 +77,22 @@ bool takeInCodes(const DataLineReader &reader, const ConversionState &state, QSt
     return CheckEventType(lowerType, state.EventTypeWords);
 }
 
+// Lists where the first bad values of one kind are, under the line that
+// counts them: "    line 12: time "12,5x"" each, then "    and 3 more".
+// `format` takes the line number and the field.
+void logBadValues(Log &log, const QList<FileReport::BadValue> &shown, qint64 count, const QString &format)
+{
+    constexpr qsizetype LongestField = 40;
+    const QString indent = QStringLiteral("    ");
+    for (const FileReport::BadValue &bad : shown) {
+        const QString field =
+            bad.field.size() > LongestField ? bad.field.left(LongestField) + QStringLiteral("...") : bad.field;
+        log.append(indent + format.arg(QString::number(bad.line), field));
+    }
+    if (const qint64 more = count - shown.size(); more > 0)
+        log.append(indent + CheckTexts::tr("and %1 more").arg(more));
+}
+
 // What the check of one file came to.
 enum class FileVerdict { Ok, Failed, Stopped };
 
@@ -111,15 +127,16 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             ++sessionLines;
         }
 
-        if (!CheckTime(reader.field(RoleTime)))
-            ++report.invalidTimes;
+        if (!CheckTime(reader.field(RoleTime)) && ++report.invalidTimes <= FileReport::ShownBadValues)
+            report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         const LineKinds::Parts parts = reader.decidingParts();
         const LineKinds::Kind *known = seen.find(parts);
         const bool typeValid = known ? known->flags != 0 : takeInCodes(reader, state, lowerType, modifiers, found);
         if (!known)
             seen.insert(parts, {0, quint8(typeValid)});
-        if (!typeValid)
-            ++report.invalidEventTypes;
+        if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
+            report.badEventTypes.append(
+                {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
 
         if (reader.lineNumber() >= nextReport) {
             progress.advance(reader.lineNumber());
@@ -180,10 +197,14 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
     if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, report, found))
         return FileVerdict::Stopped;
 
-    if (report.invalidTimes > 0)
+    if (report.invalidTimes > 0) {
         log.problem(CheckTexts::tr("%1 %2 invalid times.").arg(name, QString::number(report.invalidTimes)));
-    if (report.invalidEventTypes > 0)
+        logBadValues(log, report.badTimes, report.invalidTimes, CheckTexts::tr("line %1: time \"%2\""));
+    }
+    if (report.invalidEventTypes > 0) {
         log.problem(CheckTexts::tr("%1 %2 invalid event types.").arg(name, QString::number(report.invalidEventTypes)));
+        logBadValues(log, report.badEventTypes, report.invalidEventTypes, CheckTexts::tr("line %1: event type \"%2\""));
+    }
     if (report.invalidTimes > 0 || report.invalidEventTypes > 0)
         return FileVerdict::Failed;
     log.note(CheckTexts::tr("%1 is OK").arg(name));

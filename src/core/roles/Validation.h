@@ -28,6 +28,17 @@ struct FileReport
     qint64 droppedCharacters = 0;
     qint64 invalidTimes = 0;
     qint64 invalidEventTypes = 0;
+    // A value that was not accepted: the line it stands on, as an editor
+    // numbers the file's lines, and the field as the split gave it.
+    struct BadValue
+    {
+        qsizetype line = 0;
+        QString field;
+    };
+    // The first few of each kind, in line order.
+    static constexpr int ShownBadValues = 5;
+    QList<BadValue> badTimes;
+    QList<BadValue> badEventTypes;
     // The file's columns, once its header line was found.
     ColumnLayout layout;
 };

@@ -56,6 +56,13 @@ struct ConversionRun
     EditedCodeIndex ModifierIndex;
     // Code number and event kind by the fields that decide them.
     LineKinds Kinds;
+    // The pairing problems met so far, as log texts without their "*** ",
+    // logged once every file is converted; at most MaxPairingLines a file,
+    // then one line that counts the rest.
+    static constexpr int MaxPairingLines = 10;
+    QStringList PairingProblems;
+    int FilePairingProblems = 0; // of the file in hand
+    QString FileName;            // the file in hand, without its folder
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString TimeText;

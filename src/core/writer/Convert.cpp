@@ -110,6 +110,9 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         run.log.flush();
         return result;
     }
+    // The pairing problems of every file, after the echo of the output.
+    for (const QString &problem : std::as_const(run.PairingProblems))
+        run.log.problem(problem);
     run.log.flush();
 
     result.ok = true;

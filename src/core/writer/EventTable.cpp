@@ -19,11 +19,13 @@ void EventTable::clear()
     m_comments.resize(0);
 }
 
-void EventTable::add(int code, QStringView time, bool isStart, bool isStop, QStringView comment)
+void EventTable::add(int code, QStringView time, const Facts &facts, QStringView comment)
 {
     Row row;
     row.code = code;
-    row.flags = quint8((isStart ? IsStart : 0) | (isStop ? IsStop : 0));
+    row.flags = quint8((facts.isStart ? IsStart : 0) | (facts.isStop ? IsStop : 0));
+    row.line = facts.line;
+    row.value = facts.value;
     row.timeAt = m_times.size();
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
     m_times.append(time.left(row.timeLength));

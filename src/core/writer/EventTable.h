@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
+#include "core/roles/TimeValues.h"
 #include "core/writer/TextKeys.h"
 
 #include <QString>
@@ -32,15 +33,26 @@ class EventTable
 {
 public:
     void clear();
+    // What an event is besides its code and texts: its kind, where it stands
+    // in the export file and its time's value before rounding.
+    struct Facts
+    {
+        bool isStart = false;
+        bool isStop = false;
+        qsizetype line = 0; // in the loaded file
+        TimeValue value;
+    };
     // Stores the next event. `time` is the output time text; `comment` is
     // empty unless a comment line is to be written after the event.
-    void add(int code, QStringView time, bool isStart, bool isStop, QStringView comment);
+    void add(int code, QStringView time, const Facts &facts, QStringView comment);
 
     qsizetype count() const { return qsizetype(m_rows.size()); }
     int code(qsizetype i) const { return m_rows[size_t(i)].code; }
     bool isStart(qsizetype i) const { return m_rows[size_t(i)].flags & IsStart; }
     bool isStop(qsizetype i) const { return m_rows[size_t(i)].flags & IsStop; }
     QStringView time(qsizetype i) const;
+    qsizetype line(qsizetype i) const { return m_rows[size_t(i)].line; }
+    const TimeValue &value(qsizetype i) const { return m_rows[size_t(i)].value; }
     QStringView comment(qsizetype i) const;
 
     // For every event, the index of the next event of the same code, or -1.
@@ -58,6 +70,8 @@ private:
         qint64 timeAt;
         qint64 commentAt;
         qint64 commentLength;
+        qint64 line;
+        TimeValue value;
     };
 
     std::vector<Row> m_rows;

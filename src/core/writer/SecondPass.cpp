@@ -118,9 +118,13 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     const QStringView time = line.field(RoleTime);
     if (!CheckTime(time))
         return false;
-    FormatTime(StripDatePrefix(time), run.state.RoundIndex, run.TimeText);
+    EventTable::Facts facts;
+    facts.isStart = kind.flags & StartEvent;
+    facts.isStop = kind.flags & StopEvent;
+    facts.line = line.lineNumber();
+    FormatTime(StripDatePrefix(time), run.state.RoundIndex, run.TimeText, &facts.value);
     const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
-    run.Events.add(kind.code, run.TimeText, kind.flags & StartEvent, kind.flags & StopEvent, comment);
+    run.Events.add(kind.code, run.TimeText, facts, comment);
     return true;
 }
 
@@ -141,6 +145,8 @@ bool ConvertFile(ConversionRun &run, int f)
         reportChangedFile(run, f);
         return false;
     }
+    run.FileName = FileNameOnly(path);
+    run.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
     if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
@@ -189,6 +195,10 @@ bool ConvertFile(ConversionRun &run, int f)
     if (sessionBegun)
         WriteSession(run);
     run.Events.clear();
+    if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
+        run.PairingProblems.append(more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
+                                             : ConversionTexts::tr("%1: %2 more pairing problems.")
+                                                   .arg(run.FileName, QString::number(more)));
     if (!allSessionsMet(run, f)) {
         reportChangedFile(run, f);
         return false;

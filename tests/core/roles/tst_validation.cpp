@@ -98,6 +98,8 @@ private slots:
     void noFilesSelected();
     void missingFileIsCorrupted();
     void unicodeAbortIsNotRead();
+    void badValuesShown_data();
+    void badValuesShown();
     void droppedCharactersCounted_data();
     void droppedCharactersCounted();
     void inventoriesEmptiedFirst();
@@ -144,7 +146,9 @@ void TestValidation::validate_data()
         << QStringList{"day1.txt"}
         << QStringList{file({Header, dataLine("1", "A", "bob", "walk", "Point"), "   ",
                              dataLine("2", "A", "bob", "walk", "Point")})}
-        << defaults << false << QStringList{"*** day1.txt 1 invalid times.", "*** day1.txt 1 invalid event types."}
+        << defaults << false
+        << QStringList{"*** day1.txt 1 invalid times.", "    line 3: time \"   \"", "*** day1.txt 1 invalid event types.",
+                       "    line 3: event type \"\""}
         << QStringList{"day1|A|1|0", "day1||1|0", "day1|A|1|0"} << QStringList{"bob"} << QStringList{"walk"}
         << none;
 
@@ -166,24 +170,30 @@ void TestValidation::validate_data()
                              dataLine("4", "A", "bob", "walk", ""), dataLine("5", "A", "bob", "walk", "Point")}),
                        file({Header, dataLine("1", "C", "bob", "walk", "Point")})}
         << defaults << false
-        << QStringList{"*** bad.txt 3 invalid times.", "*** bad.txt 2 invalid event types.", "* good.txt is OK"}
+        << QStringList{"*** bad.txt 3 invalid times.", "    line 2: time \"1.5.5\"", "    line 3: time \"x\"",
+                       "    line 4: time \"-1\"", "*** bad.txt 2 invalid event types.",
+                       "    line 3: event type \"State\"", "    line 5: event type \"\"", "* good.txt is OK"}
         << QStringList{"bad|A|5|0", "good|C|1|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("invalid event types alone")
         << QStringList{"bad.txt"}
         << QStringList{file({Header, dataLine("1", "A", "bob", "walk", "State"), dataLine("2", "A", "bob", "walk", "")})}
-        << defaults << false << QStringList{"*** bad.txt 2 invalid event types."} << QStringList{"bad|A|2|0"}
+        << defaults << false
+        << QStringList{"*** bad.txt 2 invalid event types.", "    line 2: event type \"State\"",
+                       "    line 3: event type \"\""}
+        << QStringList{"bad|A|2|0"}
         << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("invalid times alone")
         << QStringList{"bad.txt"} << QStringList{file({Header, dataLine("1:", "A", "bob", "walk", "Point")})}
-        << defaults << false << QStringList{"*** bad.txt 1 invalid times."} << QStringList{"bad|A|1|0"}
+        << defaults << false << QStringList{"*** bad.txt 1 invalid times.", "    line 2: time \"1:\""}
+        << QStringList{"bad|A|1|0"}
         << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("time column beyond a short line")
         << QStringList{"day1.txt"}
         << QStringList{file({"Observation,Behavior,Event_Type,Time_Relative", "A,walk,Point"})} << defaults << false
-        << QStringList{"*** day1.txt 1 invalid times."} << QStringList{"day1|A|1|0"} << none
+        << QStringList{"*** day1.txt 1 invalid times.", "    line 2: time \"\""} << QStringList{"day1|A|1|0"} << none
         << QStringList{"walk"} << none;
 
     QTest::newRow("no column for time and session")
@@ -347,6 +357,68 @@ void TestValidation::unicodeAbortIsNotRead()
     QCOMPARE(log.lines, (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
                                      "*** missing.txt is corrupted."}));
     QCOMPARE(sessionsOf(checked.inventories), QStringList());
+}
+
+void TestValidation::badValuesShown_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of bad.txt
+    QTest::addColumn<QStringList>("log");
+
+    const auto times = [](int count) {
+        QStringList lines{Header};
+        for (int i = 1; i <= count; ++i)
+            lines.append(dataLine(QStringLiteral("%1x").arg(i), "A", "bob", "walk", "Point"));
+        return file(lines).toUtf8();
+    };
+    QTest::newRow("five bad times: every one shown")
+        << times(5)
+        << QStringList{"*** bad.txt 5 invalid times.", "    line 2: time \"1x\"", "    line 3: time \"2x\"",
+                       "    line 4: time \"3x\"", "    line 5: time \"4x\"", "    line 6: time \"5x\""};
+    QTest::newRow("six bad times: the first five and a count")
+        << times(6)
+        << QStringList{"*** bad.txt 6 invalid times.", "    line 2: time \"1x\"", "    line 3: time \"2x\"",
+                       "    line 4: time \"3x\"", "    line 5: time \"4x\"", "    line 6: time \"5x\"",
+                       "    and 1 more"};
+
+    const QString longType = QString(45, u'S');
+    QTest::newRow("field as split, long field cut at 40, date prefix kept")
+        << file({Header, "\"12,5x\",A,bob,walk,,,Point", "14-12-2023 10:15:x,A,bob,walk,,,Point",
+                 dataLine("3", "A", "bob", "walk", longType)})
+               .toUtf8()
+        << QStringList{"*** bad.txt 2 invalid times.", "    line 2: time \"12,5x\"",
+                       "    line 3: time \"14-12-2023 10:15:x\"", "*** bad.txt 1 invalid event types.",
+                       "    line 4: event type \"" + QString(40, u'S') + "...\""};
+    QTest::newRow("CR alone ends a line")
+        << (Header + "\r" + dataLine("1", "A", "bob", "walk", "Point") + "\r\r" + dataLine("x", "A", "bob", "walk", "Point"))
+               .toUtf8()
+        << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
+    QTest::newRow("UTF-16: empty lines the loader passes over still count")
+        << utf16(Header + "\r\n\r\n\r\n" + dataLine("1", "A", "bob", "walk", "Point") + "\r\n\n\r" +
+                 dataLine("x", "A", "bob", "walk", "Point") + "\r\n")
+        << QStringList{"*** bad.txt 1 invalid times.", "    line 7: time \"x\""};
+    QTest::newRow("UTF-8 with its mark: a CR kept inside a line still counts")
+        << QByteArray("\xEF\xBB\xBF") + (Header + "\r\n" + dataLine("1", "A", "bob", "walk\rrun", "Point") +
+                                         "\r\n" + dataLine("x", "A", "bob", "walk", "Point"))
+                                            .toUtf8()
+        << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
+}
+
+// The lines that tell where the bad values of a file are.
+void TestValidation::badValuesShown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, log);
+
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = QStringList{dir.filePath(QStringLiteral("bad.txt"))};
+    QVERIFY(writeFile(state.DataFiles.first(), bytes));
+    RecordingLog recorded;
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    QVERIFY(!ValidateFiles(state, recorded, prompter, progress));
+    QCOMPARE(recorded.lines, log);
 }
 
 void TestValidation::droppedCharactersCounted_data()

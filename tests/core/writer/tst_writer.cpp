@@ -58,6 +58,8 @@ private slots:
     void outOfMemoryEndsTheFile();
     void pairingMatchesScan_data();
     void pairingMatchesScan();
+    void pairingProblems_data();
+    void pairingProblems();
 
 private:
     QTemporaryDir m_dir;
@@ -810,6 +812,102 @@ void TestWriter::pairingMatchesScan()
     const QStringList lines = result.output.lines();
     const QStringList blocks = lines.mid(lines.indexOf(QString()) + 1);
     QCOMPARE(blocks, referenceBlocks(events, Constants::MaxLineLengths[size_t(maxLineIndex)]));
+}
+
+void TestWriter::pairingProblems_data()
+{
+    QTest::addColumn<QByteArray>("exportText"); // of p.csv; lines may be out of time order
+    QTest::addColumn<bool>("ignoreComments");
+    QTest::addColumn<QStringList>("problems");
+
+    const QByteArray header = "Time_Relative,Observation,Behavior,Type,Comment\n";
+    QTest::newRow("the worked example has none") << ExampleExport << false << QStringList();
+    QTest::newRow("never stopped: ends with the session")
+        << header + "12.3,A,play,State start,\n20.0,A,look,Point,\n604.0,A,look,Point,\n" << false
+        << QStringList{"*** p.csv line 2: play starts at 0:12.3 and is never stopped; it ends with the session at "
+                       "10:4.0."};
+    QTest::newRow("a Start as the session's last event")
+        << header + "1.0,A,look,Point,\n2.0,A,play,State start,\n3.0,B,look,Point,\n" << false
+        << QStringList{"*** p.csv line 3: play starts at 0:2.0 and is never stopped; it ends with the session at "
+                       "0:2.0."};
+    QTest::newRow("end before onset; equal times are fine")
+        << header + "63.1,A,look,State start,\n58.0,A,look,State stop,\n70.0,A,play,State start,\n"
+                    "70.0,A,play,State stop,\n"
+        << false << QStringList{"*** p.csv line 2: look ends at 0:58.0, before it starts at 1:3.1."};
+    QTest::newRow("starts again before it stopped")
+        << header + "12.3,A,play,State start,\n15.0,A,play,State start,\n20.0,A,play,State stop,\n" << false
+        << QStringList{"*** p.csv line 2: play starts at 0:12.3 and starts again at 0:15.0 (line 3) before it "
+                       "stopped."};
+    QTest::newRow("a Stop without a Start; a Start ended by a Point is fine")
+        << header + "62.5,A,look,State stop,\n63.0,A,play,State start,\n64.0,A,play,Point,\n" << false
+        << QStringList{"*** p.csv line 2: look stops at 1:2.5 but had not started."};
+    QTest::newRow("two sessions, in event order")
+        << header + "1.0,A,play,State start,\n2.0,A,look,State stop,\n3.0,B,play,State stop,\n"
+                    "4.0,B,look,Point,\n"
+        << false
+        << QStringList{"*** p.csv line 2: play starts at 0:1.0 and is never stopped; it ends with the session at "
+                       "0:2.0.",
+                       "*** p.csv line 3: look stops at 0:2.0 but had not started.",
+                       "*** p.csv line 4: play stops at 0:3.0 but had not started."};
+    QTest::newRow("comments ignored make no difference")
+        << header + "1.0,A,play,State start,first\n2.0,A,play,State start,second\n3.0,A,look,Point,third\n"
+        << true
+        << QStringList{"*** p.csv line 2: play starts at 0:1.0 and starts again at 0:2.0 (line 3) before it stopped.",
+                       "*** p.csv line 3: play starts at 0:2.0 and is never stopped; it ends with the session at "
+                       "0:3.0."};
+
+    QByteArray eleven = header;
+    QStringList firstTen;
+    for (int i = 1; i <= 11; ++i) {
+        eleven += QByteArray::number(i) + ".0,A,look,State stop,\n";
+        if (i <= 10)
+            firstTen.append(QStringLiteral("*** p.csv line %1: look stops at 0:%2.0 but had not started.")
+                                .arg(i + 1)
+                                .arg(i));
+    }
+    QTest::newRow("eleven problems: ten and a count")
+        << eleven << false << (firstTen + QStringList{"*** p.csv: 1 more pairing problem."});
+    QTest::newRow("twelve problems: ten and a count")
+        << eleven + "12.0,A,look,State stop,\n" << false
+        << (firstTen + QStringList{"*** p.csv: 2 more pairing problems."});
+}
+
+// The conversion tells of Starts and Stops that do not pair, after the
+// echo of the output and without changing it.
+void TestWriter::pairingProblems()
+{
+    QFETCH(QByteArray, exportText);
+    QFETCH(bool, ignoreComments);
+    QFETCH(QStringList, problems);
+
+    const QString path = m_dir.filePath(QStringLiteral("p.csv"));
+    writeFile(path, exportText);
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 1;
+    state.ShowConvert = true;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
+    WizardTables tables;
+    FillWizardTables(tables, checked.inventories, state);
+    tables.IgnoreComments = ignoreComments;
+    log.lines.clear();
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(result.ok);
+    const qsizetype echoEnd = log.lines.lastIndexOf(QString()); // the empty line before the declaration's echo
+    QVERIFY(echoEnd > 0);
+    QStringList told;
+    for (qsizetype i = echoEnd; i < log.lines.size(); ++i)
+        if (log.lines.at(i).startsWith(QLatin1String("*** ")))
+            told.append(log.lines.at(i));
+    QCOMPARE(told, problems);
+    // They come last.
+    QCOMPARE(log.lines.mid(log.lines.size() - problems.size()), problems);
 }
 
 QTEST_GUILESS_MAIN(TestWriter)

@@ -27,6 +27,7 @@ private slots:
     void openToSavedFile();
     void failedWriteKeepsWizardOpen();
     void cancelledSaveKeepsEdits();
+    void pairingProblemsBeforeTheSaveDialog();
     void savingNeverReplacesAnInput();
 
 private:
@@ -203,6 +204,38 @@ void TestConversionDialogue::cancelledSaveKeepsEdits()
     QFile file(erx);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\r\n<Visit>\r\n"));
+}
+
+// The conversion's pairing problems reach the log before the save dialog
+// asks for a name, so that a cancelled save shows them too.
+void TestConversionDialogue::pairingProblemsBeforeTheSaveDialog()
+{
+    QFile exportFile(exportPath);
+    QVERIFY(exportFile.open(QIODevice::ReadOnly));
+    QByteArray text = exportFile.readAll();
+    exportFile.close();
+    text.replace("4.0,Obs1,Mother,Play,,State stop,ends\r\n", ""); // Mother's Play is never stopped
+    QVERIFY(!text.contains("State stop,ends"));
+    QVERIFY(exportFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    exportFile.write(text);
+    exportFile.close();
+
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    dialogs.fileAnswers = {QStringList{}, QStringList{erx}};
+    const QString problem = QStringLiteral("*** day1.txt line 5: Mother_Play starts at 0:1.0 and is never stopped; "
+                                           "it ends with the session at 0:10.0.");
+    QStringList logWhenCancelled;
+    runOpen([&](QWidget *wizard) {
+        click(wizard, "Next1");
+        click(wizard, "Next2");
+        click(wizard, "Next3");
+        click(wizard, "Finish4");
+        logWhenCancelled = logLines().mid(2);
+        click(wizard, "Finish4");
+    });
+    QCOMPARE(logWhenCancelled, (QStringList{"* day1.txt is OK", problem}));
+    QCOMPARE(logLines().mid(2), (QStringList{"* day1.txt is OK", problem, problem, "* out.erx saved", "",
+                                             "Select more files to convert or exit."}));
 }
 
 // Neither save dialog takes a file the wizard reads: the exports, and for

@@ -256,8 +256,8 @@ void TestMainWindow::openFailedValidationSkipsWizard()
         QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
     });
     window->ActOpenExecute();
-    QCOMPARE(logLines().mid(2), (QStringList{"*** badtime.txt 1 invalid times.", "* day1.txt is OK", "",
-                                             "Select more files to convert or exit."}));
+    QCOMPARE(logLines().mid(2), (QStringList{"*** badtime.txt 1 invalid times.", "    line 2: time \"x\"",
+                                             "* day1.txt is OK", "", "Select more files to convert or exit."}));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
