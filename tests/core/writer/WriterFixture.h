@@ -28,6 +28,14 @@ inline CheckResult BuildInventories(const ConversionState &state, Log &log, Prom
     return ValidateFiles(state, log, prompter, progress);
 }
 
+// The wizard's tables as a new wizard shows them after that check.
+inline WizardTables TablesOf(const CheckResult &checked, const ConversionState &state)
+{
+    WizardTables tables;
+    FillWizardTables(tables, checked.inventories, state);
+    return tables;
+}
+
 // Raises the factor count a step at a time, as the sessions page does.
 inline void SetFactorCount(WizardTables &tables, int count)
 {

@@ -69,6 +69,15 @@ namespace {
 
 const QString Stamp = QStringLiteral("12/05/2010 14:03:07");
 
+// An export of one session A of `count` Points of Look, one a second.
+QByteArray LookPoints(int count)
+{
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= count; ++i)
+        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    return bytes;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -284,8 +293,7 @@ void TestWriter::showConvertEcho()
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     log.lines.clear();
 
     ConversionOptions options;
@@ -322,9 +330,7 @@ void TestWriter::echoInBlocks()
 
     // Session A of 6000 points, a line the splitter refuses (logged twice,
     // once by each pass), session B of one point.
-    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
-    for (int i = 1; i <= 6000; ++i)
-        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    QByteArray bytes = LookPoints(6000);
     bytes += "6001,A,\"Look,Point\n";
     bytes += "6002,B,Look,Point\n";
     const QString first = m_dir.filePath(QStringLiteral("long.csv"));
@@ -340,8 +346,7 @@ void TestWriter::echoInBlocks()
     JournalPrompter prompter(journal);
     const CheckResult checked = BuildInventories(state, journal, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     journal.entries.clear();
     journal.blocks.clear();
     if (secondChanged)
@@ -398,9 +403,7 @@ void TestWriter::cancelWritesNothing()
     QFETCH(qint64, cancelLines);
     QFETCH(QStringList, begun);
 
-    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
-    for (int i = 1; i <= 20000; ++i)
-        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    const QByteArray bytes = LookPoints(20000);
     ConversionState state;
     state.setDefaultWords();
     state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
@@ -410,8 +413,7 @@ void TestWriter::cancelWritesNothing()
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     ConversionState referenceState = state;
     WizardTables referenceTables = tables;
     ConversionOptions options;
@@ -504,8 +506,7 @@ void TestWriter::changedFileStops()
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
 
     if (removeFirst)
         QVERIFY(QFile::remove(first));
@@ -648,9 +649,7 @@ void TestWriter::outOfMemoryEndsTheFile_data()
 void TestWriter::outOfMemoryEndsTheFile()
 {
     QFETCH(bool, inConversion);
-    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
-    for (int i = 1; i <= 6000; ++i)
-        bytes += QByteArray::number(i) + ",A,Look,Point\n";
+    const QByteArray bytes = LookPoints(6000);
     const QString first = m_dir.filePath(QStringLiteral("long.csv"));
     const QString second = m_dir.filePath(QStringLiteral("short.csv"));
     writeFile(first, bytes);
@@ -671,8 +670,7 @@ void TestWriter::outOfMemoryEndsTheFile()
     }
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     log.entries.clear();
     // The echo of the first session, in its first block.
     log.trigger = [](const QString &line) { return line == QLatin1String("<A>"); };
@@ -801,8 +799,7 @@ void TestWriter::pairingMatchesScan()
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
     options.keepOutputLines = true;
     options.timestamp = Stamp;
@@ -891,8 +888,7 @@ void TestWriter::pairingProblems()
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
-    WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
+    WizardTables tables = TablesOf(checked, state);
     tables.IgnoreComments = ignoreComments;
     log.lines.clear();
     ConversionOptions options;
