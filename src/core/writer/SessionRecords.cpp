@@ -15,13 +15,9 @@ struct SessionTexts
     Q_DECLARE_TR_FUNCTIONS(WriteSession)
 };
 
-// Notes one pairing problem of the file in hand: its text while the file
-// has had fewer than ten, a count only after that.
-void notePairing(ConversionRun &run, const QString &text)
-{
-    if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
-        run.PairingProblems.append(text);
-}
+// The kinds of pairing problem, in the order in which a Start is tested
+// for them.
+enum class Pairing { NeverStopped, EndsBefore, StartsAgain, NotStarted };
 
 // The line number of event i as an editor shows it.
 QString lineOf(const ConversionRun &run, qsizetype i)
@@ -29,36 +25,50 @@ QString lineOf(const ConversionRun &run, qsizetype i)
     return QString::number(run.SourceLines.fileLineNumber(run.Events.line(i)));
 }
 
-// The pairing problem of event i, a Start that ends at event `endAt` (-1:
-// with the session), if it has one; the first that applies of: it is
-// never stopped, its end lies before it, a later Start of its code ends it.
-void checkStart(ConversionRun &run, qsizetype i, qsizetype endAt)
+// Notes a pairing problem of event i (its end at `endAt`): its text while
+// the file has had fewer than ten, a count only after that, so that a file
+// full of them costs no more than a count.
+void notePairing(ConversionRun &run, Pairing kind, qsizetype i, qsizetype endAt = -1)
 {
+    if (++run.FilePairingProblems > ConversionRun::MaxPairingLines)
+        return;
     const EventTable &events = run.Events;
     const QString line = lineOf(run, i);
     const QString &code = run.Codes.text(events.code(i));
-    const QString start = events.time(i).toString();
-    if (endAt < 0) {
-        const QString end = events.time(events.count() - 1).toString();
-        notePairing(run, SessionTexts::tr("%1 line %2: %3 starts at %4 and is never stopped; it ends with the "
-                                          "session at %5.")
-                             .arg(run.FileName, line, code, start, end));
-    } else if (events.value(endAt) < events.value(i)) {
-        notePairing(run, SessionTexts::tr("%1 line %2: %3 ends at %4, before it starts at %5.")
-                             .arg(run.FileName, line, code, events.time(endAt).toString(), start));
-    } else if (events.isStart(endAt) && !events.isStop(endAt)) {
-        notePairing(run, SessionTexts::tr("%1 line %2: %3 starts at %4 and starts again at %5 (line %6) before it "
-                                          "stopped.")
-                             .arg(run.FileName, line, code, start, events.time(endAt).toString(), lineOf(run, endAt)));
+    const QString time = events.time(i).toString();
+    QString text;
+    switch (kind) {
+    case Pairing::NeverStopped:
+        text = SessionTexts::tr("%1 line %2: %3 starts at %4 and is never stopped; it ends with the session at %5.")
+                   .arg(run.FileName, line, code, time, events.time(events.count() - 1).toString());
+        break;
+    case Pairing::EndsBefore:
+        text = SessionTexts::tr("%1 line %2: %3 ends at %4, before it starts at %5.")
+                   .arg(run.FileName, line, code, events.time(endAt).toString(), time);
+        break;
+    case Pairing::StartsAgain:
+        text = SessionTexts::tr("%1 line %2: %3 starts at %4 and starts again at %5 (line %6) before it stopped.")
+                   .arg(run.FileName, line, code, time, events.time(endAt).toString(), lineOf(run, endAt));
+        break;
+    case Pairing::NotStarted:
+        text = SessionTexts::tr("%1 line %2: %3 stops at %4 but had not started.").arg(run.FileName, line, code, time);
+        break;
     }
+    run.PairingProblems.append(text);
 }
 
-// The pairing problem of event i, a Stop that no Start consumed.
-void checkStop(ConversionRun &run, qsizetype i)
+// The pairing problem of event i, a Start that ends at event `endAt` (-1:
+// with the session), if it has one: the first that applies of never
+// stopped, ended before it began, started again by its own code.
+void checkStart(ConversionRun &run, qsizetype i, qsizetype endAt)
 {
     const EventTable &events = run.Events;
-    notePairing(run, SessionTexts::tr("%1 line %2: %3 stops at %4 but had not started.")
-                         .arg(run.FileName, lineOf(run, i), run.Codes.text(events.code(i)), events.time(i).toString()));
+    if (endAt < 0)
+        notePairing(run, Pairing::NeverStopped, i);
+    else if (events.value(endAt) < events.value(i))
+        notePairing(run, Pairing::EndsBefore, i, endAt);
+    else if (events.isStart(endAt) && !events.isStop(endAt))
+        notePairing(run, Pairing::StartsAgain, i, endAt);
 }
 
 void writeHeaderLine(ConversionRun &run)
@@ -120,7 +130,7 @@ void WriteSession(ConversionRun &run)
         if (events.isStart(i))
             checkStart(run, i, endAt);
         else if (events.isStop(i) && !consumed[size_t(i)])
-            checkStop(run, i);
+            notePairing(run, Pairing::NotStarted, i);
         if (!consumed[size_t(i)]) {
             const QString &code = run.Codes.text(events.code(i));
             if (hasEnd)
