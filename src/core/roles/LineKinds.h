@@ -66,7 +66,7 @@ private:
     // Open addressing in flat arrays, so that a lookup touches few cache
     // lines: a slot holds an entry number + 1 (0 when free), and there are
     // always at least twice as many slots as entries, a power of two.
-    // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); no plain reference.
+    // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
     std::vector<qint32> m_slots;
     std::vector<Entry> m_entries;
     QString m_keys; // every entry's key, end to end

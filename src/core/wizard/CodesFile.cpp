@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/app/SafeSave.h"
+#include "core/app/Text.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
@@ -16,11 +17,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 
 
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -159,9 +160,9 @@ void ApplyCodeRows(TextTable &table, const SourceText &lines, qsizetype first, q
 {
     // The first row of each code as found, so that each line finds its row
     // without a walk over the table.
-    QHash<QString, int> rowOfCode;
+    std::unordered_map<QString, int, TextHash, TextEqual> rowOfCode;
     for (int row = codeRowCount(table); row >= 1; --row)
-        rowOfCode.insert(table.cell(0, row), row);
+        rowOfCode[table.cell(0, row)] = row;
     Fields fields;
     first = qMax<qsizetype>(first, 1);
     last = qMin(last, lines.count());
@@ -171,9 +172,9 @@ void ApplyCodeRows(TextTable &table, const SourceText &lines, qsizetype first, q
             continue;
         if (SplitTabFields(line, fields) != 2)
             continue;
-        const auto found = rowOfCode.constFind(fields[1].toString());
-        if (found != rowOfCode.cend())
-            table.setCell(1, *found, fields.text(2));
+        const auto found = rowOfCode.find(fields[1]);
+        if (found != rowOfCode.end())
+            table.setCell(1, found->second, fields.text(2));
     }
 }
 
