@@ -1,6 +1,7 @@
 // Arbitrary lines (one byte a character) through the field splitter, checked
 // against a plain rendering of the rules that cuts a working copy of the line
-// from the front, as slow as it is easy to follow.
+// from the front, as slow as it is easy to follow. Every line is split twice:
+// with the comma, and with the semicolon in its place.
 
 #include "core/app/Log.h"
 #include "core/reading/FieldSplitter.h"
@@ -15,13 +16,14 @@ namespace {
 struct Plain
 {
     QString rest;
+    QChar separator;
     int count = 0;
     QStringList fields = QStringList(MaxFields + 1);
 };
 
 void PlainUnquoted(Plain &s)
 {
-    qsizetype at = s.rest.indexOf(u',');
+    qsizetype at = s.rest.indexOf(s.separator);
     if (at < 0)
         at = s.rest.size();
     if (++s.count > MaxFields) {
@@ -59,7 +61,7 @@ void PlainQuoted(Plain &s)
     s.rest.remove(0, closing + 1);
     if (s.rest.isEmpty())
         return;
-    if (s.rest.front() == u',') {
+    if (s.rest.front() == s.separator) {
         s.rest.remove(0, 1);
         return;
     }
@@ -67,12 +69,13 @@ void PlainQuoted(Plain &s)
     s.rest.clear();
 }
 
-Plain PlainSplit(const QString &line)
+Plain PlainSplit(const QString &line, char16_t csvSeparator)
 {
     Plain s;
     s.rest = line;
+    s.separator = csvSeparator;
     const bool tabs = line.contains(u'\t');
-    const QChar separator = tabs ? u'\t' : u',';
+    const QChar separator = tabs ? QChar(u'\t') : s.separator;
     if (s.rest.isEmpty() || s.rest.back() == separator)
         s.rest.append(separator);
     while (!s.rest.isEmpty()) {
@@ -101,22 +104,28 @@ void Check(bool condition)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void CheckSplit(const QString &line, char16_t separator)
 {
-    const QString line = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
     Fields fields;
     RecordingLog log;
-    const int count = SplitFields(line, fields, log);
-    const Plain plain = PlainSplit(line);
+    const int count = SplitFields(line, fields, log, separator);
+    const Plain plain = PlainSplit(line, separator);
 
     Check(count == plain.count);
     Check(count == -1 || (count >= 1 && count <= MaxFields + 1));
     Check(log.lines.size() == ((count < 0 || count > MaxFields) ? 2 : 0));
     if (count < 0)
-        return 0;
+        return;
     for (int i = 1; i <= MaxFields; ++i)
         Check(fields[i] == (i <= count ? QStringView(plain.fields[i]) : QStringView()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString line = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
+    CheckSplit(line, u',');
+    CheckSplit(line, u';');
     return 0;
 }

@@ -42,6 +42,9 @@ struct ConversionState
     int RoundIndex = 0;
     int MaxLineIndex = 0;
     bool ShowConvert = false;
+    // What separates the fields of a line without a tab: ',' or ';' (the
+    // "comma-separated" exports of European locales).
+    char16_t CsvSeparator = u',';
 
     // The chosen export files: full paths, in the order the file dialog gave them.
     QStringList DataFiles;

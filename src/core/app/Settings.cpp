@@ -18,7 +18,13 @@ const QString SSC = QStringLiteral("SSC");
 const QString RoundX = QStringLiteral("RoundX");
 const QString MAX = QStringLiteral("MAX");
 const QString ShowConvert = QStringLiteral("ShowConvert");
+const QString CsvSeparator = QStringLiteral("CsvSeparator");
 } // namespace Key
+
+// The separator of lines without a tab is stored by name, as "comma" or
+// "semicolon": a bare ";" or "," is easy to spoil when the file is edited.
+const QString CommaName = QStringLiteral("comma");
+const QString SemicolonName = QStringLiteral("semicolon");
 
 // An integer value: the default when absent; a text gives its decimal value,
 // or the default when it is not a number.
@@ -52,6 +58,16 @@ QString readSeparator(const QSettings &store, const QString &name, const QString
                : fallback;
 }
 
+char16_t readCsvSeparator(const QSettings &store, const QString &name, char16_t fallback)
+{
+    const QString text = store.value(name).toString();
+    if (text == CommaName)
+        return u',';
+    if (text == SemicolonName)
+        return u';';
+    return fallback;
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> OpenSettingsStore()
@@ -76,6 +92,7 @@ void LoadSettings(ConversionState &state, QSettings &store)
     state.RoundIndex = readIndex(store, Key::RoundX, defaults.RoundIndex, Constants::MaxRoundIndex);
     state.MaxLineIndex = readIndex(store, Key::MAX, defaults.MaxLineIndex, Constants::MaxMaxLineIndex);
     state.ShowConvert = readIndex(store, Key::ShowConvert, defaults.ShowConvert ? 1 : 0, 1) == 1;
+    state.CsvSeparator = readCsvSeparator(store, Key::CsvSeparator, defaults.CsvSeparator);
     store.endGroup();
     state.BadChar = Constants::ReplacementChars[state.BadCharIndex];
 }
@@ -90,6 +107,7 @@ void SaveSettings(const ConversionState &state, QSettings &store)
     store.setValue(Key::RoundX, state.RoundIndex);
     store.setValue(Key::MAX, state.MaxLineIndex);
     store.setValue(Key::ShowConvert, state.ShowConvert ? QStringLiteral("1") : QStringLiteral("0"));
+    store.setValue(Key::CsvSeparator, state.CsvSeparator == u';' ? SemicolonName : CommaName);
     store.endGroup();
     store.sync();
 }

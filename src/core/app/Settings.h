@@ -6,13 +6,13 @@
 
 struct ConversionState;
 
-// The store of the seven user settings: on Windows the registry key
+// The store of the eight user settings: on Windows the registry key
 // HKEY_CURRENT_USER\Software\Tallowick, elsewhere the native per-user
 // settings file of "Tallowick"; the values sit in the section "Tallowick".
 std::unique_ptr<QSettings> OpenSettingsStore();
 
-// Reads the seven settings (defaults for what is missing or malformed) and
+// Reads the eight settings (defaults for what is missing or malformed) and
 // derives BadChar.
 void LoadSettings(ConversionState &state, QSettings &store);
-// Writes the seven settings. BadChar is not stored.
+// Writes the eight settings. BadChar is not stored.
 void SaveSettings(const ConversionState &state, QSettings &store);

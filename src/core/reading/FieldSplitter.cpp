@@ -54,19 +54,20 @@ int SplitTabFields(QStringView line, Fields &fields)
 
 namespace {
 
-// The working text of one comma split (the unread rest of the line) and the
-// running field count, shared by the two steps below. A count of -1 or above
-// MaxFields ends the split.
+// The working text of one comma split (the unread rest of the line), the
+// separator that stands for the comma, and the running field count, shared by
+// the two steps below. A count of -1 or above MaxFields ends the split.
 struct CsvCursor
 {
     QStringView rest;
+    char16_t separator = u',';
     int count = 0;
 };
 
 // Takes the field up to the next comma (or the end); quotes and blanks in it stay.
 void TakeUnquotedField(CsvCursor &cursor, Fields &fields)
 {
-    qsizetype comma = cursor.rest.indexOf(u',');
+    qsizetype comma = cursor.rest.indexOf(cursor.separator);
     if (comma < 0)
         comma = cursor.rest.size();
     if (++cursor.count > MaxFields) {
@@ -122,7 +123,7 @@ void TakeQuotedField(CsvCursor &cursor, Fields &fields)
     const QStringView after = body.mid(closing + 1);
     if (after.isEmpty())
         return;
-    if (after.front() == u',')
+    if (after.front() == cursor.separator)
         cursor.rest = after.mid(1);
     else
         cursor.count = -1;
@@ -130,9 +131,9 @@ void TakeQuotedField(CsvCursor &cursor, Fields &fields)
 
 } // namespace
 
-int SplitCsvFields(QStringView line, Fields &fields)
+int SplitCsvFields(QStringView line, Fields &fields, char16_t separator)
 {
-    CsvCursor cursor{line, 0};
+    CsvCursor cursor{line, separator, 0};
     while (!cursor.rest.isEmpty()) {
         if (cursor.rest.front() == u'"')
             TakeQuotedField(cursor, fields);
@@ -141,7 +142,7 @@ int SplitCsvFields(QStringView line, Fields &fields)
         if (cursor.count < 0 || cursor.count > MaxFields)
             return cursor.count;
     }
-    if (endsInEmptyField(line, u',')) {
+    if (endsInEmptyField(line, separator)) {
         if (++cursor.count > MaxFields)
             return cursor.count;
         fields.set(cursor.count, QStringView());
@@ -183,14 +184,15 @@ struct CommaScan
 };
 
 // Looks at four units at a time: a line has few separators, and most words
-// of four units hold none of them.
+// of four units hold none of them. `separator` is the comma or what stands
+// for it.
 // fuzz_split_fields compares the split with a plain rendering of the rules (replay_fuzz_split_fields).
-void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
+void ScanLine(const char16_t *text, qsizetype size, char16_t separator, CommaScan &scan)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Eight units at a time; the compare mask has two bits per unit.
-    const __m128i commaLanes = _mm_set1_epi16(u',');
+    const __m128i commaLanes = _mm_set1_epi16(short(separator));
     const __m128i tabLanes = _mm_set1_epi16(u'\t');
     const __m128i quoteLanes = _mm_set1_epi16(u'"');
     __m128i special = _mm_setzero_si128();
@@ -209,13 +211,13 @@ void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
         quint64 word;
         std::memcpy(&word, text + i, sizeof word);
         special |= LanesHolding(word, u'\t') | LanesHolding(word, u'"');
-        for (quint64 commas = LanesHolding(word, u','); commas != 0; commas &= commas - 1)
+        for (quint64 commas = LanesHolding(word, separator); commas != 0; commas &= commas - 1)
             scan.comma(i + qCountTrailingZeroBits(commas) / 16);
     }
     scan.special = special != 0;
 #endif
     for (; i < size; ++i) {
-        if (text[i] == u',')
+        if (text[i] == separator)
             scan.comma(i);
         scan.special |= text[i] == u'\t' || text[i] == u'"';
     }
@@ -225,11 +227,11 @@ void ScanLine(const char16_t *text, qsizetype size, CommaScan &scan)
 // every comma ends a field, found without a search call per field. Lines
 // with a tab or a quote are left to the full rules (NotPlain, nothing stored).
 // Twice the full rules' speed on a comma export (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
-int SplitPlainFields(QStringView line, Fields &fields)
+int SplitPlainFields(QStringView line, Fields &fields, char16_t separator)
 {
     const char16_t *text = line.utf16();
     CommaScan scan;
-    ScanLine(text, line.size(), scan);
+    ScanLine(text, line.size(), separator, scan);
     if (scan.special)
         return NotPlain;
     // n commas make n + 1 fields; past MaxFields only the first are kept.
@@ -246,18 +248,21 @@ int SplitPlainFields(QStringView line, Fields &fields)
 
 } // namespace
 
-int SplitFields(QStringView line, Fields &fields, Log &log)
+int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator)
 {
     fields.clear();
-    int count = SplitPlainFields(line, fields);
+    int count = SplitPlainFields(line, fields, separator);
     if (count == NotPlain)
-        count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields);
+        count = line.contains(u'\t') ? SplitTabFields(line, fields) : SplitCsvFields(line, fields, separator);
     if (count > MaxFields) {
         log.problem(QCoreApplication::translate("FieldSplitter", "More than %1items; excess ignored.").arg(MaxFields));
         log.append(line.toString());
     } else if (count < 0) {
-        log.problem(
-            QCoreApplication::translate("FieldSplitter", "No closing \" or no comma after closing \"; line ignored."));
+        log.problem(separator == u';'
+                        ? QCoreApplication::translate("FieldSplitter",
+                                                      "No closing \" or no semicolon after closing \"; line ignored.")
+                        : QCoreApplication::translate("FieldSplitter",
+                                                      "No closing \" or no comma after closing \"; line ignored."));
         log.append(line.toString());
     }
     return count;

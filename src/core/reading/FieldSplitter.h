@@ -35,14 +35,17 @@ private:
 };
 
 // Cuts a line into fields: by tabs when it holds a tab, else by comma rules
-// with quoted fields. Empties all 50 entries first. Returns -1 when the line
-// breaks the comma rules, 1..50 for the number of fields, and 51 when it has
-// more than 50 (the first 50 stored); both problems are logged.
-int SplitFields(QStringView line, Fields &fields, Log &log);
+// with quoted fields, `separator` (a comma, or the semicolon of exports made
+// in European locales) in the place of the comma. Empties all 50 entries
+// first. Returns -1 when the line breaks the comma rules, 1..50 for the
+// number of fields, and 51 when it has more than 50 (the first 50 stored);
+// both problems are logged.
+int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator = u',');
 
 // The tab rules alone: n tabs give n + 1 fields. Neither empties the fields
 // first nor logs; stores at most 50 fields and returns at most 51.
 int SplitTabFields(QStringView line, Fields &fields);
 
-// The comma rules alone, with fields that may be enclosed in double quotes.
-int SplitCsvFields(QStringView line, Fields &fields);
+// The comma rules alone, with fields that may be enclosed in double quotes;
+// `separator` stands where the rules say comma.
+int SplitCsvFields(QStringView line, Fields &fields, char16_t separator = u',');

@@ -2,11 +2,13 @@
 
 #include "core/reading/SourceText.h"
 
-DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log)
+DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log,
+                               char16_t csvSeparator)
     : m_lines(lines)
     , m_layout(layout)
     , m_codeSep(codeSep)
     , m_log(log)
+    , m_csvSeparator(csvSeparator)
     , m_number(layout.FirstDataLine - 1)
     , m_previousSession(QStringLiteral("\u000B"))
 {
@@ -20,7 +22,7 @@ bool DataLineReader::next()
         // Empty lines, and lines whose split fails, belong to no session.
         if (m_line.isEmpty())
             continue;
-        if (SplitFields(m_line, m_fields, m_log) < 0)
+        if (SplitFields(m_line, m_fields, m_log, m_csvSeparator) < 0)
             continue;
         const QStringView session = m_fields[sessionColumn];
         // The first data line starts a session even when its value happens

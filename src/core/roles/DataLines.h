@@ -19,8 +19,10 @@ class SourceText;
 class DataLineReader
 {
 public:
-    // `codeSep` joins the modifier fields; `layout` must outlive the reader.
-    DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log);
+    // `codeSep` joins the modifier fields; `csvSeparator` splits the lines
+    // without a tab (see SplitFields); `layout` must outlive the reader.
+    DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log,
+                   char16_t csvSeparator = u',');
 
     // Moves to the next data line; false when there is none.
     bool next();
@@ -47,6 +49,7 @@ private:
     const ColumnLayout &m_layout;
     const QString m_codeSep;
     Log &m_log;
+    const char16_t m_csvSeparator;
     qsizetype m_number;
     QString m_line;
     Fields m_fields;

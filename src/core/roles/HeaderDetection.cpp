@@ -60,7 +60,7 @@ HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, L
     Fields fields;
     for (qsizetype number = 1; number <= lines.count(); ++number) {
         const QString lower = LowerAscii(lines.line(number));
-        const int count = SplitFields(lower, fields, log);
+        const int count = SplitFields(lower, fields, log, state.CsvSeparator);
         if (!isHeaderLine(lower, count, state))
             continue;
         search.headerLine = int(number);

@@ -104,7 +104,7 @@ enum class FileVerdict { Ok, Failed, Stopped };
 bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
               Log &log, Progress &progress, FileReport &report, Inventories &found)
 {
-    DataLineReader reader(lines, report.layout, state.CodeSep, log);
+    DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;

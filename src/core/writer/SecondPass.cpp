@@ -167,7 +167,7 @@ bool ConvertFile(ConversionRun &run, int f)
     const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
     run.Events.clear();
     bool sessionBegun = false;
-    DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log);
+    DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
     qsizetype nextReport = ProgressStep;
     while (line.next()) {
         if (line.startsSession()) {

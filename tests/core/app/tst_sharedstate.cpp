@@ -178,6 +178,7 @@ void TestSharedState::settingsDefaults()
     state.BadCharIndex = 4;
     state.BlankSep.clear();
     state.ShowConvert = true;
+    state.CsvSeparator = u';';
     LoadSettings(state, *OpenSettingsStore());
     QCOMPARE(state.BadCharIndex, 0);
     QCOMPARE(state.BadChar, QStringLiteral("~"));
@@ -187,6 +188,7 @@ void TestSharedState::settingsDefaults()
     QCOMPARE(state.RoundIndex, 0);
     QCOMPARE(state.MaxLineIndex, 0);
     QCOMPARE(state.ShowConvert, false);
+    QCOMPARE(state.CsvSeparator, u',');
 }
 
 void TestSharedState::settingsStored_data()
@@ -214,6 +216,12 @@ void TestSharedState::settingsStored_data()
     QTest::newRow("SSC other text") << "SSC" << QVariant(" ; ") << "CodeSep" << QVariant("_");
     QTest::newRow("BSC other text") << "BSC" << QVariant("-") << "BlankSep" << QVariant("_");
     QTest::newRow("USC other text") << "USC" << QVariant("__") << "SessionSep" << QVariant("_");
+    // The CSV separator is stored by name; anything else reads as the comma.
+    QTest::newRow("CsvSeparator semicolon") << "CsvSeparator" << QVariant("semicolon") << "CsvSeparator" << QVariant(";");
+    QTest::newRow("CsvSeparator comma") << "CsvSeparator" << QVariant("comma") << "CsvSeparator" << QVariant(",");
+    QTest::newRow("CsvSeparator bare ;") << "CsvSeparator" << QVariant(";") << "CsvSeparator" << QVariant(",");
+    QTest::newRow("CsvSeparator other text") << "CsvSeparator" << QVariant("Semicolon") << "CsvSeparator"
+                                             << QVariant(",");
 }
 
 void TestSharedState::settingsStored()
@@ -232,7 +240,7 @@ void TestSharedState::settingsStored()
     const QVariantMap actual{{"BadChar", state.BadChar},       {"ShowConvert", state.ShowConvert},
                              {"RoundIndex", state.RoundIndex}, {"MaxLineIndex", state.MaxLineIndex},
                              {"BlankSep", state.BlankSep},     {"CodeSep", state.CodeSep},
-                             {"SessionSep", state.SessionSep}};
+                             {"SessionSep", state.SessionSep}, {"CsvSeparator", QString(QChar(state.CsvSeparator))}};
     QCOMPARE(actual.value(field), expected);
 }
 
@@ -248,10 +256,12 @@ void TestSharedState::settingsRoundTrip()
     state.RoundIndex = 1;
     state.MaxLineIndex = 4;
     state.ShowConvert = true;
+    state.CsvSeparator = u';';
     SaveSettings(state, *OpenSettingsStore());
 
     auto settings = OpenSettingsStore();
     QCOMPARE(settings->value(QStringLiteral("Tallowick/ShowConvert")).toString(), QStringLiteral("1"));
+    QCOMPARE(settings->value(QStringLiteral("Tallowick/CsvSeparator")).toString(), QStringLiteral("semicolon"));
     ConversionState loaded;
     LoadSettings(loaded, *settings);
     QCOMPARE(loaded.BadChar, QStringLiteral("#"));
@@ -260,6 +270,7 @@ void TestSharedState::settingsRoundTrip()
     QCOMPARE(loaded.RoundIndex, 1);
     QCOMPARE(loaded.MaxLineIndex, 4);
     QCOMPARE(loaded.ShowConvert, true);
+    QCOMPARE(loaded.CsvSeparator, u';');
 }
 
 QTEST_GUILESS_MAIN(TestSharedState)

@@ -37,6 +37,8 @@ QStringList Numbered(int count, const QString &prefix = QStringLiteral("f"))
 
 const QString MoreThan50 = QStringLiteral("*** More than 50items; excess ignored.");
 const QString NoClosingQuote = QStringLiteral("*** No closing \" or no comma after closing \"; line ignored.");
+const QString NoClosingQuoteSemicolon =
+    QStringLiteral("*** No closing \" or no semicolon after closing \"; line ignored.");
 
 } // namespace
 
@@ -46,16 +48,18 @@ void TestFieldSplitter::split_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QChar>("separator");
 
-    auto row = [](const char *name, const QString &line, int count, const QStringList &fields) {
+    auto row = [](const char *name, const QString &line, int count, const QStringList &fields,
+                  QChar separator = u',') {
         const QString real = Unescape(line);
         QStringList log;
         if (count < 0)
-            log = QStringList{NoClosingQuote, real};
+            log = QStringList{separator == u';' ? NoClosingQuoteSemicolon : NoClosingQuote, real};
         QStringList realFields;
         for (const QString &field : fields)
             realFields.append(Unescape(field));
-        QTest::newRow(name) << real << count << realFields << log;
+        QTest::newRow(name) << real << count << realFields << log << separator;
     };
     row("a,b", "a,b", 2, {"a", "b"});
     row("trailing comma", "a,", 2, {"a", ""});
@@ -84,24 +88,41 @@ void TestFieldSplitter::split_data()
     row("unclosed quote ending in comma", "Qa,", -1, {});
     row("doubled quotes then unclosed", "QaQQ", -1, {});
 
+    // Exports of European locales put a semicolon where the rules say comma.
+    row("semicolon: a;b", "a;b,c", 2, {"a", "b,c"}, u';');
+    row("semicolon: commas are plain", "a,b", 1, {"a,b"}, u';');
+    row("semicolon: trailing semicolon", "a;", 2, {"a", ""}, u';');
+    row("semicolon: quoted semicolon", "Qa;bQ;c", 2, {"a;b", "c"}, u';');
+    row("semicolon: doubled quote before closing", "x;QaQQQ;y", 3, {"x", "aQ", "y"}, u';');
+    row("semicolon: comma after closing quote", "QaQ,b", -1, {}, u';');
+    row("semicolon: no closing quote", "Qa;b", -1, {}, u';');
+    row("semicolon: tab line split by tabs", "a;bTc,d", 2, {"a;b", "c,d"}, u';');
+
     const QStringList fifty = Numbered(50);
-    QTest::newRow("exactly 50 fields") << fifty.join(u',') << 50 << fifty << QStringList{};
-    QTest::newRow("exactly 50 tab fields") << fifty.join(u'\t') << 50 << fifty << QStringList{};
+    const QChar comma = u',';
+    QTest::newRow("exactly 50 fields") << fifty.join(u',') << 50 << fifty << QStringList{} << comma;
+    QTest::newRow("exactly 50 tab fields") << fifty.join(u'\t') << 50 << fifty << QStringList{} << comma;
     const QString withComma = fifty.join(u',') + u',';
-    QTest::newRow("50 fields and a trailing comma") << withComma << 51 << fifty << QStringList{MoreThan50, withComma};
+    QTest::newRow("50 fields and a trailing comma")
+        << withComma << 51 << fifty << QStringList{MoreThan50, withComma} << comma;
     const QString withTab = fifty.join(u'\t') + u'\t';
-    QTest::newRow("50 fields and a trailing tab") << withTab << 51 << fifty << QStringList{MoreThan50, withTab};
+    QTest::newRow("50 fields and a trailing tab")
+        << withTab << 51 << fifty << QStringList{MoreThan50, withTab} << comma;
     const QString sixty = Numbered(60).join(u',');
-    QTest::newRow("60 fields") << sixty << 51 << fifty << QStringList{MoreThan50, sixty};
+    QTest::newRow("60 fields") << sixty << 51 << fifty << QStringList{MoreThan50, sixty} << comma;
+    const QString sixtyBySemicolons = Numbered(60).join(u';');
+    QTest::newRow("60 fields by semicolons")
+        << sixtyBySemicolons << 51 << fifty << QStringList{MoreThan50, sixtyBySemicolons} << QChar(u';');
     const QString quotedSixty = Numbered(60, QStringLiteral("\"q")).join(QStringLiteral("\","))
         + QStringLiteral("\"");
-    QTest::newRow("60 quoted fields") << quotedSixty << 51 << Numbered(50, QStringLiteral("q")) << QStringList{MoreThan50, quotedSixty};
+    QTest::newRow("60 quoted fields")
+        << quotedSixty << 51 << Numbered(50, QStringLiteral("q")) << QStringList{MoreThan50, quotedSixty} << comma;
     const QString unclosed = fifty.join(u',') + QStringLiteral(",\"x");
     QTest::newRow("50 fields then an unclosed quote")
-        << unclosed << -1 << QStringList{} << QStringList{NoClosingQuote, unclosed};
+        << unclosed << -1 << QStringList{} << QStringList{NoClosingQuote, unclosed} << comma;
     const QString badAfter51 = fifty.join(u',') + QStringLiteral(",\"x\"y");
     QTest::newRow("51st quoted field with junk after it")
-        << badAfter51 << 51 << fifty << QStringList{MoreThan50, badAfter51};
+        << badAfter51 << 51 << fifty << QStringList{MoreThan50, badAfter51} << comma;
 }
 
 void TestFieldSplitter::split()
@@ -110,10 +131,11 @@ void TestFieldSplitter::split()
     QFETCH(int, count);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, log);
+    QFETCH(QChar, separator);
 
     Fields result;
     RecordingLog recorded;
-    QCOMPARE(SplitFields(line, result, recorded), count);
+    QCOMPARE(SplitFields(line, result, recorded, separator.unicode()), count);
     QCOMPARE(recorded.lines, log);
     if (count < 0)
         return;
@@ -174,19 +196,29 @@ void TestFieldSplitter::tabRulesAlone()
 void TestFieldSplitter::scanMatchesRules_data()
 {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QChar>("separator");
 
     // SplitFields scans eight units at a time for commas, tabs and quotes;
     // separators are put on both sides of those steps and in the tail after them.
-    QTest::newRow("commas at the ends of a step") << QStringLiteral("abcdefg,h,ijklmno,p");
-    QTest::newRow("only commas") << QString(17, u',');
-    QTest::newRow("comma as the last unit of a step") << QStringLiteral("abcdefg,");
-    QTest::newRow("tab in the tail") << QStringLiteral("abc,efghijklmnop\ty");
-    QTest::newRow("tab in a step") << QStringLiteral("abc\tdefghijkl,m");
-    QTest::newRow("quote in the tail") << QStringLiteral("abcdefgh,\"i,j\"");
-    QTest::newRow("quote in a step") << QStringLiteral("a,\"b,c\",defghijklmn");
+    const QChar comma = u',';
+    const QChar semicolon = u';';
+    QTest::newRow("commas at the ends of a step") << QStringLiteral("abcdefg,h,ijklmno,p") << comma;
+    QTest::newRow("only commas") << QString(17, u',') << comma;
+    QTest::newRow("comma as the last unit of a step") << QStringLiteral("abcdefg,") << comma;
+    QTest::newRow("tab in the tail") << QStringLiteral("abc,efghijklmnop\ty") << comma;
+    QTest::newRow("tab in a step") << QStringLiteral("abc\tdefghijkl,m") << comma;
+    QTest::newRow("quote in the tail") << QStringLiteral("abcdefgh,\"i,j\"") << comma;
+    QTest::newRow("quote in a step") << QStringLiteral("a,\"b,c\",defghijklmn") << comma;
     // Units whose low byte is a comma, a tab or a quote are none of them.
-    QTest::newRow("look-alike units") << QString::fromUtf16(u"\u012c,\u2c00\u0909\u0122,\u2c2c\u2222\u0109,z");
-    QTest::newRow("more commas than fields") << QString(64, u',') + QStringLiteral("end");
+    QTest::newRow("look-alike units")
+        << QString::fromUtf16(u"\u012c,\u2c00\u0909\u0122,\u2c2c\u2222\u0109,z") << comma;
+    QTest::newRow("more commas than fields") << QString(64, u',') + QStringLiteral("end") << comma;
+    QTest::newRow("semicolons at the ends of a step, commas plain")
+        << QStringLiteral("abc,efg;h;ijklmno;p,q") << semicolon;
+    QTest::newRow("semicolon as the last unit of a step") << QStringLiteral("abcdefg;") << semicolon;
+    QTest::newRow("semicolon look-alike units")
+        << QString::fromUtf16(u"\u013b;\u3b00\u0909\u013b;\u3b3b\u2222\u0109;z") << semicolon;
+    QTest::newRow("more semicolons than fields") << QString(64, u';') + QStringLiteral("end") << semicolon;
 }
 
 // The scan of the usual line (no tab, no quote) cuts it as the full comma
@@ -194,12 +226,14 @@ void TestFieldSplitter::scanMatchesRules_data()
 void TestFieldSplitter::scanMatchesRules()
 {
     QFETCH(QString, line);
+    QFETCH(QChar, separator);
 
     Fields fast;
     NullLog log;
-    const int count = SplitFields(line, fast, log);
+    const int count = SplitFields(line, fast, log, separator.unicode());
     Fields plain;
-    QCOMPARE(count, line.contains(u'\t') ? SplitTabFields(line, plain) : SplitCsvFields(line, plain));
+    QCOMPARE(count, line.contains(u'\t') ? SplitTabFields(line, plain)
+                                          : SplitCsvFields(line, plain, separator.unicode()));
     for (int i = 1; i <= MaxFields; ++i)
         QCOMPARE(fast[i], plain[i]);
 }
