@@ -22,6 +22,10 @@ TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
 
+    // First, as the files are read before anything is named.
+    m_csvSeparator = addChoiceGroup(QStringLiteral("CsvSeparatorGroup"),
+                                    tr("Comma-separated exports are separated by:"), tr("comma"), tr("semicolon"));
+
     auto *badCharRow = new QHBoxLayout;
     auto *badCharLabel = new QLabel(tr("Replace illegal characters with"), this);
     badCharLabel->setObjectName(QStringLiteral("BadCharBoxLabel"));
@@ -77,9 +81,10 @@ QButtonGroup *TOptionsTallowick::addChoiceGroup(const QString &objectName, const
 }
 
 // Shows the settings in memory: a separator of "_" is the second choice,
-// anything else the first.
+// anything else the first; so is the semicolon for comma-separated exports.
 void TOptionsTallowick::FormCreate()
 {
+    m_csvSeparator->button(m_state.CsvSeparator == u';' ? 1 : 0)->setChecked(true);
     m_badCharList->setCurrentIndex(m_state.BadCharIndex);
     auto choose = [](QButtonGroup *group, const QString &separator) {
         group->button(separator == QLatin1String("_") ? 1 : 0)->setChecked(true);
@@ -91,6 +96,7 @@ void TOptionsTallowick::FormCreate()
 
 void TOptionsTallowick::ButtonOKClick()
 {
+    m_state.CsvSeparator = m_csvSeparator->checkedId() == 1 ? u';' : u',';
     m_state.BadCharIndex = m_badCharList->currentIndex();
     m_state.BadChar = m_badCharList->currentText();
     m_state.BlankSep = Constants::SeparatorChoices[size_t(m_nameSep->checkedId())];

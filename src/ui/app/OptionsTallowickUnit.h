@@ -6,7 +6,8 @@ class QButtonGroup;
 class QComboBox;
 struct ConversionState;
 
-// The options dialog: how codes, labels and factors become names.
+// The options dialog: how the fields of comma-separated exports are
+// separated, and how codes, labels and factors become names.
 // OK stores the choices in the state; the close box stores nothing.
 class TOptionsTallowick : public QDialog
 {
@@ -23,6 +24,7 @@ private:
                                  const QString &second);
 
     ConversionState &m_state;
+    QButtonGroup *m_csvSeparator = nullptr;
     QComboBox *m_badCharList = nullptr;
     QButtonGroup *m_nameSep = nullptr;
     QButtonGroup *m_sessionSep = nullptr;

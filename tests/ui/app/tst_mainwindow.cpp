@@ -55,6 +55,7 @@ private slots:
     void settingsSavedOnClose_data();
     void settingsSavedOnClose();
     void optionsTabLandsOnCheckedChoices();
+    void optionsCsvSeparatorStored();
     void confirmationsAnswerNoToEnterAndEscape_data();
     void confirmationsAnswerNoToEnterAndEscape();
     void shortcuts();
@@ -414,6 +415,43 @@ void TestMainWindow::optionsTabLandsOnCheckedChoices()
     QCOMPARE(names, (QStringList{"SpecifyNameSepChar1", "SpecifyNameSepChar0", "SpecifySesnSepChar1",
                                  "SpecifyCodeSepChar1", "ButtonOK", "SpecifyCodeSepChar1", "SpecifySesnSepChar1",
                                  "SpecifyNameSepChar0"}));
+}
+
+// The separator of comma-separated exports: comma until semicolon is
+// chosen; OK keeps the choice, closing the window stores it, and a new window
+// shows it.
+void TestMainWindow::optionsCsvSeparatorStored()
+{
+    bool chose = false;
+    whenModalShown(window.get(), [&](QWidget *dialog) {
+        QCOMPARE(dialog->findChild<QGroupBox *>("CsvSeparatorGroup")->title(),
+                 QStringLiteral("Comma-separated exports are separated by:"));
+        QCOMPARE(dialog->findChild<QRadioButton *>("CsvSeparatorGroup0")->text(), QStringLiteral("comma"));
+        QVERIFY(dialog->findChild<QRadioButton *>("CsvSeparatorGroup0")->isChecked());
+        auto *semicolon = dialog->findChild<QRadioButton *>("CsvSeparatorGroup1");
+        QCOMPARE(semicolon->text(), QStringLiteral("semicolon"));
+        semicolon->click();
+        QTest::mouseClick(dialog->findChild<QPushButton *>("ButtonOK"), Qt::LeftButton);
+        chose = true;
+    });
+    window->findChild<QAction *>("ActOptions")->trigger();
+    QVERIFY(chose);
+    QCOMPARE(window->state().CsvSeparator, u';');
+    window->close();
+    ConversionState reloaded;
+    LoadSettings(reloaded, *OpenSettingsStore());
+    QCOMPARE(reloaded.CsvSeparator, u';');
+
+    window = std::make_unique<TObsToErx>(dialogs);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    bool shown = false;
+    whenModalShown(window.get(), [&](QWidget *dialog) {
+        shown = dialog->findChild<QRadioButton *>("CsvSeparatorGroup1")->isChecked();
+        dialog->close();
+    });
+    window->findChild<QAction *>("ActOptions")->trigger();
+    QVERIFY(shown);
 }
 
 void TestMainWindow::confirmationsAnswerNoToEnterAndEscape_data()
