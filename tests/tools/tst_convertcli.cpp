@@ -43,6 +43,8 @@ private slots:
     void duplicateCodes();
     void utf16CharactersDropped();
     void storedSettingsReadNeverSaved();
+    void semicolonsAsCommas_data();
+    void semicolonsAsCommas();
     void wordsFromCommandLine();
     void shippedExample();
     void failedWriteKeepsExistingFile_data();
@@ -240,6 +242,8 @@ void TestConvertCli::usageErrors_data()
     QTest::newRow("bad blank separator") << QStringList{"--blank-sep=__", f} << "--blank-sep must be \"\" or \"_\"";
     QTest::newRow("bad session separator") << QStringList{"--session-sep", " ", f}
                                            << "--session-sep must be \"\" or \"_\"";
+    QTest::newRow("bad CSV separator") << QStringList{"--csv-separator", "|", f} << "--csv-separator must be , or ;";
+    QTest::newRow("missing CSV separator") << QStringList{f, "--csv-separator"} << "--csv-separator must be , or ;";
     QTest::newRow("word without text") << QStringList{"--word", "time", f} << "--word needs NAME=TEXT";
     QTest::newRow("unknown word name") << QStringList{"--word", "subject=Who", f}
                                        << "unknown word name 'subject' for --word";
@@ -303,7 +307,8 @@ void TestConvertCli::helpAndVersion()
         // Every option of the tool is named in the help.
         for (const char *option : {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check",
                                    "--precision", "--line-length", "--ignore-comments", "--show", "--word",
-                                   "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates"})
+                                   "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates",
+                                   "--csv-separator"})
             QVERIFY2(outcome.out.contains(option), option);
     }
 }
@@ -702,6 +707,47 @@ void TestConvertCli::storedSettingsReadNeverSaved()
     QCOMPARE(QFileInfo(store).lastModified(), storedAt);
     QCOMPARE(QDir(fixture->path(QStringLiteral("config/Tallowick"))).entryList(QDir::Files),
              QStringList{"Tallowick.conf"});
+}
+
+// An export of a European locale, separated by semicolons with decimal
+// commas in its times and some fields quoted, converts to the bytes of the
+// same data separated by commas (less the first line, with the date and
+// time), whether the separator is given on the command line or stored.
+void TestConvertCli::semicolonsAsCommas_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("--csv-separator ;") << QStringList{"--csv-separator", ";"} << QByteArray();
+    QTest::newRow("--csv-separator=;") << QStringList{"--csv-separator=;"} << QByteArray();
+    QTest::newRow("stored setting") << QStringList{} << QByteArray("[Tallowick]\nCsvSeparator=semicolon\n");
+    QTest::newRow("option over stored comma")
+        << QStringList{"--csv-separator", ";"} << QByteArray("[Tallowick]\nCsvSeparator=comma\n");
+}
+
+void TestConvertCli::semicolonsAsCommas()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, stored);
+    const QString commas = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString semicolons = fixture->copyFixture(QStringLiteral("visits-semicolons.csv"));
+    QCOMPARE(fixture->run({commas}).exitCode, 0);
+    // Split by commas, the export has no header line.
+    const Outcome byCommas = fixture->run({semicolons});
+    QCOMPARE(byCommas.exitCode, 1);
+    QCOMPARE(byCommas.errLines.last(), QStringLiteral("*** visits-semicolons.csv does not have a header line."));
+
+    if (!stored.isEmpty()) {
+        QVERIFY(QDir(fixture->dir.path()).mkpath(QStringLiteral("config/Tallowick")));
+        writeAll(fixture->path(QStringLiteral("config/Tallowick/Tallowick.conf")), stored);
+    }
+    const Outcome outcome = fixture->run(arguments << semicolons);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits-semicolons.csv is OK", "* visits-semicolons.erx saved"}));
+    auto afterFirstLine = [](const QByteArray &erx) { return erx.mid(erx.indexOf("\r\n")); };
+    const QByteArray expected = readAll(fixture->path(QStringLiteral("visits.erx")));
+    const QByteArray actual = readAll(fixture->path(QStringLiteral("visits-semicolons.erx")));
+    QVERIFY(actual.startsWith(ConvertedByLine));
+    QCOMPARE(afterFirstLine(actual), afterFirstLine(expected));
 }
 
 // Exports whose headings are not the default words.

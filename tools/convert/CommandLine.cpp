@@ -124,6 +124,20 @@ ToolOption separatorOption(const char *name, std::optional<QString> BatchOptions
             }};
 }
 
+// The separator of comma-separated exports: a comma, or a semicolon.
+ToolOption csvSeparatorOption()
+{
+    return {option({QStringLiteral("csv-separator")}, "C"),
+            [](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
+                if (!value || (*value != QLatin1String(",") && *value != QLatin1String(";"))) {
+                    error = QStringLiteral("--csv-separator must be , or ;");
+                    return false;
+                }
+                options.csvSeparator = value->front().unicode();
+                return true;
+            }};
+}
+
 ToolOption wordOption()
 {
     return {option({QStringLiteral("word")}, "NAME=TEXT"),
@@ -163,6 +177,7 @@ const QList<ToolOption> &toolOptions()
         separatorOption("blank-sep", &BatchOptions::blankSep),
         separatorOption("session-sep", &BatchOptions::sessionSep),
         separatorOption("code-sep", &BatchOptions::codeSep),
+        csvSeparatorOption(),
         wordOption(),
     };
     return table;
@@ -238,6 +253,7 @@ QString HelpText()
         "      --write-sessions FILE  write the session table for editing, and stop\n"
         "      --write-codes FILE   write the .tdf of the codes found, and stop\n"
         "      --check              run the validation pass only\n"
+        "      --csv-separator ,|;  what separates the fields of comma-separated exports\n"
         "      --precision seconds|tenths|hundredths|milliseconds\n"
         "      --line-length 0|80|100|120|180|240   (0: one item a line)\n"
         "      --ignore-comments    leave comments out of the output\n"
@@ -387,5 +403,6 @@ bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &
     overrideSetting(state.BlankSep, options.blankSep);
     overrideSetting(state.SessionSep, options.sessionSep);
     overrideSetting(state.CodeSep, options.codeSep);
+    overrideSetting(state.CsvSeparator, options.csvSeparator);
     return true;
 }

@@ -26,6 +26,7 @@ struct BatchOptions
     std::optional<QString> blankSep;
     std::optional<QString> sessionSep;
     std::optional<QString> codeSep;
+    std::optional<char16_t> csvSeparator; // --csv-separator: u',' or u';'
     // --word NAME=TEXT, in the order given.
     QList<QPair<QString, QString>> words;
 
