@@ -1,6 +1,5 @@
 #include "BatchConsole.h"
 #include "CommandLine.h"
-#include "SessionTable.h"
 
 #include "core/app/ConversionState.h"
 #include "core/app/Paths.h"
@@ -10,6 +9,7 @@
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
 #include "core/wizard/NameCleaning.h"
+#include "core/wizard/SessionTable.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/Convert.h"

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -131,6 +132,13 @@ void SessionsPanel::refresh()
 {
     m_unitModel->refresh();
     m_factorNamesModel->refresh();
+    // Core code (a session table opened) may have changed the factor count.
+    if (udNFacs->value() != m_tables.FactorCount) {
+        const int before = udNFacs->value();
+        const QSignalBlocker quiet(udNFacs);
+        udNFacs->setValue(m_tables.FactorCount);
+        showFactorCount(before);
+    }
 }
 
 void SessionsPanel::commitEdits()
@@ -177,6 +185,14 @@ void SessionsPanel::udNFacsChangingEx(int n, StepDirection direction)
     if (!ChangeFactorCount(m_tables, n, direction))
         return;
     m_unitModel->refresh();
+    showFactorCount(direction == StepDirection::Up ? n - 1 : n);
+}
+
+// Shows the strip and the factor columns for the factor count of the
+// tables; the columns of factors beyond `before` are new.
+void SessionsPanel::showFactorCount(int before)
+{
+    const int n = m_tables.FactorCount;
     if (n == 0) {
         GridFactorNames->hide();
         return;
@@ -188,8 +204,8 @@ void SessionsPanel::udNFacsChangingEx(int n, StepDirection direction)
     // The strip's own texts ("Edit factor names--->") and a new factor
     // column may need more room than the starting widths give.
     fitSessionColumns(0, 2);
-    if (direction == StepDirection::Up)
-        fitSessionColumns(WizardTables::factorColumn(n), WizardTables::factorColumn(n));
+    if (n > before)
+        fitSessionColumns(WizardTables::factorColumn(before + 1), WizardTables::factorColumn(n));
     GridFactorNames->setCurrentIndex(m_factorNamesModel->index(0, 3));
     FitWidth();
 }

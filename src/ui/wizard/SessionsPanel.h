@@ -25,7 +25,8 @@ public:
     // Once the tables are filled: the columns get their starting widths, or
     // what their texts need.
     void setUp();
-    // Shows the tables again after core code changed them.
+    // Shows the tables again after core code changed them, the factor
+    // count included.
     void refresh();
     // Ends a cell edit in progress, storing its text.
     void commitEdits();
@@ -50,6 +51,7 @@ private:
     void buildTables();
     // Applies one step of the factor count to the tables and the page.
     void udNFacsChangingEx(int n, StepDirection direction);
+    void showFactorCount(int before);
     void fitSessionColumns(int first, int last);
     // Widens the wizard's window to show the whole strip.
     void FitWidth();

@@ -3,10 +3,13 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/FileChecks.h"
+#include "core/app/FileMessages.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
+#include "core/reading/TextLoader.h"
 #include "core/roles/Inventories.h"
 #include "core/wizard/CodesFile.h"
+#include "core/wizard/SessionTable.h"
 #include "core/wizard/TableFilling.h"
 #include "core/writer/Convert.h"
 #include "core/writer/ErxOutput.h"
@@ -17,6 +20,7 @@
 #include "ui/wizard/SessionsPanel.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -83,6 +87,10 @@ void TStepByStep::buildMenu()
     ActOpen = makeAction(QStringLiteral("ActOpen"), tr("&Open..."), &TStepByStep::ActOpenExecute);
     ActSave = makeAction(QStringLiteral("ActSave"), tr("&Save"), &TStepByStep::ActSaveExecute);
     ActSaveAs = makeAction(QStringLiteral("ActSaveAs"), tr("Save &As..."), &TStepByStep::ActSaveAsExecute);
+    ActOpenSessions = makeAction(QStringLiteral("ActOpenSessions"), tr("Op&en sessions..."),
+                                 &TStepByStep::ActOpenSessionsExecute);
+    ActSaveSessions = makeAction(QStringLiteral("ActSaveSessions"), tr("Save sess&ions..."),
+                                 &TStepByStep::ActSaveSessionsExecute);
     ActExit = makeAction(QStringLiteral("ActExit"), tr("E&xit"), &TStepByStep::ActExitExecute);
     ActOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ActSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -96,6 +104,9 @@ void TStepByStep::buildMenu()
     file->addAction(ActOpen);
     file->addAction(ActSave);
     file->addAction(ActSaveAs);
+    file->addSeparator();
+    file->addAction(ActOpenSessions);
+    file->addAction(ActSaveSessions);
     file->addSeparator();
     file->addAction(ActExit);
 }
@@ -265,6 +276,72 @@ void TStepByStep::ActSaveAsExecute()
     } while (!isWritableTarget(fileName, m_state.DataFiles));
     m_codesFileName = fileName;
     saveCodes();
+}
+
+// The file dialogs of the session table.
+static FileDialogSpec sessionsFileDialog(const QString &objectName, const QString &title, const QString &selectedFile)
+{
+    return {objectName,
+            title,
+            {{TStepByStep::tr("Session table (*.txt)"), {QStringLiteral("*.txt")}},
+             {TStepByStep::tr("All Files"), {QStringLiteral("*")}}},
+            QStringLiteral("txt"),
+            selectedFile};
+}
+
+// A table is read whole: a device or a pipe could never end, and no table
+// of codes or sessions is ever as large as 64 MB.
+bool TStepByStep::isReadableTable(const QString &fileName)
+{
+    if (IsExistingNonRegular(fileName)) {
+        m_dialogs.error(tr("%1 is not a regular file").arg(FileNameOnly(fileName)));
+        return false;
+    }
+    if (QFileInfo(fileName).size() > MaxTableFileSize) {
+        m_dialogs.error(
+            tr("%1 is larger than 64 MB, too large for a table of codes or sessions").arg(FileNameOnly(fileName)));
+        return false;
+    }
+    return true;
+}
+
+// Session labels, factor names and levels from a session table, as the
+// command-line tool reads them with --sessions. A table whose rows do not
+// match the sessions found changes nothing; the error box says why, in the
+// words the tool prints.
+void TStepByStep::ActOpenSessionsExecute()
+{
+    const QString fileName = m_dialogs.openFileName(
+        this, sessionsFileDialog(QStringLiteral("OpenDialogSessions"), tr("Open session table"), m_sessionsFileName));
+    if (fileName.isEmpty() || !isReadableTable(fileName))
+        return;
+    SourceText lines;
+    if (!LoadTextFile(lines, fileName, false, m_dialogs))
+        return;
+    commitOpenEdits();
+    if (QString error; !ApplySessionTable(lines, m_tables, error)) {
+        m_dialogs.error(QStringLiteral("%1: %2").arg(FileNameOnly(fileName), error));
+        return;
+    }
+    m_sessionsFileName = fileName;
+    refreshTables();
+    m_log.note(OpenedText(fileName));
+}
+
+// The session table of the sessions and factors as they stand, as the
+// command-line tool writes it with --write-sessions.
+void TStepByStep::ActSaveSessionsExecute()
+{
+    QString fileName = m_sessionsFileName;
+    do {
+        fileName = m_dialogs.saveFileName(
+            this, sessionsFileDialog(QStringLiteral("SaveDialogSessions"), tr("Save session table"), fileName));
+        if (fileName.isEmpty())
+            return;
+    } while (!isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName));
+    commitOpenEdits();
+    if (WriteTableFile(SessionTableLines(m_tables), fileName, m_dialogs, m_log))
+        m_sessionsFileName = fileName;
 }
 
 void TStepByStep::ActExitExecute()

@@ -59,6 +59,8 @@ private slots:
     void ActOpenExecute();
     void ActSaveExecute();
     void ActSaveAsExecute();
+    void ActOpenSessionsExecute();
+    void ActSaveSessionsExecute();
     void ActExitExecute();
     void ActCancelExecute();
     void ActFinishExecute();
@@ -82,6 +84,9 @@ private:
     // Cleans and saves the edited codes to m_codesFileName.
     void saveCodes();
     bool isWritableTarget(const QString &fileName, const QStringList &inputs);
+    // True when `fileName` is a regular file small enough for a table; an
+    // error box says why not.
+    bool isReadableTable(const QString &fileName);
 
     ConversionState &m_state;
     const Inventories &m_checked;
@@ -95,10 +100,14 @@ private:
     // The edited-codes file that "Save" writes: set by Save As and by every
     // file chosen in Open; empty until then.
     QString m_codesFileName;
+    // The session table last opened or saved, proposed by the next dialog.
+    QString m_sessionsFileName;
 
     QAction *ActOpen = nullptr;
     QAction *ActSave = nullptr;
     QAction *ActSaveAs = nullptr;
+    QAction *ActOpenSessions = nullptr;
+    QAction *ActSaveSessions = nullptr;
     QAction *ActExit = nullptr;
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;

@@ -1,4 +1,4 @@
-#include "SessionTable.h"
+#include "core/wizard/SessionTable.h"
 
 #include "core/app/Log.h"
 #include "core/reading/FieldSplitter.h"

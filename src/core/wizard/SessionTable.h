@@ -6,8 +6,8 @@
 class SourceText;
 struct WizardTables;
 
-// The session table of the command-line tool: the wizard's first page as a
-// tab-delimited file. A header row "File name", "Session name", "# lines"
+// The session table: the wizard's first page as a tab-delimited file, which
+// the wizard opens and saves and the command-line tool reads and writes. A header row "File name", "Session name", "# lines"
 // and one heading per factor (its name), then one row per session: file
 // base name, label, line count, and the session's level of each factor.
 

@@ -1,0 +1,211 @@
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/roles/Inventories.h"
+#include "ui/wizard/StepByStepUnit.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <memory>
+
+// The wizard's comforts, driven through its menu, buttons and tables: the
+// session table opened and saved, the warning about duplicate session
+// labels, undo of the file-name buttons, and the remembered window.
+class TestWizardComforts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void openSessions_data();
+    void openSessions();
+    void saveSessions();
+
+private:
+    std::unique_ptr<TemporarySettingsStore> m_store;
+};
+
+namespace {
+
+// A wizard over three sessions of two files, with one actor and one behavior.
+struct Wizard
+{
+    Wizard()
+    {
+        checked.SessionFiles = {"obs1", "obs1", "obs2"};
+        checked.SessionNames = {"S1", "S 2", "S3"};
+        checked.SessionLineCounts = {"12", "7", "1"};
+        checked.ActorCodes.add(QStringLiteral("Mother"));
+        checked.BehaviorCodes.add(QStringLiteral("look"));
+    }
+
+    TStepByStep &open()
+    {
+        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
+        window->show();
+        return *window;
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        auto *widget = window->findChild<T *>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QTableView *unit() const { return find<QTableView>(QStringLiteral("GridUnit")); }
+    QString label(int row) const { return window->tables().sessionLabel(row); }
+    QStringList labels() const { return {label(1), label(2), label(3)}; }
+    void trigger(const QString &action) const { find<QAction>(action)->trigger(); }
+
+    ConversionState state;
+    Inventories checked;
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    std::unique_ptr<TStepByStep> window;
+};
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Types into a cell the way a user does: start editing, type, press Return.
+bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
+{
+    const QModelIndex index = view->model()->index(modelRow, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !view->indexWidget(index); });
+}
+
+} // namespace
+
+void TestWizardComforts::init()
+{
+    m_store = std::make_unique<TemporarySettingsStore>();
+}
+
+void TestWizardComforts::cleanup()
+{
+    m_store.reset();
+}
+
+// --- The session table -----------------------------------------------------
+
+void TestWizardComforts::openSessions_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("labels");    // after the open
+    QTest::addColumn<QStringList>("factors");   // factor names after the open
+    QTest::addColumn<QString>("error");         // the error box; empty: opened
+    const QByteArray heading = "File name\tSession name\t# lines";
+    QTest::newRow("labels and two factors")
+        << heading + "\tWeather\tPlace\r\nobs1\tA\t12\tsunny\tpark\r\nobs1\tB\t7\t\tschool\r\nobs2\tC\t1\train\tpark\r\n\r\n"
+        << QStringList{"A", "B", "C"} << QStringList{"Weather", "Place"} << QString();
+    QTest::newRow("labels only, LF") << heading + "\nobs1\tA\t12\nobs1\tB\t7\nobs2\tC\t1\n"
+                                     << QStringList{"A", "B", "C"} << QStringList{} << QString();
+    QTest::newRow("a row short")
+        << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\n" << QStringList{"S1", "S 2", "S3"} << QStringList{}
+        << "sessions.txt: the session table has 2 session rows, but 3 sessions were found";
+    QTest::newRow("another file")
+        << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\nobs9\tC\t1\r\n" << QStringList{"S1", "S 2", "S3"}
+        << QStringList{} << "sessions.txt: row 3 of the session table names the file 'obs9', but session 3 was "
+                            "found in 'obs2'";
+    QTest::newRow("no headings") << QByteArray("obs1\tA\t12\r\n") << QStringList{"S1", "S 2", "S3"} << QStringList{}
+                                 << "sessions.txt: the session table does not begin with the headings File name, "
+                                    "Session name, # lines";
+}
+
+void TestWizardComforts::openSessions()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, factors);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    Wizard w;
+    w.open();
+    const QString file = writeFile(dir, QStringLiteral("sessions.txt"), table);
+    w.dialogs.fileAnswers = {{file}};
+    w.trigger(QStringLiteral("ActOpenSessions"));
+
+    QCOMPARE(w.dialogs.fileDialogs.size(), 1);
+    const FileDialogSpec &spec = w.dialogs.fileDialogs.first();
+    QCOMPARE(spec.objectName, QStringLiteral("OpenDialogSessions"));
+    QCOMPARE(spec.filters.first(), (FileFilter{"Session table (*.txt)", {"*.txt"}}));
+    QCOMPARE(w.dialogs.shown, error.isEmpty() ? QStringList() : QStringList{"error: " + error});
+    QCOMPARE(w.log.lines, error.isEmpty() ? QStringList{"* sessions.txt opened"} : QStringList());
+    QCOMPARE(w.labels(), labels);
+    QCOMPARE(w.window->tables().FactorCount, factors.size());
+    QCOMPARE(w.find<QSpinBox>("udNFacs")->value(), factors.size());
+    QCOMPARE(w.find<QTableView>("GridFactorNames")->isVisible(), !factors.isEmpty());
+    QCOMPARE(w.unit()->model()->columnCount(), 3 + factors.size());
+    for (int k = 1; k <= factors.size(); ++k)
+        QCOMPARE(w.window->tables().factorName(k), factors.at(k - 1));
+    // The views show what the tables hold.
+    QCOMPARE(w.unit()->model()->index(0, 1).data().toString(), labels.first());
+}
+
+void TestWizardComforts::saveSessions()
+{
+    QTemporaryDir dir;
+    Wizard w;
+    const QString exportFile = writeFile(dir, QStringLiteral("obs1.txt"), "x\r\n");
+    w.state.DataFiles = {exportFile};
+    w.open();
+    // One factor, by the count's arrow; a level typed in the first session.
+    QSpinBox *count = w.find<QSpinBox>("udNFacs");
+    QTest::keyClick(count, Qt::Key_Up);
+    QTableView *unit = w.unit();
+    QVERIFY(typeInto(unit, 3, 0, "hot"));
+    QCOMPARE(w.window->tables().factorLevel(1, 1), QStringLiteral("hot"));
+
+    // An export file is refused and the dialog asked again.
+    const QString target = dir.filePath(QStringLiteral("sessions.txt"));
+    w.dialogs.fileAnswers = {{exportFile}, {target}};
+    w.trigger(QStringLiteral("ActSaveSessions"));
+    QCOMPARE(w.dialogs.shown, QStringList{"error: The output obs1.txt is also an input; choose another file."});
+    QCOMPARE(w.dialogs.fileDialogs.size(), 2);
+    QCOMPARE(w.dialogs.fileDialogs.at(1).objectName, QStringLiteral("SaveDialogSessions"));
+    QCOMPARE(w.dialogs.fileDialogs.at(1).selectedFile, exportFile);
+    QCOMPARE(w.log.lines, QStringList{"* sessions.txt saved"});
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("File name\tSession name\t# lines\tFactor#1\r\n"
+                                         "obs1\tS1\t12\thot\r\n"
+                                         "obs1\tS 2\t7\t\r\n"
+                                         "obs2\tS3\t1\t\r\n"));
+
+    // What was saved opens again; the next dialog proposes it.
+    w.dialogs.fileAnswers = {{target}};
+    w.trigger(QStringLiteral("ActOpenSessions"));
+    QCOMPARE(w.dialogs.fileDialogs.last().selectedFile, target);
+    QCOMPARE(w.log.lines.last(), QStringLiteral("* sessions.txt opened"));
+    QCOMPARE(w.dialogs.shown.size(), 1);
+}
+
+QTEST_MAIN(TestWizardComforts)
+#include "tst_wizardcomforts.moc"
