@@ -10,25 +10,13 @@
 
 // The dialog seam for GUI tests: message boxes (see ScriptedMessageBoxes) and
 // file and font dialogs answered from queues filled in advance; every request
-// is recorded.
+// is recorded. Folders are kept only when a test switches that on
+// (setKeepsFolders), with the settings store in a temporary folder.
 class ScriptedDialogs : public ScriptedMessageBoxes<Dialogs>
 {
 public:
-    QStringList openFileNames(QWidget *, const FileDialogSpec &spec) override
-    {
-        fileDialogs.append(spec);
-        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
-    }
-    QString openFileName(QWidget *, const FileDialogSpec &spec) override
-    {
-        fileDialogs.append(spec);
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst().value(0);
-    }
-    QString saveFileName(QWidget *, const FileDialogSpec &spec) override
-    {
-        fileDialogs.append(spec);
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst().value(0);
-    }
+    ScriptedDialogs() { setKeepsFolders(false); }
+
     bool chooseFont(QWidget *, const QFont &initial, QFont &chosen) override
     {
         fontsOffered.append(initial);
@@ -37,9 +25,25 @@ public:
         chosen = fontAnswers.takeFirst();
         return true;
     }
-
     QList<QStringList> fileAnswers; // file-dialog answers; an empty list cancels
     QList<QFont> fontAnswers;
     QList<FileDialogSpec> fileDialogs;
+    QStringList fileDialogFolders; // the folder each file dialog opened in
     QList<QFont> fontsOffered;
+
+protected:
+    QStringList askOpenFileNames(QWidget *, const FileDialogSpec &spec, const QString &folder) override
+    {
+        fileDialogs.append(spec);
+        fileDialogFolders.append(folder);
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+    }
+    QString askOpenFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override
+    {
+        return askOpenFileNames(parent, spec, folder).value(0);
+    }
+    QString askSaveFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override
+    {
+        return askOpenFileNames(parent, spec, folder).value(0);
+    }
 };

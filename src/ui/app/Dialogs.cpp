@@ -1,8 +1,14 @@
 #include "ui/app/Dialogs.h"
 
+#include "ui/app/WindowSettings.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+
+#include <optional>
 
 namespace {
 
@@ -33,9 +39,35 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessa
     return box.exec();
 }
 
-QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+using WindowSettings::FolderKind;
+
+// The kind of file a dialog is for, by its name: "OpenDialog" or
+// "SaveDialog" and then what it handles ("Data", "ERX", "Codes",
+// "Sessions", "Log"). A dialog of no known kind keeps no folder.
+std::optional<FolderKind> folderKindOf(const QString &objectName)
 {
-    auto *dialog = new QFileDialog(parent, spec.title);
+    QStringView what(objectName);
+    for (const QLatin1StringView prefix : {QLatin1StringView("OpenDialog"), QLatin1StringView("SaveDialog")}) {
+        if (what.startsWith(prefix))
+            what = what.mid(prefix.size());
+    }
+    if (what.startsWith(u"Session", Qt::CaseInsensitive))
+        return FolderKind::Sessions;
+    if (what.startsWith(u"Codes", Qt::CaseInsensitive) || what.startsWith(u"TDF", Qt::CaseInsensitive))
+        return FolderKind::Codes;
+    if (what.startsWith(u"ERX", Qt::CaseInsensitive))
+        return FolderKind::Erx;
+    if (what.startsWith(u"Data", Qt::CaseInsensitive) || what.startsWith(u"Export", Qt::CaseInsensitive))
+        return FolderKind::Exports;
+    if (what.startsWith(u"Log", Qt::CaseInsensitive))
+        return FolderKind::Log;
+    return std::nullopt;
+}
+
+QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, const QString &folder,
+                        QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(parent, spec.title, folder);
     dialog->setObjectName(spec.objectName);
     dialog->setAcceptMode(mode);
     // Each filter's caption is shown as it stands; the patterns in the
@@ -54,6 +86,47 @@ QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog
 }
 
 } // namespace
+
+// Where the dialog opens: the folder of the file it proposes, else the
+// folder last used for its kind while that still exists.
+QString Dialogs::startFolder(const FileDialogSpec &spec) const
+{
+    if (!spec.selectedFile.isEmpty() && QFileInfo(spec.selectedFile).isAbsolute())
+        return QFileInfo(spec.selectedFile).absolutePath();
+    const std::optional<FolderKind> kind = folderKindOf(spec.objectName);
+    if (!m_keepsFolders || !kind)
+        return QString();
+    const QString folder = WindowSettings::folder(*kind);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void Dialogs::rememberFolder(const FileDialogSpec &spec, const QString &chosen) const
+{
+    const std::optional<FolderKind> kind = folderKindOf(spec.objectName);
+    if (m_keepsFolders && kind && !chosen.isEmpty())
+        WindowSettings::setFolder(*kind, QFileInfo(chosen).absolutePath());
+}
+
+QStringList Dialogs::openFileNames(QWidget *parent, const FileDialogSpec &spec)
+{
+    const QStringList files = askOpenFileNames(parent, spec, startFolder(spec));
+    rememberFolder(spec, files.value(0));
+    return files;
+}
+
+QString Dialogs::openFileName(QWidget *parent, const FileDialogSpec &spec)
+{
+    const QString file = askOpenFileName(parent, spec, startFolder(spec));
+    rememberFolder(spec, file);
+    return file;
+}
+
+QString Dialogs::saveFileName(QWidget *parent, const FileDialogSpec &spec)
+{
+    const QString file = askSaveFileName(parent, spec, startFolder(spec));
+    rememberFolder(spec, file);
+    return file;
+}
 
 // A confirmation asks before something is given up ("Exit without
 // converting?"): Enter and Escape both answer No.
@@ -85,23 +158,23 @@ void WidgetDialogs::inform(const QString &text)
     showBox(parentWindow(), QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-QStringList WidgetDialogs::openFileNames(QWidget *parent, const FileDialogSpec &spec)
+QStringList WidgetDialogs::askOpenFileNames(QWidget *parent, const FileDialogSpec &spec, const QString &folder)
 {
-    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, QFileDialog::AcceptOpen));
+    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, folder, QFileDialog::AcceptOpen));
     dialog->setFileMode(QFileDialog::ExistingFiles);
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
 }
 
-QString WidgetDialogs::openFileName(QWidget *parent, const FileDialogSpec &spec)
+QString WidgetDialogs::askOpenFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder)
 {
-    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, QFileDialog::AcceptOpen));
+    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, folder, QFileDialog::AcceptOpen));
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
 
-QString WidgetDialogs::saveFileName(QWidget *parent, const FileDialogSpec &spec)
+QString WidgetDialogs::askSaveFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder)
 {
-    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, QFileDialog::AcceptSave));
+    std::unique_ptr<QFileDialog> dialog(makeDialog(parent, spec, folder, QFileDialog::AcceptSave));
     dialog->setFileMode(QFileDialog::AnyFile);
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }

@@ -33,15 +33,19 @@ struct FileDialogSpec
 // The one seam through which the windows reach every modal message box and
 // file or font dialog. The program answers with real dialogs; tests queue
 // their answers in advance.
+//
+// Every file dialog opens in the folder last used by a dialog for the same
+// kind of file (exports, .erx, .tdf, session tables, the log), which is kept
+// between runs; a spec that proposes a file with its folder opens there.
 class Dialogs : public Prompter
 {
 public:
     // Several existing files; empty when cancelled.
-    virtual QStringList openFileNames(QWidget *parent, const FileDialogSpec &spec) = 0;
+    QStringList openFileNames(QWidget *parent, const FileDialogSpec &spec);
     // One existing file; empty when cancelled.
-    virtual QString openFileName(QWidget *parent, const FileDialogSpec &spec) = 0;
+    QString openFileName(QWidget *parent, const FileDialogSpec &spec);
     // A file to write (asks before replacing one); empty when cancelled.
-    virtual QString saveFileName(QWidget *parent, const FileDialogSpec &spec) = 0;
+    QString saveFileName(QWidget *parent, const FileDialogSpec &spec);
     // A font, starting from `initial`; false when cancelled.
     virtual bool chooseFont(QWidget *parent, const QFont &initial, QFont &chosen) = 0;
 
@@ -49,8 +53,24 @@ public:
     void setParentWindow(QWidget *window) { m_parent = window; }
     QWidget *parentWindow() const { return m_parent; }
 
+    // Whether the folders are kept in the settings store (the default);
+    // without, every dialog opens wherever the implementation likes.
+    void setKeepsFolders(bool keeps) { m_keepsFolders = keeps; }
+    bool keepsFolders() const { return m_keepsFolders; }
+
+protected:
+    // The dialogs themselves, opened in `folder` (empty: wherever the
+    // implementation likes).
+    virtual QStringList askOpenFileNames(QWidget *parent, const FileDialogSpec &spec, const QString &folder) = 0;
+    virtual QString askOpenFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) = 0;
+    virtual QString askSaveFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) = 0;
+
 private:
+    QString startFolder(const FileDialogSpec &spec) const;
+    void rememberFolder(const FileDialogSpec &spec, const QString &chosen) const;
+
     QWidget *m_parent = nullptr;
+    bool m_keepsFolders = true;
 };
 
 // Real message boxes and file dialogs.
@@ -62,8 +82,10 @@ public:
     Answer askYesAllAbort(const QString &text) override;
     void error(const QString &text) override;
     void inform(const QString &text) override;
-    QStringList openFileNames(QWidget *parent, const FileDialogSpec &spec) override;
-    QString openFileName(QWidget *parent, const FileDialogSpec &spec) override;
-    QString saveFileName(QWidget *parent, const FileDialogSpec &spec) override;
     bool chooseFont(QWidget *parent, const QFont &initial, QFont &chosen) override;
+
+protected:
+    QStringList askOpenFileNames(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override;
+    QString askOpenFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override;
+    QString askSaveFileName(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override;
 };

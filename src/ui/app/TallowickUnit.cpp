@@ -1,5 +1,8 @@
 #include "ui/app/TallowickUnit.h"
 
+#include "core/app/FileMessages.h"
+#include "core/app/Paths.h"
+#include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
@@ -8,18 +11,65 @@
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/ScreenFit.h"
+#include "ui/app/WindowSettings.h"
 #include "ui/roles/SelectObsWordsUnit.h"
 #include "ui/roles/ValidationProgress.h"
 #include "ui/wizard/StepByStepUnit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// How many sets of export files Open Recent offers.
+constexpr int MaxRecentSets = 8;
+
+// A file a drop may give to the Open command: a text export by its name.
+bool isExportName(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return suffix.compare(u"txt", Qt::CaseInsensitive) == 0 || suffix.compare(u"csv", Qt::CaseInsensitive) == 0 ||
+           suffix.compare(u"tsv", Qt::CaseInsensitive) == 0;
+}
+
+// Whether a geometry from QWidget::saveGeometry puts the window's frame on
+// one of this session's screens, at least in part (restoreGeometry then
+// brings it wholly on). Its stream starts with a magic number, a version
+// and the frame's rectangle.
+bool isOnSomeScreen(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
+        return false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
+}
+
+} // namespace
 
 TObsToErx *ObsToErx = nullptr;
 
@@ -45,12 +95,17 @@ TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->viewport()->installEventFilter(this);
+    // Files dropped on the log go to the window, which opens them.
+    Memo1->setAcceptDrops(false);
+    Memo1->viewport()->setAcceptDrops(false);
+    setAcceptDrops(true);
     Memo1->setPlainText(tr("If options are as you wish, select files to convert.  ") + u'\n' +
                         tr("Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt)."));
     setCentralWidget(Memo1);
     m_log = std::make_unique<LogView>(Memo1);
 
     createActions();
+    createLogMenu();
     m_dialogs.setParentWindow(this);
     ObsToErx = this;
     FormCreate();
@@ -96,6 +151,12 @@ void TObsToErx::createActions()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->addAction(ActOpen);
+    m_recentMenu = file->addMenu(tr("Open Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_recentMenu->setToolTipsVisible(true);
+    m_recentMenu->menuAction()->setObjectName(QStringLiteral("ActOpenRecent"));
+    // Filled as it opens, so that a set whose files have gone since is greyed.
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TObsToErx::fillRecentMenu);
     file->addSeparator();
     file->addAction(ActOptions);
     file->addSeparator();
@@ -118,11 +179,50 @@ void TObsToErx::createActions()
     toolBar->addAction(ActAbout);
 }
 
+// The log's own commands, on its context menu.
+void TObsToErx::createLogMenu()
+{
+    auto *copy = new QAction(tr("Copy"), Memo1);
+    copy->setObjectName(QStringLiteral("ActLogCopy"));
+    copy->setEnabled(false);
+    connect(copy, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
+    connect(Memo1, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
+    auto *selectAll = new QAction(tr("Select All"), Memo1);
+    selectAll->setObjectName(QStringLiteral("ActLogSelectAll"));
+    connect(selectAll, &QAction::triggered, Memo1, &QPlainTextEdit::selectAll);
+    auto *save = new QAction(tr("Save Log..."), Memo1);
+    save->setObjectName(QStringLiteral("ActLogSave"));
+    connect(save, &QAction::triggered, this, &TObsToErx::ActSaveLogExecute);
+    auto *clear = new QAction(tr("Clear"), Memo1);
+    clear->setObjectName(QStringLiteral("ActLogClear"));
+    connect(clear, &QAction::triggered, this, &TObsToErx::ActClearExecute);
+    auto *separator = new QAction(Memo1);
+    separator->setSeparator(true);
+    Memo1->addActions({copy, selectAll, separator, save, clear});
+    Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 void TObsToErx::FormCreate()
+{
+    restoreWindow();
+    LoadSettings(m_state, *OpenSettingsStore());
+    m_recentMenu->menuAction()->setEnabled(!WindowSettings::recentExports().isEmpty());
+}
+
+// The window opens where it was left, unless that is on no screen of this
+// session (a monitor since unplugged): then as a new window would. The log
+// keeps the font chosen last.
+void TObsToErx::restoreWindow()
 {
     ResizeToScreen(this, QSize(650, 600));
     MoveOnScreen(this, QPoint(50, 50));
-    LoadSettings(m_state, *OpenSettingsStore());
+    const QByteArray geometry = WindowSettings::mainWindowGeometry();
+    if (isOnSomeScreen(geometry))
+        restoreGeometry(geometry);
+    const QString fontText = WindowSettings::logFont();
+    QFont font;
+    if (!fontText.isEmpty() && font.fromString(fontText))
+        Memo1->setFont(font);
 }
 
 void TObsToErx::FormClose()
@@ -131,6 +231,7 @@ void TObsToErx::FormClose()
         return;
     m_closed = true;
     SaveSettings(m_state, *OpenSettingsStore());
+    WindowSettings::setMainWindowGeometry(saveGeometry());
 }
 
 void TObsToErx::closeEvent(QCloseEvent *event)
@@ -171,9 +272,15 @@ void TObsToErx::ActOpenExecute()
                               QStringLiteral("txt"),
                               QString()};
     const QStringList files = m_dialogs.openFileNames(this, spec);
-    if (files.isEmpty())
-        return;
+    if (!files.isEmpty())
+        OpenFiles(files);
+}
+
+void TObsToErx::OpenFiles(const QStringList &files)
+{
+    const QScopedValueRollback opening(m_opening, true);
     m_state.DataFiles = files;
+    rememberRecent(files);
 
     {
         TSelectObsWords words(m_state, log(), this);
@@ -228,12 +335,119 @@ void TObsToErx::ActFontExecute()
     // family's first style, which may be an oblique one.
     initial.setStyleName(shown.styleName());
     QFont chosen;
-    if (m_dialogs.chooseFont(this, initial, chosen))
+    if (m_dialogs.chooseFont(this, initial, chosen)) {
         Memo1->setFont(chosen);
+        WindowSettings::setLogFont(chosen.toString());
+    }
 }
 
 void TObsToErx::ActAboutExecute()
 {
     TAboutTallowick about(this);
     about.exec();
+}
+
+// The log as a plain-text file: UTF-8, each line ended by a LF.
+void TObsToErx::ActSaveLogExecute()
+{
+    const FileDialogSpec spec{QStringLiteral("SaveDialogLog"),
+                              tr("Save Log"),
+                              {{tr("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
+                               {tr("All Files"), {QStringLiteral("*")}}},
+                              QStringLiteral("txt"),
+                              QString()};
+    const QString fileName = m_dialogs.saveFileName(this, spec);
+    if (fileName.isEmpty())
+        return;
+    const QByteArray bytes = m_log->text().toUtf8();
+    QString reason;
+    if (!SaveFileSafely(fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason))
+        m_dialogs.error(FileProblemText(reason, fileName));
+}
+
+// --- Open Recent ------------------------------------------------------------
+
+void TObsToErx::rememberRecent(const QStringList &files)
+{
+    QList<QStringList> sets = WindowSettings::recentExports();
+    sets.removeAll(files);
+    sets.prepend(files);
+    while (sets.size() > MaxRecentSets)
+        sets.removeLast();
+    WindowSettings::setRecentExports(sets);
+    m_recentMenu->menuAction()->setEnabled(true);
+}
+
+// One entry a set, named by its first file; a set with a file that has gone
+// is greyed, with the names of the missing files for its tooltip.
+void TObsToErx::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QStringList &files : WindowSettings::recentExports()) {
+        QString caption = FileNameOnly(files.first());
+        if (files.size() > 1)
+            caption += tr(" + %1 more").arg(files.size() - 1);
+        QAction *action = m_recentMenu->addAction(caption.replace(u'&', QStringLiteral("&&")));
+        QStringList missing;
+        for (const QString &file : files) {
+            if (!QFileInfo(file).isFile())
+                missing.append(FileNameOnly(file));
+        }
+        action->setEnabled(missing.isEmpty());
+        action->setToolTip(missing.isEmpty() ? files.join(u'\n') : missing.join(u'\n'));
+        connect(action, &QAction::triggered, this, [this, files] { OpenFiles(files); });
+    }
+}
+
+// --- Dropped files ----------------------------------------------------------
+
+bool TObsToErx::takesDrops() const
+{
+    return !m_opening && !QApplication::activeModalWidget();
+}
+
+void TObsToErx::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (takesDrops() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TObsToErx::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (takesDrops() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// The text exports among the dropped files go to the Open command, in the
+// order of the drop; anything else is named in the log and left out. The
+// command starts once the drop is over, so that the program the files came
+// from is not kept waiting for the dialogue.
+void TObsToErx::dropEvent(QDropEvent *event)
+{
+    if (!takesDrops() || !event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        const QString path = url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
+        const QFileInfo info(path);
+        if (!path.isEmpty() && !info.isDir() && isExportName(info.fileName()))
+            files.append(info.absoluteFilePath());
+        else
+            log().append(tr("*** %1 is not a text export; left out.")
+                             .arg(path.isEmpty() ? url.fileName() : info.fileName()));
+    }
+    event->acceptProposedAction();
+    if (files.isEmpty())
+        return;
+    m_opening = true;
+    QTimer::singleShot(0, this, [this, files] {
+        m_opening = false;
+        OpenFiles(files);
+    });
 }

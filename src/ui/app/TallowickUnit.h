@@ -11,6 +11,7 @@ class Dialogs;
 class Log;
 class LogView;
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 
 // The main window: the log, the commands, and the Open command that runs
@@ -26,6 +27,10 @@ public:
     Log &log();
     QPlainTextEdit *memo() const { return Memo1; }
 
+    // The Open command for files already chosen (by the file dialog, a
+    // drop or Open Recent): the words dialog, the check and the wizard.
+    void OpenFiles(const QStringList &files);
+
 public slots:
     void ActOpenExecute();
     void ActOptionsExecute();
@@ -33,10 +38,14 @@ public slots:
     void ActClearExecute();
     void ActFontExecute();
     void ActAboutExecute();
+    void ActSaveLogExecute();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
@@ -45,6 +54,12 @@ private:
     // Checks the chosen files with a progress window.
     CheckResult checkFiles();
     void createActions();
+    void createLogMenu();
+    void restoreWindow();
+    // Drops are taken while no dialogue runs.
+    bool takesDrops() const;
+    void rememberRecent(const QStringList &files);
+    void fillRecentMenu();
     QAction *addAction(const QString &objectName, const QString &caption, void (TObsToErx::*handler)());
 
     Dialogs &m_dialogs;
@@ -52,6 +67,8 @@ private:
     QPlainTextEdit *Memo1 = nullptr;
     std::unique_ptr<LogView> m_log;
     bool m_closed = false;
+    bool m_opening = false; // the Open command runs, or is about to
+    QMenu *m_recentMenu = nullptr;
 
     QAction *ActOpen = nullptr;
     QAction *ActOptions = nullptr;

@@ -109,7 +109,7 @@ void TestMainWindow::windowTextsMenusAndToolBar()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&File", "&Window", "&Help"}));
     QCOMPARE(actionTexts(window->findChild<QMenu *>("FileMenu")),
-             (QStringList{"&Open...", "-", "O&ptions...", "-", "E&xit"}));
+             (QStringList{"&Open...", "Open Recent", "-", "O&ptions...", "-", "E&xit"}));
     QCOMPARE(actionTexts(window->findChild<QMenu *>("WindowMenu")), (QStringList{"&Clear Window", "Change &Font..."}));
     QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"&About..."}));
 
