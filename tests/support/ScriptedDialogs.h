@@ -25,6 +25,18 @@ public:
         chosen = fontAnswers.takeFirst();
         return true;
     }
+    // Recorded as "warnProceed: <text> [<proceed>|<go back>]"; Yes proceeds,
+    // any other answer (or none) goes back.
+    bool warnProceed(const QString &text, const QString &proceed, const QString &goBack) override
+    {
+        shown.append(QStringLiteral("warnProceed: %1 [%2|%3]").arg(text, proceed, goBack));
+        if (answers.isEmpty()) {
+            ++unexpected;
+            return false;
+        }
+        return answers.takeFirst() == Answer::Yes;
+    }
+
     QList<QStringList> fileAnswers; // file-dialog answers; an empty list cancels
     QList<QFont> fontAnswers;
     QList<FileDialogSpec> fileDialogs;

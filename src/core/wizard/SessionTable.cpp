@@ -3,8 +3,12 @@
 #include "core/app/Log.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
+#include "core/wizard/NameCleaning.h"
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/WizardTables.h"
+
+#include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -95,4 +99,40 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
             tables.setFactorLevel(k, row, cells.value(WizardTables::factorColumn(k)));
     }
     return true;
+}
+
+QList<QList<int>> DuplicateSessionLabels(const WizardTables &tables, const ConversionState &state)
+{
+    QList<QList<int>> groups;
+    QHash<QString, qsizetype> groupOf;
+    for (int row = 1; row < tables.GridUnit.rowCount(); ++row) {
+        const QString label = CleanName(tables.sessionLabel(row), state);
+        const auto found = groupOf.constFind(label);
+        if (found == groupOf.constEnd()) {
+            groupOf.insert(label, groups.size());
+            groups.append(QList<int>{row});
+        } else {
+            groups[*found].append(row);
+        }
+    }
+    groups.removeIf([](const QList<int> &rows) { return rows.size() < 2; });
+    return groups;
+}
+
+QString DuplicateSessionLabelsText(const WizardTables &tables, const QList<QList<int>> &duplicates)
+{
+    QStringList lines;
+    for (const QList<int> &rows : duplicates) {
+        QStringList numbers;
+        for (const int row : rows)
+            numbers.append(QString::number(row));
+        const QString last = numbers.takeLast();
+        const QString label = tables.sessionLabel(rows.first());
+        lines.append(rows.size() == 2
+                         ? QCoreApplication::translate("SessionTable", "Sessions %1 and %2 are both labelled %3.")
+                               .arg(numbers.join(QStringLiteral(", ")), last, label)
+                         : QCoreApplication::translate("SessionTable", "Sessions %1 and %2 are all labelled %3.")
+                               .arg(numbers.join(QStringLiteral(", ")), last, label));
+    }
+    return lines.join(u'\n');
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <optional>
 
@@ -187,4 +188,16 @@ bool WidgetDialogs::chooseFont(QWidget *parent, const QFont &initial, QFont &cho
         return false;
     chosen = dialog.selectedFont();
     return true;
+}
+
+bool WidgetDialogs::warnProceed(const QString &text, const QString &proceed, const QString &goBack)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, text, QMessageBox::NoButton, parentWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    QPushButton *proceedButton = box.addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton *backButton = box.addButton(goBack, QMessageBox::RejectRole);
+    box.setDefaultButton(backButton);
+    box.setEscapeButton(backButton);
+    box.exec();
+    return box.clickedButton() == proceedButton;
 }

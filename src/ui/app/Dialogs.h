@@ -48,6 +48,9 @@ public:
     QString saveFileName(QWidget *parent, const FileDialogSpec &spec);
     // A font, starting from `initial`; false when cancelled.
     virtual bool chooseFont(QWidget *parent, const QFont &initial, QFont &chosen) = 0;
+    // A warning with two buttons in the caller's words: true for `proceed`,
+    // false for `goBack`, which is the default and what Escape answers.
+    virtual bool warnProceed(const QString &text, const QString &proceed, const QString &goBack) = 0;
 
     // The window that message boxes are centred on.
     void setParentWindow(QWidget *window) { m_parent = window; }
@@ -83,6 +86,7 @@ public:
     void error(const QString &text) override;
     void inform(const QString &text) override;
     bool chooseFont(QWidget *parent, const QFont &initial, QFont &chosen) override;
+    bool warnProceed(const QString &text, const QString &proceed, const QString &goBack) override;
 
 protected:
     QStringList askOpenFileNames(QWidget *parent, const FileDialogSpec &spec, const QString &folder) override;

@@ -147,6 +147,14 @@ void SessionsPanel::commitEdits()
     GridFactorNames->commitEdit();
 }
 
+void SessionsPanel::selectLabel(int row)
+{
+    const QModelIndex cell = m_unitModel->index(row - 1, WizardTables::LabelColumn);
+    GridUnit->setCurrentIndex(cell);
+    GridUnit->scrollTo(cell);
+    GridUnit->setFocus();
+}
+
 void SessionsPanel::ButtonFileUnitClick()
 {
     emit aboutToChangeTables();

@@ -30,6 +30,8 @@ public:
     void refresh();
     // Ends a cell edit in progress, storing its text.
     void commitEdits();
+    // Makes the label cell of session `row` (from 1) current, with the focus.
+    void selectLabel(int row);
 
 signals:
     // Sent before a control of the page changes the tables, so that a cell

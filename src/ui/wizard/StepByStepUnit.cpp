@@ -357,10 +357,23 @@ void TStepByStep::ActCancelExecute()
 void TStepByStep::ActFinishExecute()
 {
     commitOpenEdits();
-    if (!runConversion())
+    if (!sessionLabelsAccepted() || !runConversion())
         return;
     FileConverted = true;
     accept();
+}
+
+// Sessions that share a label cannot be told apart in the output. The user
+// may convert anyway, or go back to the label of the first of them.
+bool TStepByStep::sessionLabelsAccepted()
+{
+    const QList<QList<int>> duplicates = DuplicateSessionLabels(m_tables, m_state);
+    if (duplicates.isEmpty() ||
+        m_dialogs.warnProceed(DuplicateSessionLabelsText(m_tables, duplicates), tr("Convert anyway"), tr("Go back")))
+        return true;
+    ShowPage(1);
+    m_sessions->selectLabel(duplicates.first().first());
+    return false;
 }
 
 // Converts every export file, lets the user name the output and saves it.

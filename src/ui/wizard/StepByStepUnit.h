@@ -77,6 +77,9 @@ private:
     void setPageTargets();
     // True when the window may close: converted, or the user said Yes.
     bool FormCloseQuery();
+    // True when no two sessions share a label, or the user converts anyway;
+    // otherwise page 1 shows the label of the first such session.
+    bool sessionLabelsAccepted();
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();

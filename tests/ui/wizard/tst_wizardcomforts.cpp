@@ -3,6 +3,7 @@
 #include "core/roles/Inventories.h"
 #include "ui/wizard/StepByStepUnit.h"
 
+#include "support/ModalHelper.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -31,6 +33,10 @@ private slots:
     void openSessions_data();
     void openSessions();
     void saveSessions();
+    void duplicateLabels_data();
+    void duplicateLabels();
+    void proceedBox_data();
+    void proceedBox();
 
 private:
     std::unique_ptr<TemporarySettingsStore> m_store;
@@ -205,6 +211,102 @@ void TestWizardComforts::saveSessions()
     QCOMPARE(w.dialogs.fileDialogs.last().selectedFile, target);
     QCOMPARE(w.log.lines.last(), QStringLiteral("* sessions.txt opened"));
     QCOMPARE(w.dialogs.shown.size(), 1);
+}
+
+// --- Duplicate session labels ----------------------------------------------
+
+void TestWizardComforts::duplicateLabels_data()
+{
+    QTest::addColumn<QStringList>("labels"); // typed into the five sessions
+    QTest::addColumn<QString>("warning");    // empty: none
+    QTest::addColumn<bool>("goBack");
+    QTest::addColumn<int>("backTo");         // the session whose label is current after going back
+    QTest::newRow("all different") << QStringList{"A", "B", "C", "D", "E"} << QString() << false << 0;
+    QTest::newRow("alike once cleaned, go back")
+        << QStringList{"A", "Pair 1", "C", "Pair_1", "E"} << "Sessions 2 and 4 are both labelled Pair 1." << true << 2;
+    QTest::newRow("alike once cleaned, convert anyway")
+        << QStringList{"A", "Pair 1", "C", "Pair_1", "E"} << "Sessions 2 and 4 are both labelled Pair 1." << false
+        << 0;
+    QTest::newRow("three and two")
+        << QStringList{"B", "A", "B", "A", "B"}
+        << "Sessions 1, 3 and 5 are all labelled B.\nSessions 2 and 4 are both labelled A." << true << 1;
+}
+
+void TestWizardComforts::duplicateLabels()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QString, warning);
+    QFETCH(bool, goBack);
+    QFETCH(int, backTo);
+    Wizard w;
+    w.checked.SessionFiles << "obs3" << "obs3";
+    w.checked.SessionNames << "S4" << "S5";
+    w.checked.SessionLineCounts << "2" << "2";
+    w.state.BlankSep = QStringLiteral("_");
+    TStepByStep &window = w.open();
+    for (int row = 0; row < labels.size(); ++row)
+        QVERIFY(typeInto(w.unit(), 1, row, labels.at(row)));
+    // Convert is on page 3 (no modifiers).
+    QTest::mouseClick(w.find<QPushButton>("Next1"), Qt::LeftButton);
+    QTest::mouseClick(w.find<QPushButton>("Next2"), Qt::LeftButton);
+    w.unit()->setCurrentIndex(w.unit()->model()->index(4, 1));
+    w.dialogs.answers = {goBack ? Prompter::Answer::No : Prompter::Answer::Yes};
+    QTest::mouseClick(w.find<QPushButton>("Finish3"), Qt::LeftButton);
+
+    const QStringList shown =
+        warning.isEmpty() ? QStringList() : QStringList{"warnProceed: " + warning + " [Convert anyway|Go back]"};
+    // Going on runs the conversion, which stops with its own message: this
+    // wizard's sessions have no export files to read.
+    QCOMPARE(w.dialogs.shown.mid(0, shown.size()), shown);
+    QCOMPARE(w.dialogs.shown.size() > shown.size(), !goBack);
+    // Going back shows the first label.
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.currentPage(), goBack ? 1 : 3);
+    if (goBack) {
+        QCOMPARE(w.unit()->currentIndex(), w.unit()->model()->index(backTo - 1, 1));
+        QCOMPARE(QApplication::focusWidget(), w.unit());
+    }
+    QCOMPARE(w.labels(), labels.mid(0, 3)); // nothing is cleaned by the check
+}
+
+// The real box: "Go back" is the default and Escape's answer.
+void TestWizardComforts::proceedBox_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("proceeds");
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("Enter") << "Enter" << false;
+    QTest::newRow("click Convert anyway") << "Convert anyway" << true;
+    QTest::newRow("click Go back") << "Go back" << false;
+}
+
+void TestWizardComforts::proceedBox()
+{
+    QFETCH(QString, press);
+    QFETCH(bool, proceeds);
+    WidgetDialogs dialogs;
+    QWidget context;
+    QStringList buttons;
+    whenModalShown(&context, [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Two alike."));
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        if (press == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (press == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == press)
+                    QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.warnProceed(QStringLiteral("Two alike."), QStringLiteral("Convert anyway"),
+                                 QStringLiteral("Go back")),
+             proceeds);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Convert anyway", "Go back"}));
 }
 
 QTEST_MAIN(TestWizardComforts)
