@@ -8,6 +8,7 @@
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/EventTable.h"
+#include "core/writer/Timeline.h"
 
 #include <QString>
 
@@ -63,6 +64,10 @@ struct ConversionRun
     QStringList PairingProblems;
     int FilePairingProblems = 0; // of the file in hand
     QString FileName;            // the file in hand, without its folder
+    // The picture's data, collected as the sessions are written when the
+    // caller asks for it (null otherwise); its marks hold code numbers as
+    // lanes until the run ends.
+    Timeline *Picture = nullptr;
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString TimeText;

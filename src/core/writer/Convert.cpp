@@ -14,6 +14,7 @@
 #include "core/writer/ConversionRun.h"
 #include "core/writer/Declaration.h"
 #include "core/writer/SecondPass.h"
+#include "core/writer/TextKeys.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,9 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
                               : 0;
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
+    Timeline timeline;
+    if (options.collectTimeline)
+        run.Picture = &timeline;
 
     ConversionResult result;
     if (state.ShowConvert) {
@@ -117,6 +121,17 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
 
     result.ok = true;
     result.output = std::move(run.OutputLines);
+    if (run.Picture) {
+        // Lanes in the order of the declaration.
+        timeline.lanes = run.UsedCodes.texts();
+        TextMap<int> laneOf;
+        for (int lane = 0; lane < timeline.lanes.size(); ++lane)
+            laneOf.emplace(timeline.lanes.at(lane), lane);
+        for (TimelineSession &session : timeline.sessions)
+            for (TimelineMark &mark : session.marks)
+                mark.lane = laneOf.at(run.Codes.text(mark.lane));
+        result.timeline = std::move(timeline);
+    }
     return result;
 }
 

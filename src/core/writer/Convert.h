@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/writer/ErxOutput.h"
+#include "core/writer/Timeline.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ struct ConversionOptions
     QString timestamp;
     // Keep the output's lines as text as well (ErxOutput::lines()), for tests.
     bool keepOutputLines = false;
+    // Collect the picture of every session (ConversionResult::timeline).
+    bool collectTimeline = false;
     // Where the session blocks go once they are too many to hold (see
     // ErxOutput): the target's folder when it is known, else empty for the
     // system's temporary folder.
@@ -38,6 +41,9 @@ struct ConversionResult
     // until it is saved or dropped.
     bool ok = false;
     ErxOutput output;
+    // With ConversionOptions::collectTimeline: every session's marks, drawn
+    // from the same pairing as the output.
+    Timeline timeline;
 };
 
 // Converts every export file of DataFiles in order and builds the

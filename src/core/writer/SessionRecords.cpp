@@ -15,60 +15,83 @@ struct SessionTexts
     Q_DECLARE_TR_FUNCTIONS(WriteSession)
 };
 
-// The kinds of pairing problem, in the order in which a Start is tested
-// for them.
-enum class Pairing { NeverStopped, EndsBefore, StartsAgain, NotStarted };
-
 // The line number of event i as an editor shows it.
 QString lineOf(const ConversionRun &run, qsizetype i)
 {
     return QString::number(run.SourceLines.fileLineNumber(run.Events.line(i)));
 }
 
-// Notes a pairing problem of event i (its end at `endAt`): its text while
-// the file has had fewer than ten, a count only after that, so that a file
-// full of them costs no more than a count.
-void notePairing(ConversionRun &run, Pairing kind, qsizetype i, qsizetype endAt = -1)
+// The pairing problem of event i, whose end is at `endAt` (-1: with the
+// session, or none), by the rules the writer pairs by. A Start: the first
+// that applies of never stopped, ended before it began, started again by
+// its own code; a Stop that no Start consumed.
+PairingProblem pairingOf(const ConversionRun &run, qsizetype i, qsizetype endAt, bool consumed)
 {
-    if (++run.FilePairingProblems > ConversionRun::MaxPairingLines)
-        return;
+    const EventTable &events = run.Events;
+    if (events.isStart(i)) {
+        if (endAt < 0)
+            return PairingProblem::NeverStopped;
+        if (events.value(endAt) < events.value(i))
+            return PairingProblem::EndsBefore;
+        if (events.isStart(endAt) && !events.isStop(endAt))
+            return PairingProblem::StartsAgain;
+        return PairingProblem::None;
+    }
+    return events.isStop(i) && !consumed ? PairingProblem::NotStarted : PairingProblem::None;
+}
+
+// The log text of a pairing problem of event i (its end at `endAt`),
+// without "*** ".
+QString pairingMessage(const ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype endAt)
+{
     const EventTable &events = run.Events;
     const QString line = lineOf(run, i);
     const QString &code = run.Codes.text(events.code(i));
     const QString time = events.time(i).toString();
-    QString text;
     switch (kind) {
-    case Pairing::NeverStopped:
-        text = SessionTexts::tr("%1 line %2: %3 starts at %4 and is never stopped; it ends with the session at %5.")
-                   .arg(run.FileName, line, code, time, events.time(events.count() - 1).toString());
+    case PairingProblem::None:
         break;
-    case Pairing::EndsBefore:
-        text = SessionTexts::tr("%1 line %2: %3 ends at %4, before it starts at %5.")
-                   .arg(run.FileName, line, code, events.time(endAt).toString(), time);
-        break;
-    case Pairing::StartsAgain:
-        text = SessionTexts::tr("%1 line %2: %3 starts at %4 and starts again at %5 (line %6) before it stopped.")
-                   .arg(run.FileName, line, code, time, events.time(endAt).toString(), lineOf(run, endAt));
-        break;
-    case Pairing::NotStarted:
-        text = SessionTexts::tr("%1 line %2: %3 stops at %4 but had not started.").arg(run.FileName, line, code, time);
-        break;
+    case PairingProblem::NeverStopped:
+        return SessionTexts::tr("%1 line %2: %3 starts at %4 and is never stopped; it ends with the session at %5.")
+            .arg(run.FileName, line, code, time, events.time(events.count() - 1).toString());
+    case PairingProblem::EndsBefore:
+        return SessionTexts::tr("%1 line %2: %3 ends at %4, before it starts at %5.")
+            .arg(run.FileName, line, code, events.time(endAt).toString(), time);
+    case PairingProblem::StartsAgain:
+        return SessionTexts::tr("%1 line %2: %3 starts at %4 and starts again at %5 (line %6) before it stopped.")
+            .arg(run.FileName, line, code, time, events.time(endAt).toString(), lineOf(run, endAt));
+    case PairingProblem::NotStarted:
+        return SessionTexts::tr("%1 line %2: %3 stops at %4 but had not started.").arg(run.FileName, line, code, time);
     }
-    run.PairingProblems.append(text);
+    return QString();
 }
 
-// The pairing problem of event i, a Start that ends at event `endAt` (-1:
-// with the session), if it has one: the first that applies of never
-// stopped, ended before it began, started again by its own code.
-void checkStart(ConversionRun &run, qsizetype i, qsizetype endAt)
+// Notes a pairing problem for the log: its text while the file has had
+// fewer than ten, a count only after that, so that a file full of them
+// costs no more than a count.
+void notePairing(ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype endAt)
+{
+    if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
+        run.PairingProblems.append(pairingMessage(run, kind, i, endAt));
+}
+
+// Adds event i, as written, to the session's picture: a state from its
+// onset to its end, or a point (a consumed Stop is part of its state).
+void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool hasEnd, QStringView endTime,
+             PairingProblem problem, qsizetype endAt)
 {
     const EventTable &events = run.Events;
-    if (endAt < 0)
-        notePairing(run, Pairing::NeverStopped, i);
-    else if (events.value(endAt) < events.value(i))
-        notePairing(run, Pairing::EndsBefore, i, endAt);
-    else if (events.isStart(endAt) && !events.isStop(endAt))
-        notePairing(run, Pairing::StartsAgain, i, endAt);
+    TimelineMark mark;
+    mark.lane = events.code(i); // a code number until the lanes are known
+    mark.isState = hasEnd;
+    mark.onsetText = events.time(i).toString();
+    mark.onset = TimelineSeconds(mark.onsetText);
+    mark.endText = hasEnd ? endTime.toString() : mark.onsetText;
+    mark.end = hasEnd ? TimelineSeconds(mark.endText) : mark.onset;
+    mark.problem = problem;
+    if (problem != PairingProblem::None)
+        mark.message = pairingMessage(run, problem, i, endAt);
+    session.marks.append(mark);
 }
 
 void writeHeaderLine(ConversionRun &run)
@@ -119,6 +142,19 @@ void WriteSession(ConversionRun &run)
     static const QString dash = QStringLiteral("-");
     static const QString close = QStringLiteral(")");
     static const QString blank = QStringLiteral(" ");
+    TimelineSession *picture = nullptr;
+    if (run.Picture) {
+        picture = &run.Picture->sessions.emplace_back();
+        picture->label = run.tables.sessionLabel(run.SessionRow);
+        QStringList levels;
+        for (int k = 1; k <= run.tables.FactorCount; ++k)
+            levels.append(run.tables.factorLevel(k, run.SessionRow));
+        picture->levels = levels.join(QLatin1Char(' '));
+        picture->startText = events.time(0).toString();
+        picture->start = TimelineSeconds(picture->startText);
+        picture->endText = lastTime.toString();
+        picture->end = TimelineSeconds(picture->endText);
+    }
     for (qsizetype i = 0; i < e; ++i) {
         const bool hasEnd = i < last && events.isStart(i);
         qsizetype endAt = -1;
@@ -127,18 +163,18 @@ void WriteSession(ConversionRun &run)
             if (endAt >= 0 && events.isStop(endAt))
                 consumed[size_t(endAt)] = true;
         }
-        if (events.isStart(i))
-            checkStart(run, i, endAt);
-        else if (events.isStop(i) && !consumed[size_t(i)])
-            notePairing(run, Pairing::NotStarted, i);
+        const PairingProblem problem = pairingOf(run, i, endAt, consumed[size_t(i)]);
+        if (problem != PairingProblem::None)
+            notePairing(run, problem, i, endAt);
         if (!consumed[size_t(i)]) {
             const QString &code = run.Codes.text(events.code(i));
+            const QStringView endTime = endAt >= 0 ? events.time(endAt) : lastTime;
             if (hasEnd)
-                AddItem(run, {code, comma, events.time(i), dash, endAt >= 0 ? events.time(endAt) : lastTime, close,
-                              blank},
-                        run.OutputLines);
+                AddItem(run, {code, comma, events.time(i), dash, endTime, close, blank}, run.OutputLines);
             else
                 AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
+            if (picture)
+                addMark(run, *picture, i, hasEnd, endTime, problem, endAt);
         }
         const QStringView comment = events.comment(i);
         if (!comment.isEmpty()) {

@@ -60,6 +60,8 @@ private slots:
     void pairingMatchesScan();
     void pairingProblems_data();
     void pairingProblems();
+    void timelineMarks_data();
+    void timelineMarks();
 
 private:
     QTemporaryDir m_dir;
@@ -904,6 +906,82 @@ void TestWriter::pairingProblems()
     QCOMPARE(told, problems);
     // They come last.
     QCOMPARE(log.lines.mid(log.lines.size() - problems.size()), problems);
+}
+
+void TestWriter::timelineMarks_data()
+{
+    QTest::addColumn<QByteArray>("exportText");
+    // One entry a session: its label, then a mark each: "<lane> <state|point> <onset>[-<end>][ !<problem>]".
+    QTest::addColumn<QStringList>("sessions");
+
+    const QByteArray header = "Time_Relative,Observation,Behavior,Type\n";
+    QTest::newRow("the worked example")
+        << ExampleExport
+        << QStringList{"Obs1: Mother_Play state 0:1.0-0:4.0 | Child_Cry_loud point 0:2.5 | "
+                       "Child_Look state 0:6.0-0:10.0"};
+    QTest::newRow("each kind of pairing problem")
+        << header + "1.0,A,play,State start\n2.0,A,play,State start\n3.0,A,look,State stop\n"
+                    "5.0,A,sit,State start\n4.0,A,sit,State stop\n6.0,A,play,Point\n7.0,A,run,State start\n"
+        << QStringList{"A: play state 0:1.0-0:2.0 !starts again | play state 0:2.0-0:6.0 | "
+                       "look point 0:3.0 !not started | sit state 0:5.0-0:4.0 !ends before | play point 0:6.0 | "
+                       "run point 0:7.0 !never stopped"};
+    QTest::newRow("two sessions, a state to the session's end")
+        << header + "1.0,A,play,State start\n2.0,A,look,Point\n3.0,B,look,Point\n"
+        << QStringList{"A: play state 0:1.0-0:2.0 !never stopped | look point 0:2.0", "B: look point 0:3.0"};
+}
+
+// The picture's data comes from the walk that writes the sessions: every
+// item written is a mark, with the times written and the pairing problem.
+void TestWriter::timelineMarks()
+{
+    QFETCH(QByteArray, exportText);
+    QFETCH(QStringList, sessions);
+
+    const QString path = m_dir.filePath(QStringLiteral("t.csv"));
+    writeFile(path, exportText);
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 1;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
+    WizardTables tables = TablesOf(checked, state);
+    ConversionOptions options;
+    options.collectTimeline = true;
+    options.keepOutputLines = true;
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(result.ok);
+
+    const Timeline &timeline = result.timeline;
+    const QStringList problems{"", "never stopped", "ends before", "starts again", "not started"};
+    QStringList actual;
+    for (const TimelineSession &session : timeline.sessions) {
+        QStringList marks;
+        for (const TimelineMark &mark : session.marks) {
+            QString text = timeline.lanes.value(mark.lane) + (mark.isState ? " state " : " point ") + mark.onsetText;
+            if (mark.isState)
+                text += u'-' + mark.endText;
+            QCOMPARE(mark.onset, TimelineSeconds(mark.onsetText));
+            QCOMPARE(mark.end, TimelineSeconds(mark.endText));
+            if (mark.problem != PairingProblem::None) {
+                text += " !" + problems.at(int(mark.problem));
+                QVERIFY(!mark.message.isEmpty());
+                QVERIFY(log.lines.contains("*** " + mark.message));
+            }
+            marks.append(text);
+        }
+        actual.append(session.label + ": " + marks.join(" | "));
+    }
+    QCOMPARE(actual, sessions);
+    // Lanes in the order of the declaration: its codes stand from its third
+    // line to the line " ;".
+    const QStringList lines = result.output.lines();
+    QStringList declared;
+    for (qsizetype i = 2; i < lines.size() && lines.at(i) != QLatin1String(" ;"); ++i)
+        declared += lines.at(i).split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(timeline.lanes, declared);
 }
 
 QTEST_GUILESS_MAIN(TestWriter)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the pairing of a session found wrong with an event, if anything.
+enum class PairingProblem {
+    None,
+    NeverStopped, // a Start without a later event of its code: it ends with the session
+    EndsBefore,   // a Start whose end lies before its onset
+    StartsAgain,  // a Start ended by a later Start of its code
+    NotStarted,   // a Stop that no Start consumed
+};
+
+// One mark of a session's picture: a state from its onset to its end, or a
+// point. Made by the very walk that writes the session, so that the
+// picture and the file cannot disagree.
+struct TimelineMark
+{
+    int lane = 0;        // index into Timeline::lanes
+    bool isState = false;
+    double onset = 0;    // seconds, as written (rounded to the output's precision)
+    double end = 0;      // == onset for a point
+    QString onsetText;   // the output's time texts
+    QString endText;
+    PairingProblem problem = PairingProblem::None;
+    QString message;     // the problem as the log tells it, without "*** "; empty without one
+};
+
+struct TimelineSession
+{
+    QString label;  // the session label
+    QString levels; // its factor levels, blank-separated; empty without factors
+    double start = 0; // the first event's time and the last's, in seconds
+    double end = 0;
+    QString startText;
+    QString endText;
+    QList<TimelineMark> marks; // in file order
+};
+
+// The picture's data of a whole conversion: one lane per output code in
+// the order of the declaration, and every session in the output's order.
+struct Timeline
+{
+    QStringList lanes;
+    QList<TimelineSession> sessions;
+};
+
+// Seconds of an output time text ("m:s" or "m:s.f"); 0 for anything else.
+double TimelineSeconds(QStringView timeText);
