@@ -158,6 +158,7 @@ void SessionsPanel::selectLabel(int row)
 void SessionsPanel::ButtonFileUnitClick()
 {
     emit aboutToChangeTables();
+    keepLabels();
     MakeFileNameSessionLabel(m_tables);
     m_unitModel->refresh();
 }
@@ -165,8 +166,40 @@ void SessionsPanel::ButtonFileUnitClick()
 void SessionsPanel::ButtonFileUnitAddClick()
 {
     emit aboutToChangeTables();
+    keepLabels();
     AddFileNameToSessionLabel(m_tables, m_state.SessionSep);
     m_unitModel->refresh();
+}
+
+void SessionsPanel::keepLabels()
+{
+    QStringList labels;
+    for (int row = 1; row < m_tables.GridUnit.rowCount(); ++row)
+        labels.append(m_tables.sessionLabel(row));
+    m_labelUndo.append(labels);
+    emit labelUndoAvailable(true);
+}
+
+bool SessionsPanel::undoLabels()
+{
+    if (m_labelUndo.isEmpty())
+        return false;
+    emit aboutToChangeTables();
+    const QStringList labels = m_labelUndo.takeLast();
+    for (int row = 1; row < m_tables.GridUnit.rowCount() && row <= labels.size(); ++row)
+        m_tables.GridUnit.setCell(WizardTables::LabelColumn, row, labels.at(row - 1));
+    m_unitModel->refresh();
+    if (m_labelUndo.isEmpty())
+        emit labelUndoAvailable(false);
+    return true;
+}
+
+void SessionsPanel::clearLabelUndo()
+{
+    if (m_labelUndo.isEmpty())
+        return;
+    m_labelUndo.clear();
+    emit labelUndoAvailable(false);
 }
 
 void SessionsPanel::IgnoreCommentsCBClick(bool checked)

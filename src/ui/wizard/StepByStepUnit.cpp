@@ -52,6 +52,7 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
     // The pages are made in their order, which is also the order Tab walks.
     m_sessions = new SessionsPanel(m_tables, m_state, &m_pages);
     connect(m_sessions, &SessionsPanel::aboutToChangeTables, this, &TStepByStep::commitOpenEdits);
+    connect(m_sessions, &SessionsPanel::labelUndoAvailable, ActUndo, &QAction::setEnabled);
     addPanel(m_sessions);
     for (const CodeKind kind : CodeKinds) {
         const auto options = kind == CodeKind::Actor ? CodesPanel::Options::None : CodesPanel::Options::Shown;
@@ -96,6 +97,9 @@ void TStepByStep::buildMenu()
     ActSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ActSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ActExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ActUndo = makeAction(QStringLiteral("ActUndo"), tr("&Undo"), &TStepByStep::ActUndoExecute);
+    ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ActUndo->setEnabled(false);
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
 
@@ -109,6 +113,9 @@ void TStepByStep::buildMenu()
     file->addAction(ActSaveSessions);
     file->addSeparator();
     file->addAction(ActExit);
+    QMenu *edit = m_menuBar->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->addAction(ActUndo);
 }
 
 void TStepByStep::addPanel(WizardPanel *panel)
@@ -324,6 +331,7 @@ void TStepByStep::ActOpenSessionsExecute()
         return;
     }
     m_sessionsFileName = fileName;
+    m_sessions->clearLabelUndo();
     refreshTables();
     m_log.note(OpenedText(fileName));
 }
@@ -342,6 +350,13 @@ void TStepByStep::ActSaveSessionsExecute()
     commitOpenEdits();
     if (WriteTableFile(SessionTableLines(m_tables), fileName, m_dialogs, m_log))
         m_sessionsFileName = fileName;
+}
+
+// Undoes the last press of a file-name button on page 1, and shows the page.
+void TStepByStep::ActUndoExecute()
+{
+    if (m_sessions->undoLabels())
+        ShowPage(1);
 }
 
 void TStepByStep::ActExitExecute()

@@ -61,6 +61,7 @@ private slots:
     void ActSaveAsExecute();
     void ActOpenSessionsExecute();
     void ActSaveSessionsExecute();
+    void ActUndoExecute();
     void ActExitExecute();
     void ActCancelExecute();
     void ActFinishExecute();
@@ -111,6 +112,7 @@ private:
     QAction *ActSaveAs = nullptr;
     QAction *ActOpenSessions = nullptr;
     QAction *ActSaveSessions = nullptr;
+    QAction *ActUndo = nullptr;
     QAction *ActExit = nullptr;
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;

@@ -37,6 +37,7 @@ private slots:
     void duplicateLabels();
     void proceedBox_data();
     void proceedBox();
+    void undoFileNameButtons();
 
 private:
     std::unique_ptr<TemporarySettingsStore> m_store;
@@ -307,6 +308,50 @@ void TestWizardComforts::proceedBox()
              proceeds);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Convert anyway", "Go back"}));
+}
+
+// --- Undo of the file-name buttons -----------------------------------------
+
+void TestWizardComforts::undoFileNameButtons()
+{
+    Wizard w;
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *undo = w.find<QAction>("ActUndo");
+    QCOMPARE(w.find<QMenu>("EditMenu")->title(), QStringLiteral("&Edit"));
+    QCOMPARE(w.find<QMenu>("EditMenu")->actions(), QList<QAction *>{undo});
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QVERIFY(!undo->isEnabled());
+
+    const QStringList found{"S1", "S 2", "S3"};
+    const QStringList added{"obs1_S1", "obs1_S 2", "obs2_S3"};
+    const QStringList made{"obs1", "obs1", "obs2"};
+    QTest::mouseClick(w.find<QPushButton>("ButtonFileUnitAdd"), Qt::LeftButton);
+    QTest::mouseClick(w.find<QPushButton>("ButtonFileUnit"), Qt::LeftButton);
+    QCOMPARE(w.labels(), made);
+    QVERIFY(undo->isEnabled());
+
+    // Ctrl+Z from page 2 undoes one press and shows page 1.
+    QTest::mouseClick(w.find<QPushButton>("Next1"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.labels(), added);
+    QCOMPARE(window.currentPage(), 1);
+    QCOMPARE(w.unit()->model()->index(0, 1).data().toString(), QStringLiteral("obs1_S1"));
+    undo->trigger();
+    QCOMPARE(w.labels(), found);
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.labels(), found);
+
+    // An opened session table replaces the labels; what came before it is
+    // no longer undone.
+    QTest::mouseClick(w.find<QPushButton>("ButtonFileUnit"), Qt::LeftButton);
+    QTemporaryDir dir;
+    w.dialogs.fileAnswers = {{writeFile(dir, QStringLiteral("s.txt"),
+                                        "File name\tSession name\t# lines\nobs1\tA\t12\nobs1\tB\t7\nobs2\tC\t1\n")}};
+    w.trigger(QStringLiteral("ActOpenSessions"));
+    QCOMPARE(w.labels(), (QStringList{"A", "B", "C"}));
+    QVERIFY(!undo->isEnabled());
 }
 
 QTEST_MAIN(TestWizardComforts)
