@@ -6,6 +6,7 @@
 #include "core/app/FileMessages.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
+#include "core/app/Settings.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Inventories.h"
 #include "core/wizard/CodesFile.h"
@@ -20,17 +21,44 @@
 #include "ui/wizard/SessionsPanel.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int StartWidth = 600;
 constexpr int StartHeight = 700;
 const char *const TargetPage = "targetPage";
+// The window's size and place, as QWidget::saveGeometry gives them, in the
+// section of the settings.
+const QString GeometryKey = QStringLiteral("Tallowick/WizardGeometry");
+
+// Whether a geometry from QWidget::saveGeometry puts the window's frame on
+// one of this session's screens, at least in part. Its stream starts with
+// a magic number, a version and the frame's rectangle.
+bool isOnSomeScreen(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
+        return false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
+}
 
 } // namespace
 
@@ -145,6 +173,22 @@ void TStepByStep::FormCreate()
     setPageTargets();
     ShowPage(1);
     FileConverted = false;
+    restoreKeptGeometry();
+}
+
+// The size and place the wizard had when it last closed, unless that is off
+// every screen now; then it keeps the size and place fitted to the screen.
+void TStepByStep::restoreKeptGeometry()
+{
+    const QByteArray geometry = OpenSettingsStore()->value(GeometryKey).toByteArray();
+    if (isOnSomeScreen(geometry))
+        restoreGeometry(geometry);
+}
+
+void TStepByStep::done(int result)
+{
+    OpenSettingsStore()->setValue(GeometryKey, saveGeometry());
+    QDialog::done(result);
 }
 
 void TStepByStep::setPageTargets()

@@ -54,6 +54,8 @@ public:
 
 protected:
     void reject() override;
+    // Every way of closing ends here; the window's size and place are kept.
+    void done(int result) override;
 
 private slots:
     void ActOpenExecute();
@@ -76,6 +78,7 @@ private:
 
     void FormCreate();
     void setPageTargets();
+    void restoreKeptGeometry();
     // True when the window may close: converted, or the user said Yes.
     bool FormCloseQuery();
     // True when no two sessions share a label, or the user converts anyway;

@@ -4,6 +4,7 @@
 #include "ui/wizard/StepByStepUnit.h"
 
 #include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
 
 #include <QtTest>
 
@@ -22,11 +23,17 @@ class TestCodesMenu : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test gets a settings store of its own: the wizard keeps its geometry there.
+    void init() { m_store = std::make_unique<TemporarySettingsStore>(); }
+    void cleanup() { m_store.reset(); }
     void fileDialogs();
     void saveAsksOnceThenWrites();
     void saveWithDuplicates();
     void openRestoresIntoTheViews();
     void refusedOpenStillSetsTheTarget();
+
+private:
+    std::unique_ptr<TemporarySettingsStore> m_store;
 };
 
 namespace {

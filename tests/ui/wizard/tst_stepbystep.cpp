@@ -4,6 +4,7 @@
 #include "ui/wizard/StepByStepUnit.h"
 
 #include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
 
 #include <QtTest>
 
@@ -30,6 +31,9 @@ class TestStepByStep : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test gets a settings store of its own: the wizard keeps its geometry there.
+    void init() { m_store = std::make_unique<TemporarySettingsStore>(); }
+    void cleanup() { m_store.reset(); }
     void opensOnTheSessionsPage();
     void pageFlow_data();
     void pageFlow();
@@ -49,6 +53,9 @@ private slots:
     void keyboardInTables();
     void columnsFitTheirTexts();
     void mnemonicsAndShortcuts();
+
+private:
+    std::unique_ptr<TemporarySettingsStore> m_store;
 };
 
 namespace {

@@ -38,6 +38,8 @@ private slots:
     void proceedBox_data();
     void proceedBox();
     void undoFileNameButtons();
+    void keptGeometry_data();
+    void keptGeometry();
 
 private:
     std::unique_ptr<TemporarySettingsStore> m_store;
@@ -352,6 +354,36 @@ void TestWizardComforts::undoFileNameButtons()
     w.trigger(QStringLiteral("ActOpenSessions"));
     QCOMPARE(w.labels(), (QStringList{"A", "B", "C"}));
     QVERIFY(!undo->isEnabled());
+}
+
+// --- The window's size and place ---------------------------------------------
+
+void TestWizardComforts::keptGeometry_data()
+{
+    QTest::addColumn<QPoint>("closedAt");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("on the screen") << QPoint(30, 20) << true;
+    QTest::newRow("off every screen") << QPoint(9000, 9000) << false;
+}
+
+void TestWizardComforts::keptGeometry()
+{
+    QFETCH(QPoint, closedAt);
+    QFETCH(bool, kept);
+    Wizard w;
+    TStepByStep *window = &w.open();
+    const QSize fitted = window->size();
+    const QPoint centred = window->pos();
+    window->resize(fitted - QSize(40, 60));
+    window->move(closedAt);
+    w.dialogs.answers = {Prompter::Answer::Yes}; // Exit without converting
+    window->close();
+    QVERIFY(!window->isVisible());
+
+    window = &w.open();
+    QCOMPARE(window->size(), kept ? fitted - QSize(40, 60) : fitted);
+    QCOMPARE(window->pos(), kept ? closedAt : centred);
+    QCOMPARE(w.dialogs.unexpected, 0);
 }
 
 QTEST_MAIN(TestWizardComforts)
