@@ -50,8 +50,7 @@ bool isExportName(const QString &name)
 }
 
 // Whether a geometry from QWidget::saveGeometry puts the window's frame on
-// one of this session's screens, at least in part (restoreGeometry then
-// brings it wholly on). Its stream starts with a magic number, a version
+// one of this session's screens, at least in part. Its stream starts with a magic number, a version
 // and the frame's rectangle.
 bool isOnSomeScreen(const QByteArray &geometry)
 {
@@ -217,8 +216,12 @@ void TObsToErx::restoreWindow()
     ResizeToScreen(this, QSize(650, 600));
     MoveOnScreen(this, QPoint(50, 50));
     const QByteArray geometry = WindowSettings::mainWindowGeometry();
-    if (isOnSomeScreen(geometry))
-        restoreGeometry(geometry);
+    // A window left partly off its screen, or larger than it, comes back
+    // whole on it.
+    if (isOnSomeScreen(geometry) && restoreGeometry(geometry)) {
+        ResizeToScreen(this, size());
+        MoveOnScreen(this, pos());
+    }
     const QString fontText = WindowSettings::logFont();
     QFont font;
     if (!fontText.isEmpty() && font.fromString(fontText))

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -378,7 +379,9 @@ void TestMainWindowComforts::placeAndFontKept_data()
 {
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<bool>("restored");
+    // The screen is 1600 x 1200 and the window 500 x 420.
     QTest::newRow("on the screen") << QPoint(220, 140) << true;
+    QTest::newRow("partly off the screen") << QPoint(1400, 1000) << true;
     QTest::newRow("off every screen") << QPoint(9000, 7000) << false;
 }
 
@@ -399,7 +402,16 @@ void TestMainWindowComforts::placeAndFontKept()
     window = std::make_unique<TObsToErx>(dialogs);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->geometry(), restored ? placed : fresh);
+    if (!restored) {
+        QCOMPARE(window->geometry(), fresh);
+    } else {
+        // Where it was left, or as near as keeps it whole on the screen.
+        const QRect area = window->screen()->availableGeometry();
+        QCOMPARE(window->size(), placed.size());
+        QVERIFY(area.contains(window->frameGeometry()));
+        if (area.contains(placed))
+            QCOMPARE(window->pos(), topLeft);
+    }
     QCOMPARE(window->memo()->font(), chosen);
 }
 
