@@ -22,10 +22,6 @@ TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
 
-    // First, as the files are read before anything is named.
-    m_csvSeparator = addChoiceGroup(QStringLiteral("CsvSeparatorGroup"),
-                                    tr("Comma-separated exports are separated by:"), tr("comma"), tr("semicolon"));
-
     auto *badCharRow = new QHBoxLayout;
     auto *badCharLabel = new QLabel(tr("Replace illegal characters with"), this);
     badCharLabel->setObjectName(QStringLiteral("BadCharBoxLabel"));
@@ -44,6 +40,9 @@ TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
                                   tr("no separator"), tr("separate_with_underscores"));
     m_codeSep = addChoiceGroup(QStringLiteral("SpecifyCodeSepChar"), tr("When forming  ERX codes"), tr("no separator"),
                                tr("separate_with_underscores"));
+    // After the dialog's first settings, which keep their places.
+    m_csvSeparator = addChoiceGroup(QStringLiteral("CsvSeparatorGroup"),
+                                    tr("Comma-separated exports are separated by:"), tr("comma"), tr("semicolon"));
 
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));

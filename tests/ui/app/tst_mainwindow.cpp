@@ -404,17 +404,15 @@ void TestMainWindow::optionsTabLandsOnCheckedChoices()
         options->findChild<QComboBox *>("BadCharList")->setFocus();
         press(Qt::Key_Tab);
         press(Qt::Key_Up); // checks the first choice of the group
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Tab, Qt::ShiftModifier);
     });
     window->findChild<QAction *>("ActOptions")->trigger();
     QCOMPARE(names, (QStringList{"SpecifyNameSepChar1", "SpecifyNameSepChar0", "SpecifySesnSepChar1",
-                                 "SpecifyCodeSepChar1", "ButtonOK", "SpecifyCodeSepChar1", "SpecifySesnSepChar1",
-                                 "SpecifyNameSepChar0"}));
+                                 "SpecifyCodeSepChar1", "CsvSeparatorGroup0", "ButtonOK", "CsvSeparatorGroup0",
+                                 "SpecifyCodeSepChar1", "SpecifySesnSepChar1", "SpecifyNameSepChar0"}));
 }
 
 // The separator of comma-separated exports: comma until semicolon is
