@@ -1,10 +1,13 @@
 #include "ui/app/ScreenFit.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,4 +70,36 @@ void CentreOnScreen(QWidget *window)
     const QRect area = availableArea(window);
     const QSize outer = window->size().grownBy(frameMargins(window));
     MoveOnScreen(window, area.center() - QPoint(outer.width() / 2, outer.height() / 2) + QPoint(1, 1));
+}
+
+namespace {
+
+// Whether a geometry from QWidget::saveGeometry puts the window's frame on
+// one of this session's screens, at least in part. Its stream starts with
+// a magic number, a version and the frame's rectangle.
+bool isOnSomeScreen(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
+        return false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
+}
+
+} // namespace
+
+bool RestoreKeptGeometry(QWidget *window, const QByteArray &geometry)
+{
+    if (!isOnSomeScreen(geometry) || !window->restoreGeometry(geometry))
+        return false;
+    ResizeToScreen(window, window->size());
+    MoveOnScreen(window, window->pos());
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 
@@ -23,3 +24,9 @@ void MoveOnScreen(QWidget *window, QPoint topLeft);
 
 // Centres the window's frame on its screen's available area.
 void CentreOnScreen(QWidget *window);
+
+// Gives the window the size and place kept from QWidget::saveGeometry,
+// unless they put its frame on no screen of this session (a monitor since
+// unplugged): then it keeps what it has and the result is false. A window
+// partly off its screen, or larger than it, comes back whole on it.
+bool RestoreKeptGeometry(QWidget *window, const QByteArray &geometry);

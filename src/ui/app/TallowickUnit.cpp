@@ -49,25 +49,6 @@ bool isExportName(const QString &name)
            suffix.compare(u"tsv", Qt::CaseInsensitive) == 0;
 }
 
-// Whether a geometry from QWidget::saveGeometry puts the window's frame on
-// one of this session's screens, at least in part. Its stream starts with a magic number, a version
-// and the frame's rectangle.
-bool isOnSomeScreen(const QByteArray &geometry)
-{
-    QDataStream stream(geometry);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0;
-    quint16 minor = 0;
-    QRect frame;
-    stream >> magic >> major >> minor >> frame;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
-        return false;
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
-}
-
 } // namespace
 
 TObsToErx *ObsToErx = nullptr;
@@ -216,12 +197,7 @@ void TObsToErx::restoreWindow()
     ResizeToScreen(this, QSize(650, 600));
     MoveOnScreen(this, QPoint(50, 50));
     const QByteArray geometry = WindowSettings::mainWindowGeometry();
-    // A window left partly off its screen, or larger than it, comes back
-    // whole on it.
-    if (isOnSomeScreen(geometry) && restoreGeometry(geometry)) {
-        ResizeToScreen(this, size());
-        MoveOnScreen(this, pos());
-    }
+    RestoreKeptGeometry(this, geometry);
     const QString fontText = WindowSettings::logFont();
     QFont font;
     if (!fontText.isEmpty() && font.fromString(fontText))

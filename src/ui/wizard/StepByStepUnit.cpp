@@ -41,25 +41,6 @@ const char *const TargetPage = "targetPage";
 // section of the settings.
 const QString GeometryKey = QStringLiteral("Tallowick/WizardGeometry");
 
-// Whether a geometry from QWidget::saveGeometry puts the window's frame on
-// one of this session's screens, at least in part. Its stream starts with
-// a magic number, a version and the frame's rectangle.
-bool isOnSomeScreen(const QByteArray &geometry)
-{
-    QDataStream stream(geometry);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0;
-    quint16 minor = 0;
-    QRect frame;
-    stream >> magic >> major >> minor >> frame;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
-        return false;
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
-}
-
 } // namespace
 
 TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dialogs &dialogs, Log &log,
@@ -181,8 +162,7 @@ void TStepByStep::FormCreate()
 void TStepByStep::restoreKeptGeometry()
 {
     const QByteArray geometry = OpenSettingsStore()->value(GeometryKey).toByteArray();
-    if (isOnSomeScreen(geometry))
-        restoreGeometry(geometry);
+    RestoreKeptGeometry(this, geometry);
 }
 
 void TStepByStep::done(int result)
