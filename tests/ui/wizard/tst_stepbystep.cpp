@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "ui/wizard/StepByStepUnit.h"
 
+#include "WizardFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 
@@ -62,7 +63,7 @@ namespace {
 
 // A wizard over inventories filled by hand: three sessions, and actor,
 // behavior and modifier codes as asked.
-struct Wizard
+struct Wizard : WizardFixture
 {
     Wizard(const QStringList &actors, const QStringList &behaviors, const QStringList &modifiers)
     {
@@ -77,30 +78,9 @@ struct Wizard
             checked.ModifierCodes.add(code);
     }
 
-    TStepByStep &open()
-    {
-        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
-        window->show();
-        return *window;
-    }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        auto *widget = window->findChild<T *>(name);
-        if (!widget)
-            qWarning("no widget %s", qPrintable(name));
-        return widget;
-    }
     QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
     QTableView *grid(const QString &name) const { return find<QTableView>(name); }
     void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-
-    ConversionState state;
-    Inventories checked;
-    ScriptedDialogs dialogs;
-    RecordingLog log;
-    std::unique_ptr<TStepByStep> window;
 };
 
 const QStringList SomeActors{"Mother", "child (2)"};

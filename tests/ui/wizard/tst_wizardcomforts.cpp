@@ -3,6 +3,7 @@
 #include "core/roles/Inventories.h"
 #include "ui/wizard/StepByStepUnit.h"
 
+#include "WizardFixture.h"
 #include "support/ModalHelper.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
@@ -48,7 +49,7 @@ private:
 namespace {
 
 // A wizard over three sessions of two files, with one actor and one behavior.
-struct Wizard
+struct Wizard : WizardFixture
 {
     Wizard()
     {
@@ -59,31 +60,10 @@ struct Wizard
         checked.BehaviorCodes.add(QStringLiteral("look"));
     }
 
-    TStepByStep &open()
-    {
-        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
-        window->show();
-        return *window;
-    }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        auto *widget = window->findChild<T *>(name);
-        if (!widget)
-            qWarning("no widget %s", qPrintable(name));
-        return widget;
-    }
     QTableView *unit() const { return find<QTableView>(QStringLiteral("GridUnit")); }
     QString label(int row) const { return window->tables().sessionLabel(row); }
     QStringList labels() const { return {label(1), label(2), label(3)}; }
     void trigger(const QString &action) const { find<QAction>(action)->trigger(); }
-
-    ConversionState state;
-    Inventories checked;
-    ScriptedDialogs dialogs;
-    RecordingLog log;
-    std::unique_ptr<TStepByStep> window;
 };
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)

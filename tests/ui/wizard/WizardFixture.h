@@ -1,0 +1,43 @@
+#pragma once
+
+// A wizard over inventories that a test fills by hand, as the check would:
+// the settings, the check's inventories, a scripted dialog seam and a log,
+// and the window once open() made it.
+
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "core/roles/Inventories.h"
+#include "ui/wizard/StepByStepUnit.h"
+
+#include "support/ScriptedDialogs.h"
+
+#include <QtTest>
+
+#include <memory>
+
+struct WizardFixture
+{
+    TStepByStep &open()
+    {
+        window = std::make_unique<TStepByStep>(state, checked, dialogs, log);
+        window->show();
+        return *window;
+    }
+
+    // The child of the window with this object name; a warning names one
+    // that is missing.
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        auto *widget = window->findChild<T *>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+
+    ConversionState state;
+    Inventories checked;
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    std::unique_ptr<TStepByStep> window;
+};
