@@ -135,8 +135,8 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     return result;
 }
 
-ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables,
-                              Log &log, Prompter &prompter, const SaveSteps &steps)
+ConversionResult CleanAndConvert(const ConversionState &state, const Inventories &checked, WizardTables &tables,
+                                 Log &log, Prompter &prompter, const SaveSteps &steps)
 {
     const auto tablesChanged = [&steps] {
         if (steps.tablesChanged)
@@ -145,15 +145,22 @@ ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &c
     CleanEditedCodes(tables, state);
     tablesChanged();
     if (!CheckUniqueCodes(tables, prompter))
-        return ConvertOutcome::Stopped;
+        return ConversionResult();
     if (tables.FactorCount >= 1) {
         NormaliseFactors(tables, state);
         tablesChanged();
     }
+    return RunConversion(state, checked, tables, log, prompter, steps.conversion);
+}
 
-    const ConversionResult result = RunConversion(state, checked, tables, log, prompter, steps.conversion);
+ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables,
+                              Log &log, Prompter &prompter, const SaveSteps &steps)
+{
+    const ConversionResult result = CleanAndConvert(state, checked, tables, log, prompter, steps);
     if (!result.ok)
         return ConvertOutcome::Stopped;
+    if (steps.converted)
+        steps.converted(result);
 
     QString error;
     if (steps.writeStream) {

@@ -69,6 +69,9 @@ struct SaveSteps
     // The .erx file to save to, asked once the output is ready; an empty
     // answer means the user cancelled: nothing is written or logged.
     std::function<QString()> chooseFile;
+    // Told the result of a successful conversion, before the file is chosen
+    // (with ConversionOptions::collectTimeline, its picture). May be empty.
+    std::function<void(const ConversionResult &result)> converted;
     // Set when the output goes to a stream instead of a file (standard
     // output): writes it, or returns false with the reason in `error`.
     std::function<bool(const ErxOutput &output, QString &error)> writeStream;
@@ -79,6 +82,14 @@ enum class ConvertOutcome {
     Stopped,   // duplicate codes to fix, a failed conversion or a failed save (shown or logged)
     Cancelled, // the user gave no file name
 };
+
+// The steps of ConvertAndSave up to the conversion, without the save: cleans
+// the edited codes, stops when the user wants duplicate codes fixed (`ok`
+// false then), normalises the factors and converts. The wizard's preview
+// shows what this returns.
+[[nodiscard]] ConversionResult CleanAndConvert(const ConversionState &state, const Inventories &checked,
+                                               WizardTables &tables, Log &log, Prompter &prompter,
+                                               const SaveSteps &steps);
 
 // Convert and save, as the wizard's Convert and the batch tool do it: cleans
 // the edited codes, stops when the user wants duplicate codes fixed,

@@ -11,6 +11,8 @@
 
 #include "support/ScriptedDialogs.h"
 
+#include <QLineEdit>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -41,3 +43,19 @@ struct WizardFixture
     RecordingLog log;
     std::unique_ptr<TStepByStep> window;
 };
+
+// Opens a cell of a table, types a text over it and stores it with Enter.
+inline bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
+{
+    const QModelIndex index = view->model()->index(modelRow, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view stores the text and closes the editor once the event loop runs.
+    return QTest::qWaitFor([&] { return !view->indexWidget(index); });
+}

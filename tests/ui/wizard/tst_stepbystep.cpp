@@ -99,21 +99,6 @@ QString headingText(const QTableView *view, int column)
 
 // Types into a cell the way a user does: start editing, type, press Return.
 // False when the cell offers no editor.
-bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
-{
-    const QModelIndex index = view->model()->index(modelRow, column);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The view stores the text and closes the editor once the event loop runs.
-    return QTest::qWaitFor([&] { return !view->indexWidget(index); });
-}
-
 // Keys as a person types them: each one to whatever has the focus,
 // `delayMs` apart, with the event loop running in between. "@" comes with
 // Ctrl+Alt (AltGr as some systems report it); a letter outside ASCII comes

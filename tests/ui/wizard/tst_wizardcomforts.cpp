@@ -76,20 +76,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 }
 
 // Types into a cell the way a user does: start editing, type, press Return.
-bool typeInto(QTableView *view, int column, int modelRow, const QString &text)
-{
-    const QModelIndex index = view->model()->index(modelRow, column);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !view->indexWidget(index); });
-}
-
 } // namespace
 
 void TestWizardComforts::init()

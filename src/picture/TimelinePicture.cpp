@@ -1,0 +1,381 @@
+#include "picture/TimelinePicture.h"
+
+#include "core/app/FileMessages.h"
+#include "core/app/SafeSave.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Space between the lanes' names and the first time.
+constexpr int PlotInset = 8;
+constexpr int LabelPadding = 8;
+constexpr int MinLabelWidth = 60;
+constexpr int MaxLabelWidth = 260;
+
+// Colours that stay apart for the colour-blind and in grey print (a
+// palette made for that); vermilion is kept for problems.
+constexpr std::array<QRgb, 7> LaneColors{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xCC79A7, 0x999999};
+constexpr QRgb ProblemColor = 0xD55E00;
+constexpr QRgb BandColor = 0xF3F3F3;
+constexpr QRgb GridColor = 0xDDDDDD;
+constexpr QRgb InkColor = 0x202020;
+
+// A font given in points becomes one in pixels at the usual 96 dots an inch,
+// so that a picture has the same proportions on a screen, in a PNG and in
+// an SVG, whose devices count dots differently.
+QFont pixelFont(QFont font)
+{
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * 96.0 / 72.0))));
+    return font;
+}
+
+// Steps of the time axis: tenths to hours, each a "round" time.
+constexpr std::array<double, 19> AxisSteps{0.1, 0.2, 0.5, 1,   2,    5,    10,   15,    30,   60,
+                                           120, 300, 600, 900, 1800, 3600, 7200, 18000, 36000};
+
+// A mark's pixel columns in its lane, last drawn: a plain mark that lies
+// within them adds nothing to the picture.
+struct Span
+{
+    int from = 1;
+    int to = 0;
+    bool covers(int a, int b) const { return from <= a && b <= to; }
+};
+
+} // namespace
+
+TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font)
+    : m_timeline(timeline)
+    , m_font(pixelFont(font))
+    , m_titleFont(m_font)
+{
+    m_titleFont.setBold(true);
+    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF titleMetrics(m_titleFont);
+    m_laneHeight = int(std::ceil(metrics.height())) + 8;
+    m_titleHeight = int(std::ceil(titleMetrics.height())) + 10;
+    m_axisHeight = int(std::ceil(metrics.height())) + 12;
+    double widest = 0;
+    for (const QString &lane : timeline.lanes)
+        widest = std::max(widest, metrics.horizontalAdvance(lane));
+    m_labelWidth = std::clamp(int(std::ceil(widest)) + 2 * LabelPadding, MinLabelWidth, MaxLabelWidth);
+
+    for (const TimelineSession &session : timeline.sessions) {
+        double first = session.start;
+        double last = session.end;
+        for (const TimelineMark &mark : session.marks) {
+            first = std::min({first, mark.onset, mark.end});
+            last = std::max({last, mark.onset, mark.end});
+        }
+        if (last <= first)
+            last = first + 1;
+        m_first.append(first);
+        m_last.append(last);
+    }
+}
+
+double TimelinePicture::firstSecond(int session) const
+{
+    return m_first.value(session);
+}
+
+double TimelinePicture::lastSecond(int session) const
+{
+    return m_last.value(session, 1);
+}
+
+QSize TimelinePicture::panelSize(int session, double pixelsPerSecond) const
+{
+    const double plot = (lastSecond(session) - firstSecond(session)) * pixelsPerSecond;
+    return QSize(m_labelWidth + PlotInset + int(std::ceil(plot)) + RightMargin,
+                 m_titleHeight + int(m_timeline.lanes.size()) * m_laneHeight + m_axisHeight);
+}
+
+double TimelinePicture::fitScale(int session, int plotWidth) const
+{
+    return std::max(1, plotWidth) / (lastSecond(session) - firstSecond(session));
+}
+
+double TimelinePicture::xOf(int session, double seconds, double pixelsPerSecond) const
+{
+    return m_labelWidth + PlotInset + (seconds - firstSecond(session)) * pixelsPerSecond;
+}
+
+double TimelinePicture::secondsAt(int session, double x, double pixelsPerSecond) const
+{
+    return firstSecond(session) + (x - m_labelWidth - PlotInset) / pixelsPerSecond;
+}
+
+QColor TimelinePicture::laneColor(int lane)
+{
+    return QColor::fromRgb(LaneColors[size_t(lane) % LaneColors.size()]);
+}
+
+QColor TimelinePicture::problemColor()
+{
+    return QColor::fromRgb(ProblemColor);
+}
+
+QString TimelinePicture::timeText(double seconds, int decimals)
+{
+    const double unit = std::pow(10.0, decimals);
+    const long long units = std::llround(std::fabs(seconds) * unit);
+    const long long perMinute = 60 * (long long)(unit);
+    const QString sign = seconds < 0 && units > 0 ? QStringLiteral("-") : QString();
+    return sign + QString::number(units / perMinute) + QLatin1Char(':') +
+           QString::number(double(units % perMinute) / unit, 'f', decimals);
+}
+
+void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPerSecond,
+                                 const QRectF &exposed) const
+{
+    if (session < 0 || session >= m_timeline.sessions.size())
+        return;
+    painter.save();
+    painter.setClipRect(exposed);
+    painter.fillRect(exposed, Qt::white);
+
+    // Lane bands, the axis with its grid, then the marks over them.
+    const double lanesBottom = lanesTop() + double(m_timeline.lanes.size()) * m_laneHeight;
+    for (int lane = 1; lane < m_timeline.lanes.size(); lane += 2)
+        painter.fillRect(QRectF(exposed.left(), lanesTop() + lane * m_laneHeight, exposed.width(), m_laneHeight),
+                         QColor::fromRgb(BandColor));
+    paintAxis(painter, session, pixelsPerSecond, exposed);
+    paintMarks(painter, session, pixelsPerSecond, exposed);
+
+    // The lanes' names and the title, over anything drawn left of the plot.
+    painter.setPen(QColor::fromRgb(InkColor));
+    painter.fillRect(QRectF(0, 0, exposed.right() + 1, m_titleHeight), Qt::white);
+    painter.fillRect(QRectF(0, lanesTop(), m_labelWidth, lanesBottom - lanesTop()), Qt::white);
+    painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font);
+    for (int lane = 0; lane < m_timeline.lanes.size(); ++lane) {
+        const QRectF box(LabelPadding, lanesTop() + lane * m_laneHeight, m_labelWidth - 2 * LabelPadding,
+                         m_laneHeight);
+        if (!box.intersects(exposed))
+            continue;
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(m_timeline.lanes.at(lane), Qt::ElideRight, box.width()));
+    }
+    const TimelineSession &shown = m_timeline.sessions.at(session);
+    QString title = shown.label;
+    if (!shown.levels.isEmpty())
+        title += QStringLiteral("  (") + shown.levels + QLatin1Char(')');
+    painter.setFont(m_titleFont);
+    painter.drawText(QRectF(LabelPadding, 0, std::max(exposed.right(), 400.0), m_titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.restore();
+}
+
+void TimelinePicture::paintAxis(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const
+{
+    const QFontMetricsF metrics(m_font);
+    // The smallest round step whose labels do not touch.
+    const double room = metrics.horizontalAdvance(timeText(lastSecond(session), 1)) + 16;
+    double step = AxisSteps.back();
+    for (const double candidate : AxisSteps) {
+        if (candidate * pixelsPerSecond >= room) {
+            step = candidate;
+            break;
+        }
+    }
+    const int decimals = step < 1 ? 1 : 0;
+    const double lanesBottom = lanesTop() + double(m_timeline.lanes.size()) * m_laneHeight;
+    const double plotLeft = m_labelWidth + PlotInset;
+    const double from = std::max(firstSecond(session), secondsAt(session, exposed.left() - room, pixelsPerSecond));
+    const double to = std::min(lastSecond(session), secondsAt(session, exposed.right() + room, pixelsPerSecond));
+
+    painter.setPen(QColor::fromRgb(InkColor));
+    painter.drawLine(QPointF(std::max(plotLeft, exposed.left()), lanesBottom),
+                     QPointF(std::min(xOf(session, lastSecond(session), pixelsPerSecond), exposed.right()),
+                             lanesBottom));
+    painter.setFont(m_font);
+    for (double tick = std::ceil(from / step) * step; tick <= to + step * 1e-9; tick += step) {
+        const double x = xOf(session, tick, pixelsPerSecond);
+        painter.setPen(QColor::fromRgb(GridColor));
+        painter.drawLine(QPointF(x, lanesTop()), QPointF(x, lanesBottom));
+        painter.setPen(QColor::fromRgb(InkColor));
+        painter.drawLine(QPointF(x, lanesBottom), QPointF(x, lanesBottom + 4));
+        painter.drawText(QRectF(x - room / 2, lanesBottom + 5, room, m_axisHeight - 5), Qt::AlignHCenter | Qt::AlignTop,
+                         timeText(tick, decimals));
+    }
+}
+
+void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const
+{
+    const TimelineSession &shown = m_timeline.sessions.at(session);
+    const qsizetype laneCount = m_timeline.lanes.size();
+    const double left = exposed.left() - 2;
+    const double right = exposed.right() + 2;
+    const double barInset = 3;
+    QList<Span> lastBar(laneCount);
+    QList<Span> lastTick(laneCount);
+    QList<qsizetype> problems;
+
+    painter.setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < shown.marks.size(); ++i) {
+        const TimelineMark &mark = shown.marks.at(i);
+        if (mark.lane < 0 || mark.lane >= laneCount)
+            continue;
+        const double x0 = xOf(session, std::min(mark.onset, mark.end), pixelsPerSecond);
+        const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
+        if (x1 < left || x0 > right)
+            continue;
+        const double top = lanesTop() + mark.lane * m_laneHeight;
+        if (top > exposed.bottom() || top + m_laneHeight < exposed.top())
+            continue;
+        if (mark.problem != PairingProblem::None) {
+            problems.append(i);
+            continue;
+        }
+        const int from = int(std::floor(x0));
+        const int to = int(std::ceil(x1));
+        if (mark.isState) {
+            Span &last = lastBar[mark.lane];
+            if (to - from <= 1 && last.covers(from, to))
+                continue;
+            painter.fillRect(QRectF(x0, top + barInset, std::max(x1 - x0, 1.0), m_laneHeight - 2 * barInset),
+                             laneColor(mark.lane));
+            last = Span{from, to};
+        } else {
+            Span &last = lastTick[mark.lane];
+            if (last.covers(from - 1, from + 1))
+                continue;
+            painter.fillRect(QRectF(x0 - 1, top + 1, 2, m_laneHeight - 2), laneColor(mark.lane).darker(130));
+            last = Span{from - 1, from + 1};
+        }
+    }
+
+    // Problems over everything else, hatched and outlined.
+    const QBrush hatch(QColor::fromRgb(InkColor), Qt::BDiagPattern);
+    for (const qsizetype i : std::as_const(problems)) {
+        const TimelineMark &mark = shown.marks.at(i);
+        const double x0 = xOf(session, std::min(mark.onset, mark.end), pixelsPerSecond);
+        const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
+        const double top = lanesTop() + mark.lane * m_laneHeight;
+        const QRectF box = mark.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
+                                        : QRectF(x0 - 2, top, 4, m_laneHeight);
+        painter.fillRect(box, problemColor());
+        painter.fillRect(box, hatch);
+        painter.setPen(QPen(QColor::fromRgb(InkColor), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        painter.setPen(Qt::NoPen);
+    }
+}
+
+int TimelinePicture::markAt(int session, QPointF position, double pixelsPerSecond) const
+{
+    if (session < 0 || session >= m_timeline.sessions.size() || position.y() < lanesTop())
+        return -1;
+    const int lane = int((position.y() - lanesTop()) / m_laneHeight);
+    if (lane >= m_timeline.lanes.size())
+        return -1;
+    const double slack = 3 / pixelsPerSecond;
+    const double at = secondsAt(session, position.x(), pixelsPerSecond);
+    const QList<TimelineMark> &marks = m_timeline.sessions.at(session).marks;
+    int found = -1;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        const TimelineMark &mark = marks.at(i);
+        if (mark.lane != lane || std::max(mark.onset, mark.end) < at - slack ||
+            std::min(mark.onset, mark.end) > at + slack)
+            continue;
+        if (mark.problem != PairingProblem::None)
+            return int(i);
+        found = int(i);
+    }
+    return found;
+}
+
+TimelineSheet::TimelineSheet(const TimelinePicture &picture, const QList<int> &sessions, int plotWidth)
+    : picture(picture)
+    , sessions(sessions)
+{
+    // One scale for all, so that the panels' lengths compare.
+    double longest = 0;
+    for (const int session : sessions)
+        longest = std::max(longest, picture.lastSecond(session) - picture.firstSecond(session));
+    pixelsPerSecond = longest > 0 ? std::max(1, plotWidth) / longest : 1;
+}
+
+QSize TimelineSheet::size() const
+{
+    QSize total(0, 0);
+    for (const int session : sessions) {
+        const QSize panel = picture.panelSize(session, pixelsPerSecond);
+        total.setWidth(std::max(total.width(), panel.width()));
+        total.setHeight(total.height() + panel.height() + (total.height() > 0 ? Gap : 0));
+    }
+    return total.expandedTo(QSize(1, 1));
+}
+
+void TimelineSheet::paint(QPainter &painter) const
+{
+    const QSize whole = size();
+    painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
+    int top = 0;
+    for (const int session : sessions) {
+        const QSize panel = picture.panelSize(session, pixelsPerSecond);
+        painter.save();
+        painter.translate(0, top);
+        picture.paintPanel(painter, session, pixelsPerSecond, QRectF(0, 0, whole.width(), panel.height()));
+        painter.restore();
+        top += panel.height() + Gap;
+    }
+}
+
+bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QString *error)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TimelinePicture", text); };
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    QString reason;
+    bool saved = false;
+    if (suffix == QLatin1String("png")) {
+        QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            reason = tr("The picture is too large for a PNG file; save it as SVG.");
+        } else {
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                sheet.paint(painter);
+            }
+            saved = SaveFileSafely(
+                fileName, [&image](QSaveFile &file) { return image.save(&file, "PNG"); }, reason);
+        }
+    } else if (suffix == QLatin1String("svg")) {
+        saved = SaveFileSafely(
+            fileName,
+            [&sheet](QSaveFile &file) {
+                QSvgGenerator generator;
+                generator.setOutputDevice(&file);
+                generator.setSize(sheet.size());
+                generator.setViewBox(QRect(QPoint(0, 0), sheet.size()));
+                generator.setResolution(96);
+                generator.setTitle(QStringLiteral("Timeline"));
+                QPainter painter;
+                if (!painter.begin(&generator))
+                    return false;
+                sheet.paint(painter);
+                return painter.end();
+            },
+            reason);
+    } else {
+        reason = tr("A picture is saved as .png or .svg.");
+    }
+    if (!saved && error)
+        *error = FileProblemText(reason, fileName);
+    return saved;
+}

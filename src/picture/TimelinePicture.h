@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/writer/Timeline.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// Draws the timeline of a conversion: for each session a panel with its
+// label and factor levels on top, one lane per output code (in the order
+// of the declaration), a bar from onset to end for a state, a tick for a
+// point, and a time axis in the output's own time texts (m:s). A pairing
+// problem is drawn hatched in a colour no lane has, so that it stands out
+// in colour and in grey print alike.
+//
+// The window and the command-line tool draw with the same class; both
+// give the scale (pixels a second) and the part to draw.
+class TimelinePicture
+{
+public:
+    explicit TimelinePicture(const Timeline &timeline, const QFont &font = QFont());
+
+    const Timeline &timeline() const { return m_timeline; }
+    const QFont &font() const { return m_font; }
+
+    // The panel's parts, top to bottom, in logical pixels.
+    int titleHeight() const { return m_titleHeight; }
+    int laneHeight() const { return m_laneHeight; }
+    int axisHeight() const { return m_axisHeight; }
+    // Left of the plot: the lanes' names.
+    int labelWidth() const { return m_labelWidth; }
+    // Room kept right of the session's last time.
+    static constexpr int RightMargin = 24;
+
+    // The times a session's panel shows: from the earliest to the latest
+    // time of the session and its marks.
+    double firstSecond(int session) const;
+    double lastSecond(int session) const;
+    // Its size at this scale.
+    QSize panelSize(int session, double pixelsPerSecond) const;
+    // The scale at which the session's times fill `plotWidth` pixels.
+    double fitScale(int session, int plotWidth) const;
+
+    // Paints the session's panel with its top left corner at the painter's
+    // origin. Only what meets `exposed` (in the panel's coordinates) is
+    // drawn; marks narrower than a pixel that fall on pixels already
+    // painted in their lane are skipped, so that a session of a hundred
+    // thousand events costs about one rectangle a pixel column and lane.
+    void paintPanel(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+
+    // The x of a time in the panel, and the time at an x.
+    double xOf(int session, double seconds, double pixelsPerSecond) const;
+    double secondsAt(int session, double x, double pixelsPerSecond) const;
+    // The mark under a point of the panel, or -1: a problem wins over a
+    // mark without one, and a point of a few pixels counts as hit.
+    int markAt(int session, QPointF position, double pixelsPerSecond) const;
+
+    // The lane's colour; problems have their own.
+    static QColor laneColor(int lane);
+    static QColor problemColor();
+    // The output's way of writing a time, for the axis: minutes, a colon,
+    // the seconds with `decimals` decimals.
+    static QString timeText(double seconds, int decimals);
+
+private:
+    void paintAxis(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+    void paintMarks(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+    double lanesTop() const { return m_titleHeight; }
+
+    const Timeline &m_timeline;
+    QFont m_font;
+    QFont m_titleFont;
+    int m_titleHeight = 0;
+    int m_laneHeight = 0;
+    int m_axisHeight = 0;
+    int m_labelWidth = 0;
+    QList<double> m_first; // per session
+    QList<double> m_last;
+};
+
+// The picture of the listed sessions, one panel under another, every
+// session at one scale that fits the longest into `plotWidth` pixels.
+struct TimelineSheet
+{
+    TimelineSheet(const TimelinePicture &picture, const QList<int> &sessions, int plotWidth);
+    QSize size() const;
+    void paint(QPainter &painter) const;
+
+    const TimelinePicture &picture;
+    QList<int> sessions;
+    double pixelsPerSecond = 1;
+    static constexpr int Gap = 12; // between panels
+};
+
+// Writes the sheet as PNG or SVG, by the file name's extension (any case).
+// False with a message that names the file and the reason in `error` for
+// another extension or a failed write;
+// a file of that name is replaced only by a complete picture.
+[[nodiscard]] bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QString *error);
