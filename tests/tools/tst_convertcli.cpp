@@ -2,6 +2,7 @@
 #include "core/writer/ErxOutput.h"
 #include "support/GoldenChoices.h"
 
+#include <QImage>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -55,6 +56,9 @@ private slots:
     void tablesAreSmallRegularFiles();
     void standardOutput();
     void spilledOutputToStandardOutput();
+    void timelinePicture_data();
+    void timelinePicture();
+    void timelineWriteFails();
     void fileTooLargeForMemory();
     void outputLargerThanMemory();
 };
@@ -148,6 +152,8 @@ class CliFixture
 {
 public:
     QTemporaryDir dir;
+    // Taken out of the process's environment, as where no display is.
+    QStringList unsetVariables;
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
@@ -164,6 +170,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        for (const QString &name : unsetVariables)
+            environment.remove(name);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
 #ifdef Q_OS_UNIX
@@ -258,6 +266,20 @@ void TestConvertCli::usageErrors_data()
     QTest::newRow("a folder as export file") << QStringList{"."}
                                              << "'.' is not a regular file; export files are read twice";
     QTest::newRow("empty export name") << QStringList{"-o", "o.erx", ""} << "an export file name is empty ('')";
+    // A timeline is drawn from a conversion, as a PNG or an SVG.
+    QTest::newRow("missing timeline name") << QStringList{f, "--timeline"} << "option --timeline needs a file name";
+    QTest::newRow("timeline of another kind") << QStringList{"--timeline", "t.jpg", f}
+                                              << "--timeline must name a .png or .svg file";
+    QTest::newRow("timeline without extension") << QStringList{"--timeline=png", f}
+                                                << "--timeline must name a .png or .svg file";
+    QTest::newRow("timeline with --check") << QStringList{"--check", "--timeline", "t.png", f}
+                                           << "--timeline cannot be used with --check";
+    QTest::newRow("timeline with --write-sessions") << QStringList{"--timeline", "t.svg", "--write-sessions", "s.txt", f}
+                                                    << "--timeline cannot be used with --write-sessions";
+    QTest::newRow("timeline with --write-codes") << QStringList{"--write-codes", "c.tdf", "--timeline", "t.PNG", f}
+                                                 << "--timeline cannot be used with --write-codes";
+    QTest::newRow("timeline over the output") << QStringList{"-o", "t.svg", "--timeline", "./t.svg", f}
+                                              << "--timeline and the output name the same file";
 #ifdef Q_OS_UNIX
     // A device is never replaced by a regular file.
     QTest::newRow("device as output") << QStringList{"-o", "/dev/null", f}
@@ -281,7 +303,8 @@ void TestConvertCli::usageErrors()
     QCOMPARE(outcome.errLines, (QStringList{QStringLiteral("tallowick-convert: ") + message,
                                             QStringLiteral("Try 'tallowick-convert --help' for more information.")}));
     QVERIFY(outcome.out.isEmpty());
-    QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
+    QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"more-visits.csv", "visits.csv"}));
 }
 
 void TestConvertCli::helpAndVersion_data()
@@ -308,7 +331,7 @@ void TestConvertCli::helpAndVersion()
         for (const char *option : {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check",
                                    "--precision", "--line-length", "--ignore-comments", "--show", "--word",
                                    "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates",
-                                   "--csv-separator"})
+                                   "--csv-separator", "--timeline"})
             QVERIFY2(outcome.out.contains(option), option);
     }
 }
@@ -999,6 +1022,85 @@ void TestConvertCli::spilledOutputToStandardOutput()
     // Nothing is left beside the output.
     QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"long.csv", "long.erx"}));
+}
+
+// --timeline draws every session of the run, beside the .erx (also one on
+// standard output), where no display is.
+void TestConvertCli::timelinePicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("PNG") << "timeline.png" << "all.erx";
+    QTest::newRow("SVG, .erx to standard output") << "Timeline.SVG" << "-";
+}
+
+void TestConvertCli::timelinePicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, output);
+    const QString first = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const QString second = fixture->copyFixture(QStringLiteral("more-visits.csv"));
+    fixture->unsetVariables = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const Outcome outcome = fixture->run({"--timeline", picture, "-o", output, first, second});
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList log{"* visits.csv is OK", "* more-visits.csv is OK"};
+    if (output != QLatin1String("-"))
+        log << "* all.erx saved";
+    log << "* " + picture + " saved";
+    QCOMPARE(outcome.errLines, log);
+    if (output == QLatin1String("-"))
+        QVERIFY(outcome.out.startsWith(ConvertedByLine));
+    else
+        QVERIFY(readAll(fixture->path(output)).startsWith(ConvertedByLine));
+
+    const QByteArray bytes = readAll(fixture->path(picture));
+    if (picture.endsWith(QLatin1String(".png"))) {
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        // The longest session fills 1200 pixels; three panels of three lanes.
+        QVERIFY2(image.width() > 1200 && image.width() < 1600, qPrintable(QString::number(image.width())));
+        QVERIFY2(image.height() > 150 && image.height() < 1000, qPrintable(QString::number(image.height())));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY(colours.size() > 4);
+        return;
+    }
+    QXmlStreamReader svg(bytes);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), QStringLiteral("svg"));
+    int shapes = 0;
+    QStringList texts;
+    while (svg.readNext() != QXmlStreamReader::Invalid && !svg.atEnd()) {
+        if (!svg.isStartElement())
+            continue;
+        if (svg.name() == QLatin1String("text"))
+            texts << svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        else if (svg.name() == QLatin1String("rect") || svg.name() == QLatin1String("path"))
+            ++shapes;
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY2(shapes > 10, qPrintable(QString::number(shapes)));
+    for (const char *label : {"Visit A", "Visit B", "Visit C"})
+        QVERIFY2(texts.contains(QLatin1String(label)), qPrintable(texts.join(u'|')));
+}
+
+// A picture that cannot be written stops the run as a failed save does; the
+// .erx saved before it stays.
+void TestConvertCli::timelineWriteFails()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    const Outcome outcome = fixture->run({"--timeline", "missing/timeline.png", source});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines.size(), 3);
+    QCOMPARE(outcome.errLines.mid(0, 2), (QStringList{"* visits.csv is OK", "* visits.erx saved"}));
+    QVERIFY2(outcome.errLines.last().endsWith(QLatin1String("; the file is timeline.png")),
+             qPrintable(outcome.errLines.last()));
+    QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx"))).startsWith(ConvertedByLine));
+    QVERIFY(!QFileInfo::exists(fixture->path(QStringLiteral("missing"))));
 }
 
 // A file that cannot be held in the memory there is ends the run with a

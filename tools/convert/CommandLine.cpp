@@ -8,6 +8,7 @@
 #include "core/app/Text.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -124,6 +125,26 @@ ToolOption separatorOption(const char *name, std::optional<QString> BatchOptions
             }};
 }
 
+// The picture of the conversion: its kind comes from the file's extension,
+// so a name that makes neither kind is refused before any work.
+ToolOption timelineOption()
+{
+    return {option({QStringLiteral("timeline")}, "FILE"),
+            [](const std::optional<QString> &value, const QString &spelling, BatchOptions &options, QString &error) {
+                if (!value || value->isEmpty()) {
+                    error = QStringLiteral("option %1 needs a file name").arg(spelling);
+                    return false;
+                }
+                const QString suffix = QFileInfo(*value).suffix().toLower();
+                if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+                    error = QStringLiteral("--timeline must name a .png or .svg file");
+                    return false;
+                }
+                options.timeline = *value;
+                return true;
+            }};
+}
+
 // The separator of comma-separated exports: a comma, or a semicolon.
 ToolOption csvSeparatorOption()
 {
@@ -165,6 +186,7 @@ const QList<ToolOption> &toolOptions()
         fileOption({QStringLiteral("sessions")}, &BatchOptions::sessionsFile),
         fileOption({QStringLiteral("write-sessions")}, &BatchOptions::writeSessions),
         fileOption({QStringLiteral("write-codes")}, &BatchOptions::writeCodes),
+        timelineOption(),
         switchOption("check", &BatchOptions::checkOnly),
         switchOption("allow-duplicates", &BatchOptions::allowDuplicates),
         switchOption("ignore-comments", &BatchOptions::ignoreComments),
@@ -252,6 +274,7 @@ QString HelpText()
         "      --sessions FILE      session labels and factors from a tab-delimited table\n"
         "      --write-sessions FILE  write the session table for editing, and stop\n"
         "      --write-codes FILE   write the .tdf of the codes found, and stop\n"
+        "      --timeline FILE      also draw the converted sessions, as .png or .svg\n"
         "      --check              run the validation pass only\n"
         "      --csv-separator ,|;  what separates the fields of comma-separated exports\n"
         "      --precision seconds|tenths|hundredths|milliseconds\n"
@@ -273,6 +296,14 @@ QString HelpText()
         "Exit status: 0 written, 1 validation or conversion could not go on, 2 usage error.\n");
 }
 
+// Whether two names of files the run writes, which need not exist yet, are
+// one file.
+static bool namesSameFile(const QString &first, const QString &second)
+{
+    return IsSameFile(first, second) ||
+           QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
+}
+
 // No file the run writes may be one it reads, and a target that is not a
 // regular file (a device, a pipe, a folder) is never replaced by one; "-o -"
 // writes to standard output.
@@ -280,9 +311,15 @@ static bool checkTargets(const BatchOptions &options, QString &error)
 {
     QStringList inputs = options.exportFiles;
     inputs << options.codesFile << options.sessionsFile;
-    QStringList targets{options.writeSessions, options.writeCodes};
-    if (options.writesErx() && options.output != QLatin1String("-"))
+    QStringList targets{options.writeSessions, options.writeCodes, options.timeline};
+    if (options.writesErx() && options.output != QLatin1String("-")) {
         targets << options.erxTarget();
+        // The picture would replace the .erx just saved.
+        if (!options.timeline.isEmpty() && namesSameFile(options.timeline, options.erxTarget())) {
+            error = QStringLiteral("--timeline and the output name the same file");
+            return false;
+        }
+    }
     for (const QString &target : std::as_const(targets)) {
         if (target.isEmpty())
             continue;
@@ -363,6 +400,15 @@ ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &option
     }
     if (options.writesErx() && options.exportFiles.size() > 1 && options.output.isEmpty())
         return fail(QStringLiteral("--output is required with several export files"));
+    // The picture is drawn from the conversion, which these runs never reach.
+    if (!options.timeline.isEmpty()) {
+        if (options.checkOnly)
+            return fail(QStringLiteral("--timeline cannot be used with --check"));
+        if (!options.writeSessions.isEmpty())
+            return fail(QStringLiteral("--timeline cannot be used with --write-sessions"));
+        if (!options.writeCodes.isEmpty())
+            return fail(QStringLiteral("--timeline cannot be used with --write-codes"));
+    }
     return checkTargets(options, error) ? ParseOutcome::Run : ParseOutcome::UsageError;
 }
 

@@ -16,6 +16,7 @@ struct BatchOptions
     QString sessionsFile;    // --sessions
     QString writeSessions;   // --write-sessions
     QString writeCodes;      // --write-codes
+    QString timeline;        // --timeline: a .png or .svg of the converted sessions
     bool checkOnly = false;  // --check
     bool allowDuplicates = false;
     std::optional<int> roundIndex;

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "core/app/ConversionState.h"
+#include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
@@ -14,12 +15,17 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/Convert.h"
 #include "core/writer/ErxOutput.h"
+#include "picture/TimelinePicture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -46,6 +52,26 @@ bool writeToStandardOutput(const ErxOutput &output, QString &error)
         error = QStringLiteral("Cannot write to standard output: %1").arg(reason);
     }
     return ok;
+}
+
+// The width of the longest session in a --timeline picture; the others are
+// drawn at its scale.
+constexpr int TimelinePlotWidth = 1200;
+
+// Draws every session of the conversion, one panel under another, into
+// `fileName` (.png or .svg).
+bool saveTimeline(const QString &fileName, const Timeline &timeline, Log &log, Prompter &prompter)
+{
+    const TimelinePicture picture(timeline);
+    QList<int> sessions(timeline.sessions.size());
+    std::iota(sessions.begin(), sessions.end(), 0);
+    QString error;
+    if (!SaveTimelinePicture(fileName, TimelineSheet(picture, sessions, TimelinePlotWidth), &error)) {
+        prompter.error(error);
+        return false;
+    }
+    log.note(SavedText(fileName));
+    return true;
 }
 
 int run(const BatchOptions &options)
@@ -111,16 +137,70 @@ int run(const BatchOptions &options)
         steps.conversion.spillFolder = QFileInfo(output).absolutePath();
         steps.chooseFile = [&output] { return output; };
     }
+    // The picture is drawn once the .erx is saved: a run that cannot save
+    // it draws nothing.
+    Timeline timeline;
+    if (!options.timeline.isEmpty()) {
+        steps.conversion.collectTimeline = true;
+        steps.converted = [&timeline](const ConversionResult &result) { timeline = result.timeline; };
+    }
     const ConvertOutcome outcome = ConvertAndSave(state, checked.inventories, tables, log, prompter, steps);
     progress.finish();
-    return outcome == ConvertOutcome::Saved ? Written : Stopped;
+    if (outcome != ConvertOutcome::Saved)
+        return Stopped;
+    if (!options.timeline.isEmpty() && !saveTimeline(options.timeline, timeline, log, prompter))
+        return Stopped;
+    return Written;
+}
+
+// Whether the arguments may ask for a timeline, read before the application
+// exists: drawing text needs a QGuiApplication. An argument that only looks
+// like the option (the value of another one) costs a QGuiApplication that
+// draws nothing; the parser takes no other spelling of it.
+bool mayDrawTimeline(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--timeline" || argument.starts_with("--timeline="))
+            return true;
+    }
+    return false;
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// Standard error is the log: where a script, a cron job or a container runs
+// the tool without a login session, a QGuiApplication would add that it
+// found no XDG_RUNTIME_DIR and uses a folder of its own, which is no news
+// for the user. Every other message of Qt passes.
+void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtMessages)
+        qtMessages(type, context, message);
+}
+
+// A QGuiApplication for a picture, on the offscreen platform when there is
+// no display to connect to and no platform is asked for.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+{
+    if (!mayDrawTimeline(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    qtMessages = qInstallMessageHandler(withoutRuntimeDirNotice);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tallowick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
 
