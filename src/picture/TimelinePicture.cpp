@@ -17,8 +17,6 @@
 
 namespace {
 
-// Space between the lanes' names and the first time.
-constexpr int PlotInset = 8;
 constexpr int LabelPadding = 8;
 constexpr int MinLabelWidth = 60;
 constexpr int MaxLabelWidth = 260;
@@ -138,8 +136,30 @@ QString TimelinePicture::timeText(double seconds, int decimals)
            QString::number(double(units % perMinute) / unit, 'f', decimals);
 }
 
-void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPerSecond,
-                                 const QRectF &exposed) const
+TimelinePicture::AxisTicks TimelinePicture::axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const
+{
+    const QFontMetricsF metrics(m_font);
+    AxisTicks ticks;
+    // The smallest round step whose labels do not touch.
+    ticks.labelWidth = metrics.horizontalAdvance(timeText(lastSecond(session), 1)) + 16;
+    double step = AxisSteps.back();
+    for (const double candidate : AxisSteps) {
+        if (candidate * pixelsPerSecond >= ticks.labelWidth) {
+            step = candidate;
+            break;
+        }
+    }
+    ticks.decimals = step < 1 ? 1 : 0;
+    const double margin = ticks.labelWidth;
+    const double from = std::max(firstSecond(session), secondsAt(session, exposed.left() - margin, pixelsPerSecond));
+    const double to = std::min(lastSecond(session), secondsAt(session, exposed.right() + margin, pixelsPerSecond));
+    for (double tick = std::ceil(from / step) * step; tick <= to + step * 1e-9; tick += step)
+        ticks.seconds.append(tick);
+    return ticks;
+}
+
+void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed,
+                                 QPointF pinned) const
 {
     if (session < 0 || session >= m_timeline.sessions.size())
         return;
@@ -147,70 +167,55 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     painter.setClipRect(exposed);
     painter.fillRect(exposed, Qt::white);
 
-    // Lane bands, the axis with its grid, then the marks over them.
+    // Lane bands and the grid, the marks over them.
     const double lanesBottom = lanesTop() + double(m_timeline.lanes.size()) * m_laneHeight;
     for (int lane = 1; lane < m_timeline.lanes.size(); lane += 2)
         painter.fillRect(QRectF(exposed.left(), lanesTop() + lane * m_laneHeight, exposed.width(), m_laneHeight),
                          QColor::fromRgb(BandColor));
-    paintAxis(painter, session, pixelsPerSecond, exposed);
+    const AxisTicks ticks = axisTicks(session, pixelsPerSecond, exposed);
+    painter.setPen(QColor::fromRgb(GridColor));
+    for (const double tick : ticks.seconds) {
+        const double x = xOf(session, tick, pixelsPerSecond);
+        painter.drawLine(QPointF(x, lanesTop()), QPointF(x, lanesBottom));
+    }
     paintMarks(painter, session, pixelsPerSecond, exposed);
 
-    // The lanes' names and the title, over anything drawn left of the plot.
-    painter.setPen(QColor::fromRgb(InkColor));
-    painter.fillRect(QRectF(0, 0, exposed.right() + 1, m_titleHeight), Qt::white);
-    painter.fillRect(QRectF(0, lanesTop(), m_labelWidth, lanesBottom - lanesTop()), Qt::white);
-    painter.setFont(m_font);
+    // The lanes' names, then the title and the axis over everything.
     const QFontMetricsF metrics(m_font);
+    painter.setPen(QColor::fromRgb(InkColor));
+    painter.setFont(m_font);
+    painter.fillRect(QRectF(pinned.x(), lanesTop(), m_labelWidth, lanesBottom - lanesTop()), Qt::white);
     for (int lane = 0; lane < m_timeline.lanes.size(); ++lane) {
-        const QRectF box(LabelPadding, lanesTop() + lane * m_laneHeight, m_labelWidth - 2 * LabelPadding,
+        const QRectF box(pinned.x() + LabelPadding, lanesTop() + lane * m_laneHeight, m_labelWidth - 2 * LabelPadding,
                          m_laneHeight);
         if (!box.intersects(exposed))
             continue;
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(m_timeline.lanes.at(lane), Qt::ElideRight, box.width()));
     }
+
+    painter.fillRect(QRectF(exposed.left(), pinned.y(), exposed.width(), m_titleHeight + m_axisHeight), Qt::white);
+    const double axisBottom = pinned.y() + m_titleHeight + m_axisHeight;
+    painter.drawLine(QPointF(std::max(double(plotLeft()), exposed.left()), axisBottom),
+                     QPointF(std::min(xOf(session, lastSecond(session), pixelsPerSecond), exposed.right()), axisBottom));
+    for (const double tick : ticks.seconds) {
+        const double x = xOf(session, tick, pixelsPerSecond);
+        if (x < pinned.x() + plotLeft() - 1)
+            continue; // under the lanes' names
+        painter.drawLine(QPointF(x, axisBottom - 4), QPointF(x, axisBottom));
+        painter.drawText(QRectF(x - ticks.labelWidth / 2, pinned.y() + m_titleHeight, ticks.labelWidth,
+                                m_axisHeight - 5),
+                         Qt::AlignHCenter | Qt::AlignBottom, timeText(tick, ticks.decimals));
+    }
     const TimelineSession &shown = m_timeline.sessions.at(session);
     QString title = shown.label;
     if (!shown.levels.isEmpty())
         title += QStringLiteral("  (") + shown.levels + QLatin1Char(')');
     painter.setFont(m_titleFont);
-    painter.drawText(QRectF(LabelPadding, 0, std::max(exposed.right(), 400.0), m_titleHeight),
+    painter.drawText(QRectF(pinned.x() + LabelPadding, pinned.y(), std::max(exposed.right() - pinned.x(), 400.0),
+                            m_titleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.restore();
-}
-
-void TimelinePicture::paintAxis(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const
-{
-    const QFontMetricsF metrics(m_font);
-    // The smallest round step whose labels do not touch.
-    const double room = metrics.horizontalAdvance(timeText(lastSecond(session), 1)) + 16;
-    double step = AxisSteps.back();
-    for (const double candidate : AxisSteps) {
-        if (candidate * pixelsPerSecond >= room) {
-            step = candidate;
-            break;
-        }
-    }
-    const int decimals = step < 1 ? 1 : 0;
-    const double lanesBottom = lanesTop() + double(m_timeline.lanes.size()) * m_laneHeight;
-    const double plotLeft = m_labelWidth + PlotInset;
-    const double from = std::max(firstSecond(session), secondsAt(session, exposed.left() - room, pixelsPerSecond));
-    const double to = std::min(lastSecond(session), secondsAt(session, exposed.right() + room, pixelsPerSecond));
-
-    painter.setPen(QColor::fromRgb(InkColor));
-    painter.drawLine(QPointF(std::max(plotLeft, exposed.left()), lanesBottom),
-                     QPointF(std::min(xOf(session, lastSecond(session), pixelsPerSecond), exposed.right()),
-                             lanesBottom));
-    painter.setFont(m_font);
-    for (double tick = std::ceil(from / step) * step; tick <= to + step * 1e-9; tick += step) {
-        const double x = xOf(session, tick, pixelsPerSecond);
-        painter.setPen(QColor::fromRgb(GridColor));
-        painter.drawLine(QPointF(x, lanesTop()), QPointF(x, lanesBottom));
-        painter.setPen(QColor::fromRgb(InkColor));
-        painter.drawLine(QPointF(x, lanesBottom), QPointF(x, lanesBottom + 4));
-        painter.drawText(QRectF(x - room / 2, lanesBottom + 5, room, m_axisHeight - 5), Qt::AlignHCenter | Qt::AlignTop,
-                         timeText(tick, decimals));
-    }
 }
 
 void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const
@@ -276,12 +281,18 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
     }
 }
 
+int TimelinePicture::laneAt(double y) const
+{
+    if (y < lanesTop())
+        return -1;
+    const int lane = int((y - lanesTop()) / m_laneHeight);
+    return lane < m_timeline.lanes.size() ? lane : -1;
+}
+
 int TimelinePicture::markAt(int session, QPointF position, double pixelsPerSecond) const
 {
-    if (session < 0 || session >= m_timeline.sessions.size() || position.y() < lanesTop())
-        return -1;
-    const int lane = int((position.y() - lanesTop()) / m_laneHeight);
-    if (lane >= m_timeline.lanes.size())
+    const int lane = laneAt(position.y());
+    if (session < 0 || session >= m_timeline.sessions.size() || lane < 0)
         return -1;
     const double slack = 3 / pixelsPerSecond;
     const double at = secondsAt(session, position.x(), pixelsPerSecond);

@@ -27,12 +27,16 @@ public:
     const Timeline &timeline() const { return m_timeline; }
     const QFont &font() const { return m_font; }
 
-    // The panel's parts, top to bottom, in logical pixels.
+    // The panel's parts, top to bottom (title, time axis, lanes), in logical
+    // pixels.
     int titleHeight() const { return m_titleHeight; }
     int laneHeight() const { return m_laneHeight; }
     int axisHeight() const { return m_axisHeight; }
     // Left of the plot: the lanes' names.
     int labelWidth() const { return m_labelWidth; }
+    // Where the plot begins: the first time of a session is drawn here.
+    int plotLeft() const { return m_labelWidth + PlotInset; }
+    static constexpr int PlotInset = 8;
     // Room kept right of the session's last time.
     static constexpr int RightMargin = 24;
 
@@ -50,11 +54,17 @@ public:
     // drawn; marks narrower than a pixel that fall on pixels already
     // painted in their lane are skipped, so that a session of a hundred
     // thousand events costs about one rectangle a pixel column and lane.
-    void paintPanel(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+    // The lanes' names are drawn from `pinned.x()` on and the title with the
+    // time axis from `pinned.y()` down, so that a scrolled view can keep them
+    // in sight.
+    void paintPanel(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed,
+                    QPointF pinned = QPointF()) const;
 
     // The x of a time in the panel, and the time at an x.
     double xOf(int session, double seconds, double pixelsPerSecond) const;
     double secondsAt(int session, double x, double pixelsPerSecond) const;
+    // The lane at a height of the panel, or -1.
+    int laneAt(double y) const;
     // The mark under a point of the panel, or -1: a problem wins over a
     // mark without one, and a point of a few pixels counts as hit.
     int markAt(int session, QPointF position, double pixelsPerSecond) const;
@@ -67,9 +77,20 @@ public:
     static QString timeText(double seconds, int decimals);
 
 private:
-    void paintAxis(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+    // The round times labelled on the axis within (or near) `exposed`.
+    struct AxisTicks
+    {
+        QList<double> seconds;
+        int decimals = 0;
+        double labelWidth = 0;
+    };
+    AxisTicks axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const;
     void paintMarks(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
-    double lanesTop() const { return m_titleHeight; }
+
+public:
+    double lanesTop() const { return m_titleHeight + m_axisHeight; }
+
+private:
 
     const Timeline &m_timeline;
     QFont m_font;

@@ -44,7 +44,7 @@ using WindowSettings::FolderKind;
 
 // The kind of file a dialog is for, by its name: "OpenDialog" or
 // "SaveDialog" and then what it handles ("Data", "ERX", "Codes",
-// "Sessions", "Log"). A dialog of no known kind keeps no folder.
+// "Sessions", "Log", "Picture"). A dialog of no known kind keeps no folder.
 std::optional<FolderKind> folderKindOf(const QString &objectName)
 {
     QStringView what(objectName);
@@ -62,6 +62,8 @@ std::optional<FolderKind> folderKindOf(const QString &objectName)
         return FolderKind::Exports;
     if (what.startsWith(u"Log", Qt::CaseInsensitive))
         return FolderKind::Log;
+    if (what.startsWith(u"Picture", Qt::CaseInsensitive))
+        return FolderKind::Pictures;
     return std::nullopt;
 }
 

@@ -28,6 +28,8 @@ QString folderKey(FolderKind kind)
         return QStringLiteral("FolderSessions");
     case FolderKind::Log:
         return QStringLiteral("FolderLog");
+    case FolderKind::Pictures:
+        return QStringLiteral("FolderPictures");
     }
     return QString();
 }

@@ -11,7 +11,7 @@
 namespace WindowSettings {
 
 // The last folder used by a file dialog of one kind of file.
-enum class FolderKind { Exports, Erx, Codes, Sessions, Log };
+enum class FolderKind { Exports, Erx, Codes, Sessions, Log, Pictures };
 QString folder(FolderKind kind);
 void setFolder(FolderKind kind, const QString &folder);
 

@@ -19,6 +19,7 @@
 #include "ui/roles/ValidationProgress.h"
 #include "ui/wizard/CodesPanel.h"
 #include "ui/wizard/SessionsPanel.h"
+#include "ui/writer/PreviewWindow.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -111,6 +112,7 @@ void TStepByStep::buildMenu()
     ActUndo->setEnabled(false);
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
+    ActPreview = makeAction(QStringLiteral("ActPreview"), tr("Preview..."), &TStepByStep::ActPreviewExecute);
 
     QMenu *file = m_menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
@@ -135,6 +137,7 @@ void TStepByStep::addPanel(WizardPanel *panel)
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
     connect(buttons.back, &QPushButton::clicked, this, &TStepByStep::BackClick);
     connect(buttons.next, &QPushButton::clicked, this, &TStepByStep::NextClick);
+    connect(buttons.preview, &QPushButton::clicked, ActPreview, &QAction::trigger);
     connect(buttons.finish, &QPushButton::clicked, ActFinish, &QAction::trigger);
 }
 
@@ -400,6 +403,27 @@ void TStepByStep::ActFinishExecute()
         return;
     FileConverted = true;
     accept();
+}
+
+// Converts as Convert would, with the same cleaning, checks and messages,
+// and shows the result instead of saving it; the wizard stays open.
+void TStepByStep::ActPreviewExecute()
+{
+    commitOpenEdits();
+    if (!sessionLabelsAccepted())
+        return;
+    ValidationProgress progress(this);
+    progress.setActivity(ValidationProgress::Activity::Converting);
+    SaveSteps steps;
+    steps.conversion.progress = &progress;
+    steps.conversion.collectTimeline = true;
+    steps.tablesChanged = [this] { refreshTables(); };
+    ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
+    progress.finish();
+    if (!result.ok)
+        return;
+    PreviewWindow preview(std::move(result), m_dialogs, m_log, this);
+    preview.exec();
 }
 
 // Sessions that share a label cannot be told apart in the output. The user

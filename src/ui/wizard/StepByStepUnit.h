@@ -67,6 +67,7 @@ private slots:
     void ActExitExecute();
     void ActCancelExecute();
     void ActFinishExecute();
+    void ActPreviewExecute();
     void BackClick();
     void NextClick();
 
@@ -119,6 +120,7 @@ private:
     QAction *ActExit = nullptr;
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;
+    QAction *ActPreview = nullptr;
 
     // Declared after m_tables, so that the pages, with the models and views
     // that show the tables, are destroyed while the tables still exist.

@@ -48,6 +48,7 @@ void WizardPanel::addButtonRow()
     m_buttons.cancel = makeButton(QStringLiteral("Cancel"), tr("&Cancel"));
     m_buttons.back = makeButton(QStringLiteral("Back"), tr("&Back"));
     m_buttons.next = makeButton(QStringLiteral("Next"), tr("&Next"));
+    m_buttons.preview = makeButton(QStringLiteral("Preview"), tr("&Preview..."));
     m_buttons.finish = makeButton(QStringLiteral("Finish"), tr("C&onvert"));
     m_layout->addLayout(row);
 }

@@ -8,8 +8,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // What every page of the wizard has: its help text at the top, its controls
-// and tables below, and a row of Cancel, Back, Next and Convert at the
-// bottom. The pages edit; the dialog leads from page to page through the
+// and tables below, and a row of Cancel, Back, Next, Preview and Convert at
+// the bottom. The pages edit; the dialog leads from page to page through the
 // buttons and converts.
 class WizardPanel : public QWidget
 {
@@ -19,6 +19,7 @@ public:
         QPushButton *cancel = nullptr;
         QPushButton *back = nullptr;
         QPushButton *next = nullptr;
+        QPushButton *preview = nullptr;
         QPushButton *finish = nullptr;
     };
 

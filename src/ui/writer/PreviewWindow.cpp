@@ -1,0 +1,215 @@
+#include "ui/writer/PreviewWindow.h"
+
+#include "core/app/FileMessages.h"
+#include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
+#include "picture/TimelinePicture.h"
+#include "ui/app/Dialogs.h"
+#include "ui/app/ScreenFit.h"
+#include "ui/writer/TimelineView.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace {
+
+// The width of a saved picture's plot: every session at one scale, the
+// longest over this many pixels.
+constexpr int PicturePlotWidth = 1200;
+
+QString sessionCaption(const TimelineSession &session)
+{
+    return session.levels.isEmpty() ? session.label : session.label + QStringLiteral("  (") + session.levels + u')';
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(ConversionResult result, Dialogs &dialogs, Log &log, QWidget *parent)
+    : QDialog(parent)
+    , m_result(std::move(result))
+    , m_dialogs(dialogs)
+    , m_log(log)
+{
+    setObjectName(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
+    m_picture = std::make_unique<TimelinePicture>(m_result.timeline, font());
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PreviewTabs"));
+    m_tabs->addTab(makeTimelineTab(), tr("Timeline"));
+    m_tabs->addTab(makeTextTab(), tr("Text"));
+
+    m_allSessions = new QCheckBox(tr("&All sessions"), this);
+    m_allSessions->setObjectName(QStringLiteral("AllSessions"));
+    m_allSessions->setToolTip(tr("Save picture... draws every session, one under another"));
+    auto *savePicture = new QPushButton(tr("Save &picture..."), this);
+    savePicture->setObjectName(QStringLiteral("SavePicture"));
+    savePicture->setAutoDefault(false);
+    connect(savePicture, &QPushButton::clicked, this, &PreviewWindow::savePicture);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("PreviewButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(savePicture);
+    bottom->addWidget(m_allSessions);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(bottom);
+
+    if (m_sessions->count() > 0)
+        m_sessions->setCurrentRow(0);
+    ResizeToScreen(this, QSize(900, 560));
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // The view draws from the picture: it goes first.
+    m_view->setPicture(nullptr);
+}
+
+QWidget *PreviewWindow::makeTimelineTab()
+{
+    auto *tab = new QWidget;
+    m_sessions = new QListWidget(tab);
+    m_sessions->setObjectName(QStringLiteral("SessionList"));
+    for (const TimelineSession &session : m_result.timeline.sessions)
+        m_sessions->addItem(sessionCaption(session));
+    m_view = new TimelineView(tab);
+    m_view->setObjectName(QStringLiteral("TimelineView"));
+    m_view->setPicture(m_picture.get());
+    connect(m_sessions, &QListWidget::currentRowChanged, this, &PreviewWindow::showSession);
+
+    auto *splitter = new QSplitter(tab);
+    splitter->addWidget(m_sessions);
+    splitter->addWidget(m_view);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({180, 700});
+    splitter->setChildrenCollapsible(false);
+
+    auto *fit = new QPushButton(tr("&Fit"), tab);
+    fit->setObjectName(QStringLiteral("Fit"));
+    fit->setAutoDefault(false);
+    fit->setToolTip(tr("Show the whole session"));
+    connect(fit, &QPushButton::clicked, m_view, [this] { m_view->fit(); });
+    auto *zoomIn = new QPushButton(QStringLiteral("+"), tab);
+    zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+    zoomIn->setToolTip(tr("Zoom in (+, or Ctrl and the mouse wheel)"));
+    auto *zoomOut = new QPushButton(QStringLiteral("-"), tab);
+    zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+    zoomOut->setToolTip(tr("Zoom out (-, or Ctrl and the mouse wheel)"));
+    for (QPushButton *button : {zoomIn, zoomOut}) {
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedWidth(button->sizeHint().height() + 8);
+    }
+    connect(zoomIn, &QPushButton::clicked, m_view, [this] { m_view->zoomBy(1.25, m_view->viewport()->width() / 2.0); });
+    connect(zoomOut, &QPushButton::clicked, m_view, [this] { m_view->zoomBy(0.8, m_view->viewport()->width() / 2.0); });
+    auto *legend = new QLabel(tr("Bars are states, ticks are points; hatched marks are pairing problems "
+                                 "(point at one for its message)."),
+                              tab);
+    legend->setObjectName(QStringLiteral("Legend"));
+    legend->setWordWrap(true);
+
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(fit);
+    tools->addWidget(zoomIn);
+    tools->addWidget(zoomOut);
+    tools->addWidget(legend, 1);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(tools);
+    return tab;
+}
+
+QWidget *PreviewWindow::makeTextTab()
+{
+    auto *tab = new QWidget;
+    m_text = new QPlainTextEdit(tab);
+    m_text->setObjectName(QStringLiteral("ErxText"));
+    m_text->setReadOnly(true);
+    // Read-only, but with a caret that the arrow keys move.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setPlainText(erxText());
+    m_cursorPosition = new QLabel(tab);
+    m_cursorPosition->setObjectName(QStringLiteral("CursorPosition"));
+    connect(m_text, &QPlainTextEdit::cursorPositionChanged, this, &PreviewWindow::showCursorPosition);
+    showCursorPosition();
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_cursorPosition);
+    return tab;
+}
+
+QString PreviewWindow::erxText() const
+{
+    const ErxOutput &output = m_result.output;
+    QByteArray bytes = output.declarationBytes();
+    bytes.reserve(output.byteCount());
+    if (!output.writeBody([&bytes](QByteArrayView piece) {
+            bytes.append(piece);
+            return true;
+        }))
+        return QString();
+    QString text = DecodeAnsi(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void PreviewWindow::showSession(int row)
+{
+    if (row >= 0)
+        m_view->setSession(row);
+}
+
+void PreviewWindow::showCursorPosition()
+{
+    const QTextCursor cursor = m_text->textCursor();
+    m_cursorPosition->setText(
+        tr("Line %1, column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+void PreviewWindow::savePicture()
+{
+    QList<int> sessions;
+    if (m_allSessions->isChecked()) {
+        for (int i = 0; i < m_result.timeline.sessions.size(); ++i)
+            sessions.append(i);
+    } else if (m_view->session() >= 0) {
+        sessions.append(m_view->session());
+    }
+    if (sessions.isEmpty())
+        return;
+    const FileDialogSpec spec{QStringLiteral("SaveDialogPicture"),
+                              tr("Save picture"),
+                              {{tr("PNG image (*.png)"), {QStringLiteral("*.png")}},
+                               {tr("SVG drawing (*.svg)"), {QStringLiteral("*.svg")}}},
+                              QStringLiteral("png"),
+                              QString()};
+    const QString fileName = m_dialogs.saveFileName(this, spec);
+    if (fileName.isEmpty())
+        return;
+    // Pictures are drawn in the window's font, as the view shows them.
+    const TimelineSheet sheet(*m_picture, sessions, PicturePlotWidth);
+    QString error;
+    if (!SaveTimelinePicture(fileName, sheet, &error)) {
+        m_dialogs.error(error);
+        return;
+    }
+    m_log.note(SavedText(fileName));
+}

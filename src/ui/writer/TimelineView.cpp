@@ -1,0 +1,215 @@
+#include "ui/writer/TimelineView.h"
+
+#include "picture/TimelinePicture.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A panel wider than this would overflow the scroll bars' range.
+constexpr double MaxPanelWidth = 1.0e9;
+// The closest zoom: a hundredth of a second over 20 pixels.
+constexpr double MaxScale = 2000;
+constexpr double ZoomStep = 1.25;
+
+} // namespace
+
+TimelineView::TimelineView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(false);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void TimelineView::setPicture(const TimelinePicture *picture)
+{
+    m_picture = picture;
+    m_session = -1;
+    viewport()->update();
+}
+
+void TimelineView::setSession(int session)
+{
+    m_session = session;
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    fit();
+}
+
+QSize TimelineView::sizeHint() const
+{
+    return QSize(640, 360);
+}
+
+double TimelineView::fitScale() const
+{
+    if (!m_picture || m_session < 0)
+        return 1;
+    const int plotWidth = viewport()->width() - m_picture->plotLeft() - TimelinePicture::RightMargin;
+    return m_picture->fitScale(m_session, plotWidth);
+}
+
+void TimelineView::fit()
+{
+    m_scale = fitScale();
+    m_fitted = true;
+    updateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void TimelineView::setScale(double pixelsPerSecond, double anchorX)
+{
+    if (!m_picture || m_session < 0)
+        return;
+    const double duration = m_picture->lastSecond(m_session) - m_picture->firstSecond(m_session);
+    // From half the fitted scale to the closest zoom the scroll bars allow.
+    const double closest = std::min(MaxScale, MaxPanelWidth / duration);
+    const double widest = std::min(fitScale() / 2, closest);
+    const double scale = std::clamp(pixelsPerSecond, widest, closest);
+    // The time under the anchor stays under it.
+    const double x = horizontalScrollBar()->value() + anchorX;
+    const double at = m_picture->secondsAt(m_session, x, m_scale);
+    m_scale = scale;
+    m_fitted = false;
+    updateScrollBars();
+    const double newX = m_picture->xOf(m_session, at, m_scale);
+    horizontalScrollBar()->setValue(int(std::lround(newX - anchorX)));
+    viewport()->update();
+}
+
+void TimelineView::zoomBy(double factor, double anchorX)
+{
+    setScale(m_scale * factor, anchorX);
+}
+
+QPoint TimelineView::scrollOffset() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void TimelineView::updateScrollBars()
+{
+    if (!m_picture || m_session < 0) {
+        horizontalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setRange(0, 0);
+        return;
+    }
+    const QSize panel = m_picture->panelSize(m_session, m_scale);
+    const QSize shown = viewport()->size();
+    horizontalScrollBar()->setPageStep(shown.width());
+    horizontalScrollBar()->setRange(0, std::max(0, panel.width() - shown.width()));
+    verticalScrollBar()->setPageStep(shown.height());
+    verticalScrollBar()->setRange(0, std::max(0, panel.height() - shown.height()));
+}
+
+void TimelineView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const QRect shown = viewport()->rect();
+    painter.fillRect(shown, Qt::white);
+    if (!m_picture || m_session < 0)
+        return;
+    const QPoint offset = scrollOffset();
+    painter.translate(-offset);
+    m_picture->paintPanel(painter, m_session, m_scale, QRectF(shown.translated(offset)), QPointF(offset));
+}
+
+void TimelineView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (m_fitted)
+        m_scale = fitScale();
+    updateScrollBars();
+}
+
+void TimelineView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y();
+    if (steps != 0)
+        zoomBy(std::pow(ZoomStep, steps / 120.0), event->position().x());
+    event->accept();
+}
+
+void TimelineView::keyPressEvent(QKeyEvent *event)
+{
+    const double middle = viewport()->width() / 2.0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(ZoomStep, middle);
+        return;
+    case Qt::Key_Minus:
+        zoomBy(1 / ZoomStep, middle);
+        return;
+    case Qt::Key_Left:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_Right:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    case Qt::Key_Home:
+        horizontalScrollBar()->setValue(0);
+        return;
+    case Qt::Key_End:
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+bool TimelineView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport());
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+QString TimelineView::toolTipAt(QPoint position) const
+{
+    if (!m_picture || m_session < 0)
+        return QString();
+    // Title and axis stay on top, the lanes' names at the left.
+    if (position.y() < m_picture->lanesTop())
+        return QString();
+    const QPointF inPanel = QPointF(position + scrollOffset());
+    const Timeline &timeline = m_picture->timeline();
+    if (position.x() < m_picture->plotLeft()) {
+        const int lane = m_picture->laneAt(inPanel.y());
+        return lane >= 0 ? timeline.lanes.at(lane) : QString();
+    }
+    const int index = m_picture->markAt(m_session, inPanel, m_scale);
+    if (index < 0)
+        return QString();
+    const TimelineMark &mark = timeline.sessions.at(m_session).marks.at(index);
+    if (!mark.message.isEmpty())
+        return mark.message;
+    const QString lane = timeline.lanes.value(mark.lane);
+    return mark.isState ? tr("%1 from %2 to %3").arg(lane, mark.onsetText, mark.endText)
+                        : tr("%1 at %2").arg(lane, mark.onsetText);
+}
