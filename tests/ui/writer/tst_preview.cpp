@@ -1,0 +1,408 @@
+#include "core/app/ConversionState.h"
+#include "core/app/Log.h"
+#include "picture/TimelinePicture.h"
+#include "ui/app/TallowickUnit.h"
+#include "ui/wizard/StepByStepUnit.h"
+#include "ui/writer/PreviewWindow.h"
+#include "ui/writer/TimelineView.h"
+
+#include "support/ModalHelper.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSettings.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolTip>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+// The wizard's preview: the conversion's result shown before it is saved,
+// as a timeline of each session and as the .erx's text.
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void previewKeepsTheWizardAndShowsWhatConvertSaves();
+    void barsWhereTheMarksAre();
+    void visiblePartDrawnAsInTheWhole();
+    void zoomAndFit();
+    void toolTips();
+    void savePicture_data();
+    void savePicture();
+    void textCursorPosition();
+
+private:
+    std::unique_ptr<TemporarySettingsStore> store;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+namespace {
+
+// Two lanes, and one session of 10 s: a state of lane 0 from 1 to 5 s, a
+// point of lane 1 at 3 s and a state of lane 1 from 6 to 8 s that was never
+// stopped. A second session of 20 s has one point.
+Timeline smallTimeline()
+{
+    Timeline timeline;
+    timeline.lanes = {"Mother_Play", "Child_Cry"};
+    TimelineSession first;
+    first.label = QStringLiteral("Visit");
+    first.levels = QStringLiteral("home");
+    first.start = 0;
+    first.end = 10;
+    const auto mark = [](int lane, bool state, double onset, double end, PairingProblem problem = PairingProblem::None) {
+        TimelineMark m;
+        m.lane = lane;
+        m.isState = state;
+        m.onset = onset;
+        m.end = end;
+        m.onsetText = TimelinePicture::timeText(onset, 1);
+        m.endText = TimelinePicture::timeText(end, 1);
+        m.problem = problem;
+        if (problem != PairingProblem::None)
+            m.message = QStringLiteral("t.csv line 9: Child_Cry starts at 0:6.0 but never stops.");
+        return m;
+    };
+    first.marks = {mark(0, true, 1, 5), mark(1, false, 3, 3), mark(1, true, 6, 8, PairingProblem::NeverStopped)};
+    TimelineSession second;
+    second.label = QStringLiteral("Lab");
+    second.start = 0;
+    second.end = 20;
+    second.marks = {mark(0, false, 20, 20)};
+    timeline.sessions = {first, second};
+    return timeline;
+}
+
+QImage render(const TimelinePicture &picture, int session, double scale)
+{
+    QImage image(picture.panelSize(session, scale), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    picture.paintPanel(painter, session, scale, QRectF(image.rect()));
+    return image;
+}
+
+// The colour at the middle of a lane, at a time.
+QRgb colorAt(const QImage &image, const TimelinePicture &picture, int lane, double seconds, double scale)
+{
+    const double y = picture.lanesTop() + (lane + 0.5) * picture.laneHeight();
+    return image.pixel(int(picture.xOf(0, seconds, scale)), int(y));
+}
+
+ConversionResult resultOf(const Timeline &timeline)
+{
+    ConversionResult result;
+    result.ok = true;
+    result.output.setDeclaration({"% File converted by Tallowick 12/05/2010 14:03:07", "Timed <tenths>", " ;"});
+    result.output.appendLine(QStringLiteral("<Visit> (home )"));
+    result.output.appendLine(QStringLiteral("Mother_Play,0:1.0-0:5.0)  /"));
+    result.timeline = timeline;
+    return result;
+}
+
+} // namespace
+
+void TestPreview::init()
+{
+    store = std::make_unique<TemporarySettingsStore>();
+    dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestPreview::cleanup()
+{
+    dir.reset();
+    store.reset();
+}
+
+// Preview runs the conversion and shows it; closing it leaves the wizard on
+// its page with its edits, having saved nothing, and Convert then saves the
+// very text the preview showed.
+void TestPreview::previewKeepsTheWizardAndShowsWhatConvertSaves()
+{
+    const QString exportPath = dir->filePath(QStringLiteral("day1.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(TALLOWICK_EXAMPLE_EXPORT), exportPath));
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers = {{exportPath}, {erx}};
+    TObsToErx window(dialogs);
+    window.show();
+    window.state().RoundIndex = 1;
+
+    QString previewText;
+    QStringList tabs;
+    QStringList sessions;
+    QString labelAfterPreview;
+    int pageAfterPreview = 0;
+    bool erxAfterPreview = true;
+    whenDialogShown(&window, QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+        whenDialogShown(&window, QStringLiteral("TStepByStep"), [&](QWidget *widget) {
+            auto *wizard = qobject_cast<TStepByStep *>(widget);
+            auto *grid = wizard->findChild<QTableView *>("GridUnit");
+            grid->setCurrentIndex(grid->model()->index(0, 1));
+            QTest::keyClick(grid, 'V'); // opens the cell, replacing its text
+            QWidget *editor = grid->indexWidget(grid->currentIndex());
+            QTest::keyClicks(editor, "isit");
+            QTest::keyClick(editor, Qt::Key_Return);
+            whenDialogShown(wizard, QStringLiteral("Preview"), [&](QWidget *preview) {
+                auto *tabWidget = preview->findChild<QTabWidget *>("PreviewTabs");
+                for (int i = 0; i < tabWidget->count(); ++i)
+                    tabs << tabWidget->tabText(i);
+                auto *list = preview->findChild<QListWidget *>("SessionList");
+                for (int i = 0; i < list->count(); ++i)
+                    sessions << list->item(i)->text();
+                tabWidget->setCurrentIndex(1);
+                previewText = preview->findChild<QPlainTextEdit *>("ErxText")->toPlainText();
+                auto *buttons = preview->findChild<QWidget *>("PreviewButtons");
+                QTest::keyClick(buttons, Qt::Key_Escape);
+            });
+            QTest::mouseClick(wizard->findChild<QPushButton *>("Preview1"), Qt::LeftButton);
+            pageAfterPreview = wizard->currentPage();
+            labelAfterPreview = wizard->tables().sessionLabel(1);
+            erxAfterPreview = QFile::exists(erx);
+            for (const char *button : {"Next1", "Next2", "Next3", "Finish4"})
+                QTest::mouseClick(wizard->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+    });
+    window.ActOpenExecute();
+
+    QCOMPARE(tabs, (QStringList{"Timeline", "Text"}));
+    QCOMPARE(sessions, QStringList{"Visit"});
+    QCOMPARE(pageAfterPreview, 1);
+    QCOMPARE(labelAfterPreview, QStringLiteral("Visit"));
+    QVERIFY(!erxAfterPreview);
+    QCOMPARE(dialogs.shown, QStringList());
+
+    QFile file(erx);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList saved = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    QStringList previewed = previewText.split(u'\n');
+    // The two conversions ran at different moments: their date lines may differ.
+    const QString dateLine = QStringLiteral("% File converted by Tallowick ");
+    QVERIFY(saved.first().startsWith(dateLine));
+    QVERIFY(previewed.first().startsWith(dateLine));
+    QCOMPARE(previewed.mid(1), saved.mid(1));
+    QVERIFY(saved.contains(QStringLiteral("<Visit>")));
+}
+
+// A bar fills its lane from onset to end in the lane's colour, a point is a
+// tick, a problem is hatched in its own colour; elsewhere the lane is empty.
+void TestPreview::barsWhereTheMarksAre()
+{
+    const Timeline timeline = smallTimeline();
+    const TimelinePicture picture(timeline);
+    const double scale = 30;
+    const QImage image = render(picture, 0, scale);
+
+    const QRgb lane0 = TimelinePicture::laneColor(0).rgb();
+    const QRgb tick1 = TimelinePicture::laneColor(1).darker(130).rgb();
+    QCOMPARE(colorAt(image, picture, 0, 1.5, scale), lane0);
+    QCOMPARE(colorAt(image, picture, 0, 4.5, scale), lane0);
+    const QRgb emptyLane0 = colorAt(image, picture, 0, 5.5, scale);
+    QVERIFY(emptyLane0 != lane0);
+    QCOMPARE(colorAt(image, picture, 0, 0.5, scale), emptyLane0);
+    QCOMPARE(colorAt(image, picture, 1, 3, scale), tick1);
+    QVERIFY(colorAt(image, picture, 1, 3.5, scale) != tick1);
+
+    // The problem: its colour on most pixels of its box, the hatching on some.
+    int problem = 0;
+    int pixels = 0;
+    const int y = int(picture.lanesTop() + 1.5 * picture.laneHeight());
+    for (int x = int(picture.xOf(0, 6.2, scale)); x < int(picture.xOf(0, 7.8, scale)); ++x, ++pixels)
+        problem += image.pixel(x, y) == TimelinePicture::problemColor().rgb() ? 1 : 0;
+    QVERIFY2(problem > pixels / 2 && problem < pixels, qPrintable(QStringLiteral("%1 of %2").arg(problem).arg(pixels)));
+    QVERIFY(colorAt(image, picture, 1, 8.5, scale) != TimelinePicture::problemColor().rgb());
+    QVERIFY(colorAt(image, picture, 0, 7, scale) != TimelinePicture::problemColor().rgb());
+}
+
+// A view draws only what it shows; that part looks as it does in the whole.
+void TestPreview::visiblePartDrawnAsInTheWhole()
+{
+    const Timeline timeline = smallTimeline();
+    const TimelinePicture picture(timeline);
+    const double scale = 40;
+    const QImage whole = render(picture, 0, scale);
+    const QRect part(int(picture.xOf(0, 4, scale)), 0, 150, whole.height());
+    QImage image(whole.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        picture.paintPanel(painter, 0, scale, QRectF(part));
+    }
+    QCOMPARE(image.copy(part), whole.copy(part));
+    QCOMPARE(image.pixelColor(part.left() - 1, part.center().y()), QColor(Qt::black));
+}
+
+void TestPreview::zoomAndFit()
+{
+    const Timeline timeline = smallTimeline();
+    const TimelinePicture picture(timeline);
+    TimelineView view;
+    view.resize(700, 300);
+    view.setPicture(&picture);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setSession(0);
+    QVERIFY(view.isFitted());
+    const double fitted = view.scale();
+    const int plotWidth = view.viewport()->width() - picture.plotLeft() - TimelinePicture::RightMargin;
+    QCOMPARE(picture.panelSize(0, fitted).width(), view.viewport()->width());
+    QCOMPARE(qRound(fitted * 10), plotWidth);
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+
+    QTest::keyClick(&view, Qt::Key_Plus);
+    QVERIFY(!view.isFitted());
+    QCOMPARE(view.scale(), fitted * 1.25);
+    QTest::keyClick(&view, Qt::Key_Plus);
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    QTest::keyClick(&view, Qt::Key_Minus);
+    QCOMPARE(view.scale(), fitted * 1.25);
+
+    // Ctrl+wheel zooms about the time under the mouse.
+    const QPointF at(picture.plotLeft() + 200, picture.lanesTop() + 5);
+    const double timeUnder = picture.secondsAt(0, at.x() + view.horizontalScrollBar()->value(), view.scale());
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QCOMPARE(view.scale(), fitted * 1.25 * 1.25 * 1.25);
+    const double timeAfter = picture.secondsAt(0, at.x() + view.horizontalScrollBar()->value(), view.scale());
+    QVERIFY(qAbs(timeAfter - timeUnder) * view.scale() <= 1);
+
+    view.fit();
+    QCOMPARE(view.scale(), fitted);
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    // A fitted view keeps fitting as it is resized.
+    view.resize(900, 300);
+    QTRY_VERIFY(view.scale() > fitted);
+    QCOMPARE(picture.panelSize(0, view.scale()).width(), view.viewport()->width());
+}
+
+void TestPreview::toolTips()
+{
+    const Timeline timeline = smallTimeline();
+    const TimelinePicture picture(timeline);
+    TimelineView view;
+    view.resize(700, 300);
+    view.setPicture(&picture);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setSession(0);
+    const auto tipAt = [&](int lane, double seconds) {
+        const QPoint at(int(picture.xOf(0, seconds, view.scale())), int(picture.lanesTop() + (lane + 0.5) * picture.laneHeight()));
+        QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(1, 7), timeline.sessions.at(0).marks.at(2).message);
+    QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:1.0 to 0:5.0"));
+    QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:3.0"));
+}
+
+void TestPreview::savePicture_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("allSessions");
+    QTest::newRow("PNG, the shown session") << "visit.png" << false;
+    QTest::newRow("PNG, all sessions") << "all.PNG" << true;
+    QTest::newRow("SVG, the shown session") << "visit.svg" << false;
+    QTest::newRow("SVG, all sessions") << "all.svg" << true;
+    QTest::newRow("another extension") << "visit.jpg" << false;
+}
+
+void TestPreview::savePicture()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, allSessions);
+    const QString path = dir->filePath(fileName);
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers = {{path}};
+    RecordingLog log;
+    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    preview.show();
+    preview.findChild<QCheckBox *>("AllSessions")->setChecked(allSessions);
+    QTest::mouseClick(preview.findChild<QPushButton *>("SavePicture"), Qt::LeftButton);
+
+    QCOMPARE(dialogs.fileDialogs.size(), 1);
+    QCOMPARE(dialogs.fileDialogs.first().objectName, QStringLiteral("SaveDialogPicture"));
+    QCOMPARE(dialogs.fileDialogs.first().filters,
+             (QList<FileFilter>{{"PNG image (*.png)", {"*.png"}}, {"SVG drawing (*.svg)", {"*.svg"}}}));
+    if (fileName.endsWith(QLatin1String(".jpg"))) {
+        QCOMPARE(dialogs.shown,
+                 QStringList{"error: A picture is saved as .png or .svg.; the file is visit.jpg"});
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(log.lines, QStringList{"* " + fileName + " saved"});
+
+    // One panel, or both one under the other.
+    const TimelinePicture picture(preview.result().timeline, preview.font());
+    const int oneHeight = picture.panelSize(0, 1).height();
+    const int expectedHeight = allSessions ? 2 * oneHeight + TimelineSheet::Gap : oneHeight;
+    if (fileName.endsWith(QLatin1String(".svg"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QStringLiteral("svg"));
+        QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).split(u' ').last().toInt(), expectedHeight);
+        QStringList texts;
+        int drawings = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("text"))
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            else if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("rect"))
+                ++drawings;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(texts.contains(QStringLiteral("Visit  (home)")));
+        QCOMPARE(texts.contains(QStringLiteral("Lab")), allSessions);
+        QVERIFY(drawings > 5);
+    } else {
+        const QImage image(path);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.height(), expectedHeight);
+        QVERIFY(image.width() > 1000);
+        // The problem's colour is in it.
+        bool problem = false;
+        for (int y = 0; y < image.height() && !problem; ++y)
+            for (int x = 0; x < image.width() && !problem; ++x)
+                problem = image.pixel(x, y) == TimelinePicture::problemColor().rgb();
+        QVERIFY(problem);
+    }
+}
+
+void TestPreview::textCursorPosition()
+{
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    preview.show();
+    auto *text = preview.findChild<QPlainTextEdit *>("ErxText");
+    QCOMPARE(text->toPlainText(), QStringLiteral("% File converted by Tallowick 12/05/2010 14:03:07\nTimed <tenths>\n ;\n"
+                                                 "<Visit> (home )\nMother_Play,0:1.0-0:5.0)  /\n"));
+    QVERIFY(text->isReadOnly());
+    preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
+    text->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(text, key);
+    QCOMPARE(preview.findChild<QLabel *>("CursorPosition")->text(), QStringLiteral("Line 4, column 3"));
+    QTest::keyClick(text, Qt::Key_X); // read-only: typing changes nothing
+    QVERIFY(!text->toPlainText().contains(u'X'));
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
