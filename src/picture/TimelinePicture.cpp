@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -22,8 +23,9 @@ constexpr int MinLabelWidth = 60;
 constexpr int MaxLabelWidth = 260;
 
 // Colours that stay apart for the colour-blind and in grey print (a
-// palette made for that); vermilion is kept for problems.
-constexpr std::array<QRgb, 7> LaneColors{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xCC79A7, 0x999999};
+// palette made for that); vermilion is kept for problems, and orange, too
+// near to it, is left out.
+constexpr std::array<QRgb, 6> LaneColors{0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xCC79A7, 0x999999};
 constexpr QRgb ProblemColor = 0xD55E00;
 constexpr QRgb BandColor = 0xF3F3F3;
 constexpr QRgb GridColor = 0xDDDDDD;
@@ -36,8 +38,16 @@ QFont pixelFont(QFont font)
 {
     if (font.pixelSize() <= 0)
         font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * 96.0 / 72.0))));
+    // The family really used, not a generic name such as "Sans Serif" that
+    // an SVG viewer would not know.
+    font.setFamily(QFontInfo(font).family());
     return font;
 }
+
+// The largest PNG written: libpng refuses taller images, and a larger
+// image would take gigabytes to draw.
+constexpr int MaxPngSide = 60000;
+constexpr qint64 MaxPngPixels = qint64(1) << 28;
 
 // Steps of the time axis: tenths to hours, each a "round" time.
 constexpr std::array<double, 19> AxisSteps{0.1, 0.2, 0.5, 1,   2,    5,    10,   15,    30,   60,
@@ -54,7 +64,7 @@ struct Span
 
 } // namespace
 
-TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font)
+TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font, Start start)
     : m_timeline(timeline)
     , m_font(pixelFont(font))
     , m_titleFont(m_font)
@@ -73,15 +83,36 @@ TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font)
     for (const TimelineSession &session : timeline.sessions) {
         double first = session.start;
         double last = session.end;
+        QList<int> rowOf(timeline.lanes.size(), -1);
         for (const TimelineMark &mark : session.marks) {
             first = std::min({first, mark.onset, mark.end});
             last = std::max({last, mark.onset, mark.end});
+            if (mark.lane >= 0 && mark.lane < rowOf.size())
+                rowOf[mark.lane] = 0;
         }
         if (last <= first)
             last = first + 1;
         m_first.append(first);
         m_last.append(last);
+        QList<int> lanes;
+        for (int lane = 0; lane < rowOf.size(); ++lane) {
+            if (rowOf.at(lane) == 0) {
+                rowOf[lane] = int(lanes.size());
+                lanes.append(lane);
+            }
+        }
+        m_lanesOf.append(lanes);
+        m_rowOf.append(rowOf);
     }
+    if (start == Start::Common && !m_first.isEmpty()) {
+        const double first = *std::min_element(m_first.cbegin(), m_first.cend());
+        std::fill(m_first.begin(), m_first.end(), first);
+    }
+}
+
+double TimelinePicture::laneTop(int session, int lane) const
+{
+    return lanesTop() + double(m_rowOf.at(session).at(lane)) * m_laneHeight;
 }
 
 double TimelinePicture::firstSecond(int session) const
@@ -98,7 +129,7 @@ QSize TimelinePicture::panelSize(int session, double pixelsPerSecond) const
 {
     const double plot = (lastSecond(session) - firstSecond(session)) * pixelsPerSecond;
     return QSize(m_labelWidth + PlotInset + int(std::ceil(plot)) + RightMargin,
-                 m_titleHeight + int(m_timeline.lanes.size()) * m_laneHeight + m_axisHeight);
+                 int(lanesTop()) + int(m_lanesOf.value(session).size()) * m_laneHeight);
 }
 
 double TimelinePicture::fitScale(int session, int plotWidth) const
@@ -168,9 +199,11 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     painter.fillRect(exposed, Qt::white);
 
     // Lane bands and the grid, the marks over them.
-    const double lanesBottom = lanesTop() + double(m_timeline.lanes.size()) * m_laneHeight;
-    for (int lane = 1; lane < m_timeline.lanes.size(); lane += 2)
-        painter.fillRect(QRectF(exposed.left(), lanesTop() + lane * m_laneHeight, exposed.width(), m_laneHeight),
+    const QList<int> &lanes = m_lanesOf.at(session);
+    const double lanesBottom = lanesTop() + double(lanes.size()) * m_laneHeight;
+    const double plotRight = std::min(exposed.right(), xOf(session, lastSecond(session), pixelsPerSecond) + RightMargin);
+    for (int row = 1; row < lanes.size(); row += 2)
+        painter.fillRect(QRectF(exposed.left(), lanesTop() + row * m_laneHeight, plotRight - exposed.left(), m_laneHeight),
                          QColor::fromRgb(BandColor));
     const AxisTicks ticks = axisTicks(session, pixelsPerSecond, exposed);
     painter.setPen(QColor::fromRgb(GridColor));
@@ -185,28 +218,33 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     painter.setPen(QColor::fromRgb(InkColor));
     painter.setFont(m_font);
     painter.fillRect(QRectF(pinned.x(), lanesTop(), m_labelWidth, lanesBottom - lanesTop()), Qt::white);
-    for (int lane = 0; lane < m_timeline.lanes.size(); ++lane) {
-        const QRectF box(pinned.x() + LabelPadding, lanesTop() + lane * m_laneHeight, m_labelWidth - 2 * LabelPadding,
+    for (int row = 0; row < lanes.size(); ++row) {
+        const QRectF box(pinned.x() + LabelPadding, lanesTop() + row * m_laneHeight, m_labelWidth - 2 * LabelPadding,
                          m_laneHeight);
         if (!box.intersects(exposed))
             continue;
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(m_timeline.lanes.at(lane), Qt::ElideRight, box.width()));
+                         metrics.elidedText(m_timeline.lanes.at(lanes.at(row)), Qt::ElideRight, box.width()));
     }
 
     painter.fillRect(QRectF(exposed.left(), pinned.y(), exposed.width(), m_titleHeight + m_axisHeight), Qt::white);
+    // The axis, right of the lanes' names.
     const double axisBottom = pinned.y() + m_titleHeight + m_axisHeight;
-    painter.drawLine(QPointF(std::max(double(plotLeft()), exposed.left()), axisBottom),
-                     QPointF(std::min(xOf(session, lastSecond(session), pixelsPerSecond), exposed.right()), axisBottom));
+    const double axisLeft = pinned.x() + m_labelWidth;
+    painter.save();
+    painter.setClipRect(QRectF(axisLeft, pinned.y(), std::max(0.0, exposed.right() - axisLeft + 1),
+                               m_titleHeight + m_axisHeight + 1)
+                            .intersected(exposed));
+    painter.drawLine(QPointF(std::max(double(plotLeft()), axisLeft), axisBottom),
+                     QPointF(xOf(session, lastSecond(session), pixelsPerSecond), axisBottom));
     for (const double tick : ticks.seconds) {
         const double x = xOf(session, tick, pixelsPerSecond);
-        if (x < pinned.x() + plotLeft() - 1)
-            continue; // under the lanes' names
         painter.drawLine(QPointF(x, axisBottom - 4), QPointF(x, axisBottom));
         painter.drawText(QRectF(x - ticks.labelWidth / 2, pinned.y() + m_titleHeight, ticks.labelWidth,
                                 m_axisHeight - 5),
                          Qt::AlignHCenter | Qt::AlignBottom, timeText(tick, ticks.decimals));
     }
+    painter.restore();
     const TimelineSession &shown = m_timeline.sessions.at(session);
     QString title = shown.label;
     if (!shown.levels.isEmpty())
@@ -238,7 +276,7 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
         const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
         if (x1 < left || x0 > right)
             continue;
-        const double top = lanesTop() + mark.lane * m_laneHeight;
+        const double top = laneTop(session, mark.lane);
         if (top > exposed.bottom() || top + m_laneHeight < exposed.top())
             continue;
         if (mark.problem != PairingProblem::None) {
@@ -251,8 +289,11 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
             Span &last = lastBar[mark.lane];
             if (to - from <= 1 && last.covers(from, to))
                 continue;
-            painter.fillRect(QRectF(x0, top + barInset, std::max(x1 - x0, 1.0), m_laneHeight - 2 * barInset),
-                             laneColor(mark.lane));
+            // An edge a shade darker keeps light colours apart from the bands.
+            const QRectF bar(x0, top + barInset, std::max(x1 - x0, 1.0), m_laneHeight - 2 * barInset);
+            painter.fillRect(bar, laneColor(mark.lane).darker(140));
+            if (bar.width() > 2)
+                painter.fillRect(bar.adjusted(1, 1, -1, -1), laneColor(mark.lane));
             last = Span{from, to};
         } else {
             Span &last = lastTick[mark.lane];
@@ -269,7 +310,7 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
         const TimelineMark &mark = shown.marks.at(i);
         const double x0 = xOf(session, std::min(mark.onset, mark.end), pixelsPerSecond);
         const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
-        const double top = lanesTop() + mark.lane * m_laneHeight;
+        const double top = laneTop(session, mark.lane);
         const QRectF box = mark.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
                                         : QRectF(x0 - 2, top, 4, m_laneHeight);
         painter.fillRect(box, problemColor());
@@ -281,18 +322,18 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
     }
 }
 
-int TimelinePicture::laneAt(double y) const
+int TimelinePicture::laneAt(int session, double y) const
 {
-    if (y < lanesTop())
+    if (session < 0 || session >= m_lanesOf.size() || y < lanesTop())
         return -1;
-    const int lane = int((y - lanesTop()) / m_laneHeight);
-    return lane < m_timeline.lanes.size() ? lane : -1;
+    const int row = int((y - lanesTop()) / m_laneHeight);
+    return m_lanesOf.at(session).value(row, -1);
 }
 
 int TimelinePicture::markAt(int session, QPointF position, double pixelsPerSecond) const
 {
-    const int lane = laneAt(position.y());
-    if (session < 0 || session >= m_timeline.sessions.size() || lane < 0)
+    const int lane = laneAt(session, position.y());
+    if (lane < 0)
         return -1;
     const double slack = 3 / pixelsPerSecond;
     const double at = secondsAt(session, position.x(), pixelsPerSecond);
@@ -354,9 +395,13 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
     QString reason;
     bool saved = false;
     if (suffix == QLatin1String("png")) {
-        QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+        const QSize size = sheet.size();
+        QImage image;
+        if (size.width() <= MaxPngSide && size.height() <= MaxPngSide &&
+            qint64(size.width()) * size.height() <= MaxPngPixels)
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
-            reason = tr("The picture is too large for a PNG file; save it as SVG.");
+            reason = tr("A picture this large cannot be saved as PNG, only as SVG");
         } else {
             {
                 QPainter painter(&image);
@@ -384,7 +429,7 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
             },
             reason);
     } else {
-        reason = tr("A picture is saved as .png or .svg.");
+        reason = tr("Pictures are saved as .png or .svg");
     }
     if (!saved && error)
         *error = FileProblemText(reason, fileName);

@@ -11,9 +11,10 @@
 class QPainter;
 
 // Draws the timeline of a conversion: for each session a panel with its
-// label and factor levels on top, one lane per output code (in the order
-// of the declaration), a bar from onset to end for a state, a tick for a
-// point, and a time axis in the output's own time texts (m:s). A pairing
+// label and factor levels on top, a time axis in the output's own time
+// texts (m:s), and one lane per output code that the session uses (in the
+// order of the declaration, each code in the same colour in every session),
+// a bar from onset to end for a state, a tick for a point. A pairing
 // problem is drawn hatched in a colour no lane has, so that it stands out
 // in colour and in grey print alike.
 //
@@ -22,7 +23,13 @@ class QPainter;
 class TimelinePicture
 {
 public:
-    explicit TimelinePicture(const Timeline &timeline, const QFont &font = QFont());
+    // Where a panel's time axis begins: at its session's first time, or at
+    // the first time of all sessions, so that panels drawn one under another
+    // at one scale line their times up.
+    enum class Start { PerSession, Common };
+
+    explicit TimelinePicture(const Timeline &timeline, const QFont &font = QFont(),
+                             Start start = Start::PerSession);
 
     const Timeline &timeline() const { return m_timeline; }
     const QFont &font() const { return m_font; }
@@ -63,8 +70,11 @@ public:
     // The x of a time in the panel, and the time at an x.
     double xOf(int session, double seconds, double pixelsPerSecond) const;
     double secondsAt(int session, double x, double pixelsPerSecond) const;
-    // The lane at a height of the panel, or -1.
-    int laneAt(double y) const;
+    // The lanes a session's panel shows, top to bottom: indexes into
+    // Timeline::lanes.
+    const QList<int> &lanesOf(int session) const { return m_lanesOf.at(session); }
+    // The lane at a height of the session's panel, or -1.
+    int laneAt(int session, double y) const;
     // The mark under a point of the panel, or -1: a problem wins over a
     // mark without one, and a point of a few pixels counts as hit.
     int markAt(int session, QPointF position, double pixelsPerSecond) const;
@@ -86,6 +96,8 @@ private:
     };
     AxisTicks axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const;
     void paintMarks(QPainter &painter, int session, double pixelsPerSecond, const QRectF &exposed) const;
+    // The top of a lane in the session's panel.
+    double laneTop(int session, int lane) const;
 
 public:
     double lanesTop() const { return m_titleHeight + m_axisHeight; }
@@ -101,6 +113,8 @@ private:
     int m_labelWidth = 0;
     QList<double> m_first; // per session
     QList<double> m_last;
+    QList<QList<int>> m_lanesOf; // per session: its lanes, top to bottom
+    QList<QList<int>> m_rowOf;   // per session and lane: its row, or -1
 };
 
 // The picture of the listed sessions, one panel under another, every
@@ -117,7 +131,8 @@ struct TimelineSheet
     static constexpr int Gap = 12; // between panels
 };
 
-// Writes the sheet as PNG or SVG, by the file name's extension (any case).
+// Writes the sheet as PNG or SVG, by the file name's extension (any case). A
+// sheet too large for a PNG image is refused with a word to save it as SVG.
 // False with a message that names the file and the reason in `error` for
 // another extension or a failed write;
 // a file of that name is replaced only by a complete picture.

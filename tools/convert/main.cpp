@@ -62,7 +62,8 @@ constexpr int TimelinePlotWidth = 1200;
 // `fileName` (.png or .svg).
 bool saveTimeline(const QString &fileName, const Timeline &timeline, Log &log, Prompter &prompter)
 {
-    const TimelinePicture picture(timeline);
+    // One panel under another, their times lined up.
+    const TimelinePicture picture(timeline, QFont(), TimelinePicture::Start::Common);
     QList<int> sessions(timeline.sessions.size());
     std::iota(sessions.begin(), sessions.end(), 0);
     QString error;

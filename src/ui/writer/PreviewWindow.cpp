@@ -204,8 +204,10 @@ void PreviewWindow::savePicture()
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;
-    // Pictures are drawn in the window's font, as the view shows them.
-    const TimelineSheet sheet(*m_picture, sessions, PicturePlotWidth);
+    // Pictures are drawn in the window's font, as the view shows them;
+    // sessions one under another line their times up.
+    const TimelinePicture picture(m_result.timeline, font(), TimelinePicture::Start::Common);
+    const TimelineSheet sheet(sessions.size() > 1 ? picture : *m_picture, sessions, PicturePlotWidth);
     QString error;
     if (!SaveTimelinePicture(fileName, sheet, &error)) {
         m_dialogs.error(error);

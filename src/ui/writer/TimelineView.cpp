@@ -200,7 +200,7 @@ QString TimelineView::toolTipAt(QPoint position) const
     const QPointF inPanel = QPointF(position + scrollOffset());
     const Timeline &timeline = m_picture->timeline();
     if (position.x() < m_picture->plotLeft()) {
-        const int lane = m_picture->laneAt(inPanel.y());
+        const int lane = m_picture->laneAt(m_session, inPanel.y());
         return lane >= 0 ? timeline.lanes.at(lane) : QString();
     }
     const int index = m_picture->markAt(m_session, inPanel, m_scale);

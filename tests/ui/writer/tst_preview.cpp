@@ -43,6 +43,7 @@ private slots:
     void savePicture_data();
     void savePicture();
     void textCursorPosition();
+    void tooLargeForPng();
 
 private:
     std::unique_ptr<TemporarySettingsStore> store;
@@ -206,6 +207,11 @@ void TestPreview::barsWhereTheMarksAre()
     const double scale = 30;
     const QImage image = render(picture, 0, scale);
 
+    // Each session shows the lanes it uses.
+    QCOMPARE(picture.lanesOf(0), (QList<int>{0, 1}));
+    QCOMPARE(picture.lanesOf(1), QList<int>{0});
+    QVERIFY(picture.panelSize(1, scale).height() < picture.panelSize(0, scale).height());
+
     const QRgb lane0 = TimelinePicture::laneColor(0).rgb();
     const QRgb tick1 = TimelinePicture::laneColor(1).darker(130).rgb();
     QCOMPARE(colorAt(image, picture, 0, 1.5, scale), lane0);
@@ -340,7 +346,7 @@ void TestPreview::savePicture()
              (QList<FileFilter>{{"PNG image (*.png)", {"*.png"}}, {"SVG drawing (*.svg)", {"*.svg"}}}));
     if (fileName.endsWith(QLatin1String(".jpg"))) {
         QCOMPARE(dialogs.shown,
-                 QStringList{"error: A picture is saved as .png or .svg.; the file is visit.jpg"});
+                 QStringList{"error: Pictures are saved as .png or .svg; the file is visit.jpg"});
         QVERIFY(!QFile::exists(path));
         return;
     }
@@ -348,8 +354,9 @@ void TestPreview::savePicture()
 
     // One panel, or both one under the other.
     const TimelinePicture picture(preview.result().timeline, preview.font());
-    const int oneHeight = picture.panelSize(0, 1).height();
-    const int expectedHeight = allSessions ? 2 * oneHeight + TimelineSheet::Gap : oneHeight;
+    const int firstHeight = picture.panelSize(0, 1).height();
+    const int expectedHeight =
+        allSessions ? firstHeight + TimelineSheet::Gap + picture.panelSize(1, 1).height() : firstHeight;
     if (fileName.endsWith(QLatin1String(".svg"))) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -402,6 +409,32 @@ void TestPreview::textCursorPosition()
     QCOMPARE(preview.findChild<QLabel *>("CursorPosition")->text(), QStringLiteral("Line 4, column 3"));
     QTest::keyClick(text, Qt::Key_X); // read-only: typing changes nothing
     QVERIFY(!text->toPlainText().contains(u'X'));
+}
+
+// A sheet taller than a PNG can be is refused before anything is drawn; an
+// SVG of it can be written.
+void TestPreview::tooLargeForPng()
+{
+    Timeline timeline;
+    TimelineSession session;
+    session.label = QStringLiteral("Long");
+    session.end = 10;
+    for (int lane = 0; lane < 4000; ++lane) {
+        timeline.lanes.append(QStringLiteral("code%1").arg(lane));
+        TimelineMark mark;
+        mark.lane = lane;
+        mark.onset = mark.end = lane % 10;
+        session.marks.append(mark);
+    }
+    timeline.sessions = {session};
+    const TimelinePicture picture(timeline);
+    const TimelineSheet sheet(picture, {0}, 1200);
+    QVERIFY(sheet.size().height() > 60000);
+    QString error;
+    QVERIFY(!SaveTimelinePicture(dir->filePath(QStringLiteral("long.png")), sheet, &error));
+    QCOMPARE(error, QStringLiteral("A picture this large cannot be saved as PNG, only as SVG; the file is long.png"));
+    QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("long.png"))));
+    QVERIFY(SaveTimelinePicture(dir->filePath(QStringLiteral("long.svg")), sheet, &error));
 }
 
 QTEST_MAIN(TestPreview)
