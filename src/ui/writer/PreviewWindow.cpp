@@ -49,13 +49,13 @@ PreviewWindow::PreviewWindow(ConversionResult result, Dialogs &dialogs, Log &log
     m_tabs->addTab(makeTimelineTab(), tr("Timeline"));
     m_tabs->addTab(makeTextTab(), tr("Text"));
 
-    m_allSessions = new QCheckBox(tr("&All sessions"), this);
-    m_allSessions->setObjectName(QStringLiteral("AllSessions"));
-    m_allSessions->setToolTip(tr("Save picture... draws every session, one under another"));
     auto *savePicture = new QPushButton(tr("Save &picture..."), this);
     savePicture->setObjectName(QStringLiteral("SavePicture"));
     savePicture->setAutoDefault(false);
     connect(savePicture, &QPushButton::clicked, this, &PreviewWindow::savePicture);
+    m_allSessions = new QCheckBox(tr("&All sessions"), this);
+    m_allSessions->setObjectName(QStringLiteral("AllSessions"));
+    m_allSessions->setToolTip(tr("Save picture... draws every session, one under another"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("PreviewButtons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -71,6 +71,8 @@ PreviewWindow::PreviewWindow(ConversionResult result, Dialogs &dialogs, Log &log
 
     if (m_sessions->count() > 0)
         m_sessions->setCurrentRow(0);
+    // + and - zoom at once.
+    m_view->setFocus();
     ResizeToScreen(this, QSize(900, 560));
 }
 
@@ -144,7 +146,12 @@ QWidget *PreviewWindow::makeTextTab()
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setPlainText(erxText());
+    // The text is made when the tab is first shown: a large output costs
+    // nothing to those who only look at the timeline.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && m_text->document()->isEmpty())
+            m_text->setPlainText(erxText());
+    });
     m_cursorPosition = new QLabel(tab);
     m_cursorPosition->setObjectName(QStringLiteral("CursorPosition"));
     connect(m_text, &QPlainTextEdit::cursorPositionChanged, this, &PreviewWindow::showCursorPosition);

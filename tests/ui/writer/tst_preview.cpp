@@ -399,10 +399,10 @@ void TestPreview::textCursorPosition()
     PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
     preview.show();
     auto *text = preview.findChild<QPlainTextEdit *>("ErxText");
+    preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
     QCOMPARE(text->toPlainText(), QStringLiteral("% File converted by Tallowick 12/05/2010 14:03:07\nTimed <tenths>\n ;\n"
                                                  "<Visit> (home )\nMother_Play,0:1.0-0:5.0)  /\n"));
     QVERIFY(text->isReadOnly());
-    preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
     text->setFocus();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
         QTest::keyClick(text, key);
