@@ -102,6 +102,18 @@ QRgb colorAt(const QImage &image, const TimelinePicture &picture, int lane, doub
     return image.pixel(int(picture.xOf(0, seconds, scale)), int(y));
 }
 
+// A view of 700 x 300 on the picture's first session, shown.
+bool showFirstSession(TimelineView &view, const TimelinePicture &picture)
+{
+    view.resize(700, 300);
+    view.setPicture(&picture);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    view.setSession(0);
+    return true;
+}
+
 ConversionResult resultOf(const Timeline &timeline)
 {
     ConversionResult result;
@@ -256,11 +268,7 @@ void TestPreview::zoomAndFit()
     const Timeline timeline = smallTimeline();
     const TimelinePicture picture(timeline);
     TimelineView view;
-    view.resize(700, 300);
-    view.setPicture(&picture);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setSession(0);
+    QVERIFY(showFirstSession(view, picture));
     QVERIFY(view.isFitted());
     const double fitted = view.scale();
     const int plotWidth = view.viewport()->width() - picture.plotLeft() - TimelinePicture::RightMargin;
@@ -300,11 +308,7 @@ void TestPreview::toolTips()
     const Timeline timeline = smallTimeline();
     const TimelinePicture picture(timeline);
     TimelineView view;
-    view.resize(700, 300);
-    view.setPicture(&picture);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setSession(0);
+    QVERIFY(showFirstSession(view, picture));
     const auto tipAt = [&](int lane, double seconds) {
         const QPoint at(int(picture.xOf(0, seconds, view.scale())), int(picture.lanesTop() + (lane + 0.5) * picture.laneHeight()));
         QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
