@@ -1,9 +1,18 @@
-// Writes a synthetic export of The Observer: two lines of preamble, a header,
-// then sessions of timed State start / State stop / Point events for a few
-// subjects and tens of behaviors, some with comments in accented letters.
-// The same options always give the same file.
+// Writes a synthetic export of The Observer: a few lines of preamble, a
+// header, then sessions of timed State start / State stop / Point events for
+// a few subjects and tens of behaviors, some with comments in accented
+// letters. The same options always give the same file. Two shapes:
 //
-//   make-export [--size MB] [--encoding ansi|utf8|utf8bom|utf16le|utf16be] [--tab] FILE
+// - "many" (the default): comma-separated unless --tab, two preamble lines,
+//   sessions of 2000 events, times as hh:mm:ss.fff, two modifier columns;
+// - "study": a long study as it is often exported: tab-delimited, three
+//   preamble lines, 20 long sessions, times in seconds (12.345) in a
+//   Time_Relative_sf column, the modifier columns each filled about half the
+//   time, a comment on about one line in twenty, and a few Starts never
+//   stopped.
+//
+//   make-export [--size MB] [--encoding ansi|utf8|utf8bom|utf16le|utf16be] [--tab]
+//               [--shape many|study] FILE
 
 #include "core/reading/AnsiCodePage.h"
 
@@ -12,7 +21,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace {
@@ -39,6 +50,11 @@ QList<Behavior> MakeBehaviors()
     for (int i = 0; i < 30; ++i)
         behaviors.append({QStringLiteral("%1 %2").arg(QLatin1String(stems[i % 10])).arg(i / 10 + 1), i % 3 != 2});
     return behaviors;
+}
+
+QString SecondsText(qint64 ms)
+{
+    return QStringLiteral("%1.%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
 QString TimeText(qint64 ms)
@@ -119,15 +135,21 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("encoding"), QStringLiteral("ansi, utf8, utf8bom, utf16le or utf16be (default ansi)."),
                       QStringLiteral("encoding"), QStringLiteral("ansi")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab-delimited instead of comma-separated.")});
+    parser.addOption({QStringLiteral("shape"), QStringLiteral("many (sessions of 2000 events, the default) or study "
+                                                              "(20 long sessions, tab-delimited, times in seconds)."),
+                      QStringLiteral("shape"), QStringLiteral("many")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The export file to write."));
     parser.process(app);
 
     const QString encoding = parser.value(QStringLiteral("encoding"));
     const QStringList encodings = {"ansi", "utf8", "utf8bom", "utf16le", "utf16be"};
-    if (parser.positionalArguments().size() != 1 || !encodings.contains(encoding))
+    const QString shape = parser.value(QStringLiteral("shape"));
+    if (parser.positionalArguments().size() != 1 || !encodings.contains(encoding) ||
+        (shape != u"many" && shape != u"study"))
         parser.showHelp(1);
+    const bool study = shape == u"study";
     const qint64 target = qint64(parser.value(QStringLiteral("size")).toDouble() * 1024 * 1024);
-    const bool tab = parser.isSet(QStringLiteral("tab"));
+    const bool tab = study || parser.isSet(QStringLiteral("tab"));
     const QChar separator = tab ? u'\t' : u',';
 
     QFile file(parser.positionalArguments().first());
@@ -138,23 +160,34 @@ int main(int argc, char *argv[])
     Writer out(file, encoding);
     out.line(QStringLiteral("Synthetic behaviour study") + separator + QStringLiteral("Tallowick benchmark"));
     out.line(QStringLiteral("Exported") + separator + QStringLiteral("2024-01-01"));
-    out.line(QStringList{"Time_Relative_hmsf", "Observation", "Subject", "Behavior", "Modifier_1", "Modifier_2",
-                         "Event_Type", "Comment"}
+    if (study)
+        out.line(QStringLiteral("Observations") + separator + QStringLiteral("20"));
+    out.line(QStringList{study ? "Time_Relative_sf" : "Time_Relative_hmsf", "Observation", "Subject", "Behavior",
+                         "Modifier_1", "Modifier_2", "Event_Type", "Comment"}
                  .join(separator));
 
     std::mt19937 random(20240101);
     const QList<Behavior> behaviors = MakeBehaviors();
+    const int studySessions = 20;
     for (int session = 1; out.size() < target; ++session) {
         const QString observation = QStringLiteral("Obs %1").arg(session, 4, 10, QLatin1Char('0'));
+        // A study's sessions share the file evenly; the others have 2000 events.
+        const qint64 sessionEnd = study ? target * std::min(session, studySessions) / studySessions : target;
+        const int events = study ? std::numeric_limits<int>::max() : 2000;
+        const auto time = [study](qint64 ms) { return study ? SecondsText(ms) : TimeText(ms); };
         qint64 ms = 0;
-        for (int event = 0; event < 2000 && out.size() < target; ++event) {
-            ms += 200 + random() % 3000;
+        for (int event = 0; event < events && out.size() < sessionEnd; ++event) {
+            ms += study ? 50 + random() % 400 : 200 + random() % 3000;
             const Behavior &behavior = behaviors[random() % behaviors.size()];
             const QString subject = Subjects[random() % Subjects.size()];
-            const QString modifier = Modifiers[random() % Modifiers.size()];
-            const QString place = Places[random() % Places.size()];
-            const QString comment = random() % 8 == 0 ? Comments[random() % Comments.size()] : QString();
-            QStringList fields = {TimeText(ms), observation, subject, behavior.name, modifier, place,
+            QString modifier = Modifiers[random() % Modifiers.size()];
+            QString place = Places[random() % Places.size()];
+            if (study) {
+                modifier = random() % 2 ? Modifiers[random() % 4] : QString();
+                place = random() % 2 ? Places[random() % 2] : QString();
+            }
+            const QString comment = random() % (study ? 20 : 8) == 0 ? Comments[random() % Comments.size()] : QString();
+            QStringList fields = {time(ms), observation, subject, behavior.name, modifier, place,
                                   behavior.state ? QStringLiteral("State start") : QStringLiteral("Point"), comment};
             auto write = [&] {
                 if (!tab)
@@ -163,9 +196,10 @@ int main(int argc, char *argv[])
                 out.line(fields.join(separator));
             };
             write();
-            if (behavior.state) {
-                ms += 100 + random() % 5000;
-                fields = QStringList{TimeText(ms), observation, subject, behavior.name, modifier, place,
+            // In a study, one Start in fifty is never stopped.
+            if (behavior.state && !(study && random() % 50 == 0)) {
+                ms += study ? 20 + random() % 2000 : 100 + random() % 5000;
+                fields = QStringList{time(ms), observation, subject, behavior.name, modifier, place,
                                      QStringLiteral("State stop"), QString()};
                 write();
             }
