@@ -4,7 +4,8 @@
 //     --timeline draws it, painted into an image and encoded as PNG, and
 //     painted as SVG into memory;
 //   - one window's view: 1200 x 600 pixels of the session with the most
-//     marks, at 50 pixels a second, from its middle.
+//     marks, at 50 pixels a second, from its middle, and fitted to show the
+//     whole session.
 //
 //   bench_timeline [--repeat <n>] <file>...
 //
@@ -199,5 +200,14 @@ int main(int argc, char **argv)
     std::printf("window of %d x %d of session %d (%lld marks, panel %d x %d at %.0f px/s): %.4f s\n",
                 WindowSize.width(), WindowSize.height(), busiest + 1,
                 qint64(timeline.sessions.at(busiest).marks.size()), panel.width(), panel.height(), WindowScale, view);
+
+    // The same window fitted to the whole session: every mark is in sight.
+    const double fitted = picture.fitScale(busiest, WindowSize.width() - picture.plotLeft() - TimelinePicture::RightMargin);
+    const QRectF whole(0, 0, WindowSize.width(), WindowSize.height());
+    const double fittedView = bestOf(repeat, [&] {
+        QPainter painter(&window);
+        picture.paintPanel(painter, busiest, fitted, whole);
+    });
+    std::printf("the same window fitted to the whole session (%.3f px/s): %.4f s\n", fitted, fittedView);
     return 0;
 }
