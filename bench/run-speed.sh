@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The speed of a whole conversion, as a user meets it: tallowick-convert as a
+# process against `wc -l` on the same file in the same run, on both shapes of
+# make-export ("many" short sessions, and a "study" of 20 long ones), the
+# median of RUNS runs each, with the peak memory of the conversion. Builds
+# the tool and make-export in Release (build-bench/) first; the exports are
+# kept there for the next run.
+#
+#   bash bench/run-speed.sh             (BENCH_MB=100 RUNS=5 by default)
+#   BENCH_MB=1000 bash bench/run-speed.sh
+#
+# Prints a line per shape, with the MD5 of each output after its first line
+# (which holds the date and time), so that a change can show it writes the
+# same bytes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${BENCH_BUILD:-build-bench}"
+size="${BENCH_MB:-100}"
+runs="${RUNS:-5}"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_BENCH=ON -DTALLOWICK_TESTS=OFF >/dev/null
+cmake --build "$build_dir" --parallel 2 --target make-export tallowick-convert >/dev/null
+data="$build_dir/data"
+mkdir -p "$data"
+tool="$build_dir/tools/convert/tallowick-convert"
+
+# The median of the numbers on standard input.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+printf '%-6s %8s %9s %8s %10s %7s %10s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MB" "output md5"
+for shape in many study; do
+    file="$data/export-$size-$shape.txt"
+    [ -f "$file" ] || "$build_dir/bench/make-export" --size "$size" --shape "$shape" "$file"
+    out="$data/out-$shape.erx"
+    wc_times=()
+    convert_times=()
+    peaks=()
+    for _ in $(seq "$runs"); do
+        start=$(date +%s%N)
+        wc -l "$file" >/dev/null
+        wc_times+=("$(( $(date +%s%N) - start ))")
+        # Elapsed time and peak memory (KB) of the whole process; a home of
+        # its own so that no stored setting changes the work.
+        start=$(date +%s%N)
+        HOME="$data" XDG_CONFIG_HOME="$data/config" /usr/bin/time -f '%M' -o "$data/time.txt" \
+            "$tool" --allow-duplicates -o "$out" "$file" 2>/dev/null
+        seconds=$(( $(date +%s%N) - start ))
+        read -r peak <"$data/time.txt"
+        convert_times+=("$seconds")
+        peaks+=("$peak")
+    done
+    wc_median=$(printf '%s\n' "${wc_times[@]}" | median | awk '{ print $1 / 1e9 }')
+    convert_median=$(printf '%s\n' "${convert_times[@]}" | median | awk '{ print $1 / 1e9 }')
+    peak_median=$(printf '%s\n' "${peaks[@]}" | median)
+    printf '%-6s %8.1f %9d %8.3f %10.3f %7.1f %10.0f  %s\n' "$shape" \
+        "$(awk -v b="$(stat -c %s "$file")" 'BEGIN { print b / 1e6 }')" "$(wc -l <"$file")" \
+        "$wc_median" "$convert_median" \
+        "$(awk -v c="$convert_median" -v w="$wc_median" 'BEGIN { print (w > 0) ? c / w : 0 }')" \
+        "$(awk -v k="$peak_median" 'BEGIN { print k / 1024 }')" "$(tail -n +2 "$out" | md5sum | cut -d' ' -f1)"
+done
