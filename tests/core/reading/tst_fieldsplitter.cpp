@@ -219,10 +219,18 @@ void TestFieldSplitter::scanMatchesRules_data()
     QTest::newRow("semicolon look-alike units")
         << QString::fromUtf16(u"\u013b;\u3b00\u0909\u013b;\u3b3b\u2222\u0109;z") << semicolon;
     QTest::newRow("more semicolons than fields") << QString(64, u';') + QStringLiteral("end") << semicolon;
+    // Lines with a tab are cut where the same scan found the tabs.
+    QTest::newRow("tabs at the ends of a step") << QStringLiteral("abcdefg\th\tijklmno\tp") << comma;
+    QTest::newRow("only tabs") << QString(17, u'\t') << comma;
+    QTest::newRow("tabs with commas and quotes") << QStringLiteral("a,\"b\tc\",d\te\"") << comma;
+    QTest::newRow("49 tabs") << QString(49, u'\t') + QStringLiteral("end") << comma;
+    QTest::newRow("50 tabs") << QString(50, u'\t') + QStringLiteral("end") << comma;
+    QTest::newRow("more tabs than fields") << QString(64, u'\t') + QStringLiteral("end") << comma;
 }
 
-// The scan of the usual line (no tab, no quote) cuts it as the full comma
-// and tab rules do; lines with a tab or a quote are left to those rules.
+// The scan of the usual line (tabs, or commas without a quote) cuts it as
+// the full tab and comma rules do; lines with quotes and no tab are left to
+// those rules.
 void TestFieldSplitter::scanMatchesRules()
 {
     QFETCH(QString, line);
