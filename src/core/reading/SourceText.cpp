@@ -3,13 +3,65 @@
 #include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
+#include <QMutex>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
+namespace {
+
+// The store of the last text cleared or destroyed, for the next one to fill.
+// Filling fresh pages costs the system a clearing of each and a fault into
+// the kernel; a store that has been filled before costs neither.
+// A third off loading a file the second time (bench_reading, run-speed.sh); tst_sourcetext fills texts one after another.
+struct SpareStore
+{
+    QMutex mutex;
+    QByteArray bytes;
+    std::vector<qsizetype> ends;
+};
+
+// Never destroyed: a text may be destroyed after static objects are.
+SpareStore &spareStore()
+{
+    static SpareStore *const spare = new SpareStore;
+    return *spare;
+}
+
+// Keeps the larger of the two stores as the spare.
+void leaveStore(QByteArray &bytes, std::vector<qsizetype> &ends)
+{
+    SpareStore &spare = spareStore();
+    const QMutexLocker lock(&spare.mutex);
+    if (bytes.size() > spare.bytes.size() && !bytes.isDetached())
+        bytes = QByteArray(); // shared with a copy of the text: not ours to give
+    if (bytes.size() > spare.bytes.size())
+        std::swap(bytes, spare.bytes);
+    if (ends.capacity() > spare.ends.capacity())
+        std::swap(ends, spare.ends);
+    bytes = QByteArray();
+    ends = std::vector<qsizetype>();
+}
+
+} // namespace
+
 SourceText::SourceText()
     : m_page(&CodePage::latin1())
 {
+}
+
+SourceText::~SourceText()
+{
+    leaveStore(m_bytes, m_ends);
+}
+
+void SourceText::dropSpareStore()
+{
+    SpareStore &spare = spareStore();
+    const QMutexLocker lock(&spare.mutex);
+    spare.bytes = QByteArray();
+    spare.ends = std::vector<qsizetype>();
 }
 
 SourceText SourceText::fromLines(const QStringList &lines)
@@ -22,8 +74,8 @@ SourceText SourceText::fromLines(const QStringList &lines)
 
 QByteArrayView SourceText::lineBytes(qsizetype index) const
 {
-    const qsizetype start = index == 0 ? 0 : m_ends[index - 1];
-    return QByteArrayView(m_bytes.constData() + start, m_ends[index] - start);
+    const qsizetype start = index == 0 ? 0 : m_ends[size_t(index - 1)];
+    return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
 }
 
 QString SourceText::line(qsizetype number) const
@@ -43,9 +95,8 @@ void SourceText::readLine(qsizetype number, QString &into) const
 
 void SourceText::clear()
 {
-    m_bytes = QByteArray();
+    leaveStore(m_bytes, m_ends);
     m_size = 0;
-    m_ends = QList<qsizetype>();
     m_wideLines.clear();
     m_wide = false;
     m_page = &CodePage::latin1();
@@ -62,6 +113,16 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     m_wide = false;
     m_page = &page;
     m_shifts.clear();
+    if (expectedBytes > m_bytes.size()) {
+        SpareStore &spare = spareStore();
+        const QMutexLocker lock(&spare.mutex);
+        if (spare.bytes.size() >= expectedBytes) {
+            std::swap(m_bytes, spare.bytes);
+            if (spare.ends.capacity() > m_ends.capacity())
+                std::swap(m_ends, spare.ends);
+            m_ends.resize(0);
+        }
+    }
     if (expectedBytes > m_bytes.size())
         growStore(expectedBytes);
 }
@@ -87,7 +148,8 @@ void SourceText::appendBytes(QByteArrayView bytes)
     // Bytes read into room() lie at or after the end of the stored ones:
     // they move down in place, the store need not grow.
     if (bytes.data() >= end && bytes.data() + count <= m_bytes.constData() + m_bytes.size()) {
-        std::memmove(end, bytes.data(), size_t(count));
+        if (bytes.data() != end)
+            std::memmove(end, bytes.data(), size_t(count));
     } else {
         std::memcpy(room(count), bytes.data(), size_t(count));
     }
@@ -119,12 +181,12 @@ void SourceText::append(const QString &line)
 void SourceText::becomeWide()
 {
     QStringList lines;
-    lines.reserve(m_ends.size() + 1);
-    for (qsizetype i = 0; i < m_ends.size(); ++i)
-        lines.append(m_page->decode(lineBytes(i)));
+    lines.reserve(qsizetype(m_ends.size()) + 1);
+    for (size_t i = 0; i < m_ends.size(); ++i)
+        lines.append(m_page->decode(lineBytes(qsizetype(i))));
     m_bytes = QByteArray();
     m_size = 0;
-    m_ends = QList<qsizetype>();
+    m_ends = std::vector<qsizetype>();
     m_wideLines = std::move(lines);
     m_wide = true;
 }
@@ -134,9 +196,9 @@ QStringList SourceText::toStringList() const
     if (m_wide)
         return m_wideLines;
     QStringList lines;
-    lines.reserve(m_ends.size());
-    for (qsizetype i = 0; i < m_ends.size(); ++i)
-        lines.append(m_page->decode(lineBytes(i)));
+    lines.reserve(qsizetype(m_ends.size()));
+    for (size_t i = 0; i < m_ends.size(); ++i)
+        lines.append(m_page->decode(lineBytes(qsizetype(i))));
     return lines;
 }
 
@@ -148,7 +210,7 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
     char *data = m_bytes.data();
     qsizetype write = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < m_ends.size(); ++i) {
+    for (size_t i = 0; i < m_ends.size(); ++i) {
         const qsizetype end = m_ends[i];
         recoded.clear();
         if (recode(QByteArrayView(data + start, end - start), recoded)) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class CodePage;
 
@@ -24,9 +25,15 @@ class SourceText
 {
 public:
     SourceText();
+    // Hands its store to the next text filled (see startBytes).
+    ~SourceText();
+    SourceText(const SourceText &) = default;
+    SourceText &operator=(const SourceText &) = default;
+    SourceText(SourceText &&) noexcept = default;
+    SourceText &operator=(SourceText &&) noexcept = default;
     static SourceText fromLines(const QStringList &lines);
 
-    qsizetype count() const { return m_wide ? m_wideLines.size() : m_ends.size(); }
+    qsizetype count() const { return m_wide ? m_wideLines.size() : qsizetype(m_ends.size()); }
     bool isEmpty() const { return count() == 0; }
     // Line `number`, 1 <= number <= count().
     QString line(qsizetype number) const;
@@ -48,8 +55,14 @@ public:
     // --- Filling by bytes, for the loader ---
     // Empties the text; the lines that follow are bytes of `page`. The
     // store keeps its memory from an earlier filling and is made ready for
-    // `expectedBytes`.
+    // `expectedBytes`: with the store that the last text cleared or
+    // destroyed left behind, when that is large enough, so that a file read
+    // again (the conversion reads every file the check read) or the next
+    // file of a run lands in memory that is ready, not in fresh pages that
+    // the system must clear first.
     void startBytes(const CodePage &page, qsizetype expectedBytes = 0);
+    // Lets go of the store left behind, once no more files are to be read.
+    static void dropSpareStore();
     // Room for `count` bytes after the stored ones, for the loader to read a
     // block into directly; appendBytes then keeps the parts it wants of it.
     // Valid until the next room() or append.
@@ -59,9 +72,9 @@ public:
     void appendBytes(QByteArrayView bytes);
     void appendByte(char byte) { appendBytes(QByteArrayView(&byte, 1)); }
     // Size of the line being read.
-    qsizetype openLineSize() const { return m_size - (m_ends.isEmpty() ? 0 : m_ends.last()); }
+    qsizetype openLineSize() const { return m_size - (m_ends.empty() ? 0 : m_ends.back()); }
     // Ends the line being read: it becomes the last line.
-    void endLine() { m_ends.append(m_size); }
+    void endLine() { m_ends.push_back(m_size); }
     // Rewrites every stored line in place. `recode` gets a line's bytes and
     // either returns false (the line stays) or appends its new bytes, never
     // more than it was given, to its second argument and returns true.
@@ -79,7 +92,7 @@ private:
     // its first m_size bytes are the lines.
     QByteArray m_bytes;
     qsizetype m_size = 0;
-    QList<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
+    std::vector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
     bool m_wide = false;
     QStringList m_wideLines;
     // Where the file's numbering runs ahead of the lines' own: from line

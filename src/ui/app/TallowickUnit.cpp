@@ -4,6 +4,7 @@
 #include "core/app/Paths.h"
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
+#include "core/reading/SourceText.h"
 #include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
@@ -271,6 +272,9 @@ void TObsToErx::OpenFiles(const QStringList &files)
             wizard.exec();
         }
     }
+    // The memory in which the files were read is kept between the check and
+    // the conversion; the window, idle now, gives it back.
+    SourceText::dropSpareStore();
 
     log().append(QString());
     log().append(tr("Select more files to convert or exit."));
