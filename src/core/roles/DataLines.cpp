@@ -6,6 +6,7 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
                                char16_t csvSeparator)
     : m_lines(lines)
     , m_layout(layout)
+    , m_span(LineKinds::decidingSpan(layout))
     , m_codeSep(codeSep)
     , m_log(log)
     , m_csvSeparator(csvSeparator)

@@ -41,12 +41,13 @@ public:
     // into `joined`, whose storage is reused from line to line.
     void joinModifiers(QString &joined) const;
     // The fields that decide the current line's code and event kind.
-    LineKinds::Parts decidingParts() const { return LineKinds::decidingParts(m_fields, m_layout); }
+    LineKinds::Parts decidingParts() const { return LineKinds::decidingParts(m_fields, m_layout, m_span); }
     const ColumnLayout &layout() const { return m_layout; }
 
 private:
     const SourceText &m_lines;
     const ColumnLayout &m_layout;
+    const LineKinds::Span m_span;
     const QString m_codeSep;
     Log &m_log;
     const char16_t m_csvSeparator;

@@ -3,7 +3,9 @@
 #include "core/app/Text.h"
 #include "core/roles/ColumnLayout.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -24,9 +26,37 @@ void LineKinds::Parts::add(QStringView text)
     part[count++] = {text.utf16(), text.size()};
 }
 
-LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ColumnLayout &layout)
+LineKinds::Span LineKinds::decidingSpan(const ColumnLayout &layout)
+{
+    std::vector<int> columns;
+    if (layout.column(RoleActor) > 0)
+        columns.push_back(layout.column(RoleActor));
+    columns.push_back(layout.column(RoleBehavior));
+    columns.push_back(layout.column(RoleEventType));
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
+        columns.push_back(layout.ModifierColumns[size_t(i)]);
+    std::sort(columns.begin(), columns.end());
+    const bool sideBySide = columns.front() > 0 && std::adjacent_find(columns.begin(), columns.end(), [](int a, int b) {
+                                                       return b != a + 1;
+                                                   }) == columns.end();
+    return sideBySide ? Span{columns.front(), columns.back()} : Span{};
+}
+
+LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ColumnLayout &layout, Span span)
 {
     Parts parts;
+    if (span.first > 0) {
+        // Each field of the span begins one unit after the one before ends.
+        bool endToEnd = fields[span.first].utf16() != nullptr;
+        for (int c = span.first; c < span.last && endToEnd; ++c)
+            endToEnd = fields[c + 1].utf16() != nullptr &&
+                       fields[c + 1].utf16() - (fields[c].utf16() + fields[c].size()) == 1;
+        if (endToEnd) {
+            const char16_t *from = fields[span.first].utf16();
+            parts.add(QStringView(from, fields[span.last].utf16() + fields[span.last].size() - from));
+            return parts;
+        }
+    }
     parts.add(fields[layout.column(RoleActor)]); // field 0 is empty
     parts.add(fields[layout.column(RoleBehavior)]);
     parts.add(fields[layout.column(RoleEventType)]);

@@ -45,9 +45,24 @@ public:
         void add(QStringView text);
     };
 
+    // The columns of the deciding fields when they stand side by side, with
+    // no other column among them (as in most exports): the first and the
+    // last; both 0 otherwise.
+    struct Span
+    {
+        int first = 0;
+        int last = 0;
+    };
+    static Span decidingSpan(const ColumnLayout &layout);
+
     // The deciding fields of a data line: actor (empty without a column),
-    // behavior, event type, then each modifier column.
-    static Parts decidingParts(const Fields &fields, const ColumnLayout &layout);
+    // behavior, event type, then each modifier column. With a span, a line
+    // whose fields in it lie end to end in its text, one separator between
+    // each (as tabs and unquoted commas cut them), is one part instead: its
+    // text from the span's first field to its last. The same text always
+    // cuts into the same fields, so a kind found by it is the line's kind.
+    // A third of the cost of the parts one by one (bench_convert); tst_linekinds compares the two.
+    static Parts decidingParts(const Fields &fields, const ColumnLayout &layout, Span span);
 
     const Kind *find(const Parts &parts) const;
     void insert(const Parts &parts, Kind kind);

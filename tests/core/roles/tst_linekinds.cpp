@@ -1,3 +1,5 @@
+#include "core/app/Log.h"
+#include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
 
 #include <QRandomGenerator>
@@ -26,6 +28,10 @@ private slots:
     void matchesPlainMap_data();
     void matchesPlainMap();
     void fullTableStopsRemembering();
+    void decidingSpan_data();
+    void decidingSpan();
+    void spanDecidesAsFields_data();
+    void spanDecidesAsFields();
 };
 
 void TestLineKinds::matchesPlainMap_data()
@@ -80,6 +86,91 @@ void TestLineKinds::fullTableStopsRemembering()
     QVERIFY(kinds.find(partsOf(key(0))));
     QCOMPARE(kinds.find(partsOf(key(LineKinds::MaxEntries - 1)))->code, int(LineKinds::MaxEntries - 1));
     QVERIFY(!kinds.find(partsOf(key(LineKinds::MaxEntries))));
+}
+
+void TestLineKinds::decidingSpan_data()
+{
+    QTest::addColumn<QList<int>>("columns"); // actor, behavior, event type, modifiers
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("side by side, in any order") << QList<int>{3, 4, 7, 5, 6} << 3 << 7;
+    QTest::newRow("no actor column") << QList<int>{0, 2, 3} << 2 << 3;
+    QTest::newRow("another column among them") << QList<int>{3, 4, 7, 5} << 0 << 0;
+    QTest::newRow("one column for two roles") << QList<int>{3, 3, 4} << 0 << 0;
+}
+
+void TestLineKinds::decidingSpan()
+{
+    QFETCH(QList<int>, columns);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    ColumnLayout layout;
+    layout.RoleColumns[RoleActor] = columns.at(0);
+    layout.RoleColumns[RoleBehavior] = columns.at(1);
+    layout.RoleColumns[RoleEventType] = columns.at(2);
+    layout.ModifierColumnCount = int(columns.size()) - 3;
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
+        layout.ModifierColumns[size_t(i)] = columns.at(2 + i);
+    const LineKinds::Span span = LineKinds::decidingSpan(layout);
+    QCOMPARE(span.first, first);
+    QCOMPARE(span.last, last);
+}
+
+void TestLineKinds::spanDecidesAsFields_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("commas") << QChar(u',');
+    QTest::newRow("semicolons") << QChar(u';');
+}
+
+// Lines keyed by their span and by their fields one by one: a kind found by
+// a line's span was stored by a line with the same deciding fields. Lines
+// are cut by tabs, by plain commas and by commas with quotes, short and long.
+void TestLineKinds::spanDecidesAsFields()
+{
+    QFETCH(QChar, separator);
+    ColumnLayout layout;
+    layout.RoleColumns[RoleActor] = 2;
+    layout.RoleColumns[RoleBehavior] = 3;
+    layout.RoleColumns[RoleEventType] = 5;
+    layout.ModifierColumnCount = 1;
+    layout.ModifierColumns[1] = 4;
+    const LineKinds::Span span = LineKinds::decidingSpan(layout);
+    QCOMPARE(span.first, 2);
+    QCOMPARE(span.last, 5);
+
+    const QStringList pieces{"a", "b", "", "\"a\"", "\"a,b\"", "\"\"\"\"", ",", "\t", QString(separator)};
+    QRandomGenerator random(5);
+    NullLog log;
+    LineKinds bySpan;
+    std::vector<QStringList> stored; // the deciding fields of each kind, by its code
+    int spans = 0;
+    for (int step = 0; step < 20000; ++step) {
+        // Four to seven fields, each of up to two pieces, joined by tabs or
+        // by the separator; a piece may hold a separator of either kind.
+        const QChar joint = random.bounded(2) ? u'\t' : separator;
+        QStringList texts;
+        for (int field = 4 + random.bounded(4); field > 0; --field) {
+            QString text;
+            for (int length = random.bounded(3); length > 0; --length)
+                text += pieces.at(random.bounded(int(pieces.size())));
+            texts.append(text);
+        }
+        const QString line = texts.join(joint);
+        Fields fields;
+        if (SplitFields(line, fields, log, separator.unicode()) < 0)
+            continue;
+        const LineKinds::Parts parts = LineKinds::decidingParts(fields, layout, span);
+        spans += parts.count == 1 ? 1 : 0;
+        const QStringList deciding{fields.text(2), fields.text(3), fields.text(5), fields.text(4)};
+        if (const LineKinds::Kind *known = bySpan.find(parts)) {
+            QCOMPARE(stored.at(size_t(known->code)), deciding);
+        } else {
+            bySpan.insert(parts, {int(stored.size()), 0});
+            stored.push_back(deciding);
+        }
+    }
+    QVERIFY(spans > 1000); // most lines are keyed by their span
 }
 
 QTEST_APPLESS_MAIN(TestLineKinds)
