@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -127,9 +128,15 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         TextMap<int> laneOf;
         for (int lane = 0; lane < timeline.lanes.size(); ++lane)
             laneOf.emplace(timeline.lanes.at(lane), lane);
+        // Code numbers are few: each is looked up once, not once a mark.
+        std::vector<int> laneOfCode(size_t(run.Codes.count()));
+        for (int code = 0; code < run.Codes.count(); ++code) {
+            const auto found = laneOf.find(run.Codes.text(code));
+            laneOfCode[size_t(code)] = found == laneOf.end() ? -1 : found->second;
+        }
         for (TimelineSession &session : timeline.sessions)
             for (TimelineMark &mark : session.marks)
-                mark.lane = laneOf.at(run.Codes.text(mark.lane));
+                mark.lane = laneOfCode[size_t(mark.lane)];
         result.timeline = std::move(timeline);
     }
     return result;

@@ -154,6 +154,7 @@ void WriteSession(ConversionRun &run)
         picture->start = TimelineSeconds(picture->startText);
         picture->endText = lastTime.toString();
         picture->end = TimelineSeconds(picture->endText);
+        picture->marks.reserve(e);
     }
     for (qsizetype i = 0; i < e; ++i) {
         const bool hasEnd = i < last && events.isStart(i);

@@ -49,3 +49,6 @@ struct Timeline
 
 // Seconds of an output time text ("m:s" or "m:s.f"); 0 for anything else.
 double TimelineSeconds(QStringView timeText);
+// The same by the general rules of numbers, for any text: the reference of
+// the quick reading above.
+double TimelineSecondsOf(QStringView timeText);

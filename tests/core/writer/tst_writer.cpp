@@ -62,6 +62,8 @@ private slots:
     void pairingProblems();
     void timelineMarks_data();
     void timelineMarks();
+    void timelineSeconds_data();
+    void timelineSeconds();
 
 private:
     QTemporaryDir m_dir;
@@ -930,6 +932,30 @@ void TestWriter::timelineMarks_data()
         << QStringList{"A: play state 0:1.0-0:2.0 !never stopped | look point 0:2.0", "B: look point 0:3.0"};
 }
 
+void TestWriter::timelineSeconds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("tenths") << "0:1.0" << 1.0;
+    QTest::newRow("minutes and hundredths") << "12:3.45" << 723.45;
+    QTest::newRow("whole seconds") << "61:0" << 3660.0;
+    QTest::newRow("thousandths") << "2:59.999" << 179.999;
+    QTest::newRow("not a time") << "abc" << 0.0;
+    QTest::newRow("no seconds") << "3:" << 0.0;
+    QTest::newRow("blank inside") << "1: 2" << 62.0; // the general rules take it
+    QTest::newRow("exponent") << "0:1e2" << 100.0;
+}
+
+// The quick reading of the writer's time texts gives what the general rules
+// of numbers give, and falls back to them for any other text.
+void TestWriter::timelineSeconds()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+    QVERIFY(qAbs(TimelineSeconds(text) - seconds) < 1e-9);
+    QVERIFY(qAbs(TimelineSeconds(text) - TimelineSecondsOf(text)) < 1e-9);
+}
+
 // The picture's data comes from the walk that writes the sessions: every
 // item written is a mark, with the times written and the pairing problem.
 void TestWriter::timelineMarks()
@@ -965,6 +991,7 @@ void TestWriter::timelineMarks()
                 text += u'-' + mark.endText;
             QCOMPARE(mark.onset, TimelineSeconds(mark.onsetText));
             QCOMPARE(mark.end, TimelineSeconds(mark.endText));
+            QVERIFY(qAbs(mark.onset - TimelineSecondsOf(mark.onsetText)) < 1e-9);
             if (mark.problem != PairingProblem::None) {
                 text += " !" + problems.at(int(mark.problem));
                 QVERIFY(!mark.message.isEmpty());
