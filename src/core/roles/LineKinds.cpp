@@ -77,10 +77,16 @@ bool LineKinds::matches(QStringView key, const Parts &parts)
         const Parts::Part &part = parts.part[i];
         if (length != part.size || end - p < length)
             return false;
-        // Parts are a few characters long: a plain loop beats a call.
-        for (qsizetype k = 0; k < length; ++k)
-            if (p[k] != part.text[k])
+        // Single fields are a few characters long, where a plain loop beats
+        // a call; a stretch of several fields is compared whole.
+        if (length > 8) {
+            if (std::memcmp(p, part.text, size_t(length) * sizeof(char16_t)) != 0)
                 return false;
+        } else {
+            for (qsizetype k = 0; k < length; ++k)
+                if (p[k] != part.text[k])
+                    return false;
+        }
         p += length;
     }
     return p == end;
