@@ -240,9 +240,14 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     for (const double tick : ticks.seconds) {
         const double x = xOf(session, tick, pixelsPerSecond);
         painter.drawLine(QPointF(x, axisBottom - 4), QPointF(x, axisBottom));
+        // A label half under the lanes' names is left out, not cut.
+        const QString label = timeText(tick, ticks.decimals);
+        const double half = metrics.horizontalAdvance(label) / 2;
+        if (x - half < axisLeft)
+            continue;
         painter.drawText(QRectF(x - ticks.labelWidth / 2, pinned.y() + m_titleHeight, ticks.labelWidth,
                                 m_axisHeight - 5),
-                         Qt::AlignHCenter | Qt::AlignBottom, timeText(tick, ticks.decimals));
+                         Qt::AlignHCenter | Qt::AlignBottom, label);
     }
     painter.restore();
     const TimelineSession &shown = m_timeline.sessions.at(session);

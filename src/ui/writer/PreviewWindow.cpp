@@ -148,9 +148,22 @@ QWidget *PreviewWindow::makeTextTab()
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The text is made when the tab is first shown: a large output costs
     // nothing to those who only look at the timeline.
+    // A text of hundreds of thousands of lines would take the editor
+    // seconds and gigabytes; the preview shows its beginning then.
+    m_textCut = new QLabel(tab);
+    m_textCut->setObjectName(QStringLiteral("TextCut"));
+    m_textCut->setWordWrap(true);
+    m_textCut->hide();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1 && m_text->document()->isEmpty())
-            m_text->setPlainText(erxText());
+        if (index != 1 || !m_text->document()->isEmpty())
+            return;
+        const qsizetype lines = m_result.output.lineCount();
+        m_text->setPlainText(erxText(lines > ShownLines ? ShownLines : -1));
+        if (lines > ShownLines) {
+            m_textCut->setText(tr("The preview shows the first %1 of the %2 lines; Convert writes them all.")
+                                   .arg(QLocale().toString(ShownLines), QLocale().toString(lines)));
+            m_textCut->show();
+        }
     });
     m_cursorPosition = new QLabel(tab);
     m_cursorPosition->setObjectName(QStringLiteral("CursorPosition"));
@@ -158,20 +171,35 @@ QWidget *PreviewWindow::makeTextTab()
     showCursorPosition();
 
     auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(m_textCut);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_cursorPosition);
     return tab;
 }
 
-QString PreviewWindow::erxText() const
+QString PreviewWindow::erxText(qsizetype maxLines) const
 {
     const ErxOutput &output = m_result.output;
-    QByteArray bytes = output.declarationBytes();
-    bytes.reserve(output.byteCount());
-    if (!output.writeBody([&bytes](QByteArrayView piece) {
+    QByteArray bytes;
+    qsizetype lines = 0;
+    // Takes whole lines until `maxLines` are in (all with a negative limit).
+    const auto take = [&](QByteArrayView piece) {
+        if (maxLines < 0) {
             bytes.append(piece);
             return true;
-        }))
+        }
+        qsizetype end = 0;
+        while (lines < maxLines && end < piece.size()) {
+            const qsizetype lineFeed = piece.indexOf('\n', end);
+            end = lineFeed < 0 ? piece.size() : lineFeed + 1;
+            lines += lineFeed < 0 ? 0 : 1;
+        }
+        bytes.append(piece.first(end));
+        return lines < maxLines;
+    };
+    bytes.reserve(maxLines < 0 ? output.byteCount() : qMin<qsizetype>(output.byteCount(), maxLines * 64));
+    bool whole = take(output.declarationBytes());
+    if (whole && !output.writeBody(take) && !output.errorString().isEmpty())
         return QString();
     QString text = DecodeAnsi(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

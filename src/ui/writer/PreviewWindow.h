@@ -30,8 +30,11 @@ public:
     ~PreviewWindow() override;
 
     const ConversionResult &result() const { return m_result; }
-    // The .erx as text, lines ended by LF.
-    QString erxText() const;
+    // The .erx as text, lines ended by LF; only its first `maxLines` lines
+    // when that is not negative.
+    QString erxText(qsizetype maxLines = -1) const;
+    // The most lines the Text tab shows.
+    static constexpr qsizetype ShownLines = 200000;
 
 private slots:
     void showSession(int row);
@@ -51,5 +54,6 @@ private:
     TimelineView *m_view = nullptr;
     QPlainTextEdit *m_text = nullptr;
     QLabel *m_cursorPosition = nullptr;
+    QLabel *m_textCut = nullptr;
     QCheckBox *m_allSessions = nullptr;
 };

@@ -44,6 +44,7 @@ private slots:
     void savePicture();
     void textCursorPosition();
     void tooLargeForPng();
+    void longTextShowsItsBeginning();
 
 private:
     std::unique_ptr<TemporarySettingsStore> store;
@@ -439,6 +440,30 @@ void TestPreview::tooLargeForPng()
     QCOMPARE(error, QStringLiteral("A picture this large cannot be saved as PNG, only as SVG; the file is long.png"));
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("long.png"))));
     QVERIFY(SaveTimelinePicture(dir->filePath(QStringLiteral("long.svg")), sheet, &error));
+}
+
+// An output of more lines than the Text tab shows: its first lines, and a
+// word that Convert writes them all.
+void TestPreview::longTextShowsItsBeginning()
+{
+    ConversionResult result = resultOf(smallTimeline());
+    const qsizetype extra = PreviewWindow::ShownLines; // after the five lines of resultOf
+    for (qsizetype i = 0; i < extra; ++i)
+        result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i));
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(std::move(result), dialogs, log);
+    preview.show();
+    auto *cut = preview.findChild<QLabel *>("TextCut");
+    QVERIFY(cut->isHidden());
+    preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
+    const QStringList lines = preview.findChild<QPlainTextEdit *>("ErxText")->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), PreviewWindow::ShownLines + 1); // the last line ends in a break
+    QCOMPARE(lines.at(5), QStringLiteral("Mother_Play,0:0.0 "));
+    QCOMPARE(lines.last(), QString());
+    QVERIFY(!cut->isHidden());
+    QCOMPARE(cut->text(), QStringLiteral("The preview shows the first %1 of the %2 lines; Convert writes them all.")
+                              .arg(QLocale().toString(200000), QLocale().toString(200005)));
 }
 
 QTEST_MAIN(TestPreview)
