@@ -84,13 +84,16 @@ void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool has
     TimelineMark mark;
     mark.lane = events.code(i); // a code number until the lanes are known
     mark.isState = hasEnd;
-    mark.onsetText = events.time(i).toString();
-    mark.onset = TimelineSeconds(mark.onsetText);
-    mark.endText = hasEnd ? endTime.toString() : mark.onsetText;
-    mark.end = hasEnd ? TimelineSeconds(mark.endText) : mark.onset;
+    const QStringView onset = events.time(i);
+    mark.onset = TimelineSeconds(onset);
+    mark.onsetAt = session.addTime(onset);
+    mark.end = hasEnd ? TimelineSeconds(endTime) : mark.onset;
+    mark.endAt = hasEnd ? session.addTime(endTime) : mark.onsetAt;
     mark.problem = problem;
-    if (problem != PairingProblem::None)
-        mark.message = pairingMessage(run, problem, i, endAt);
+    if (problem != PairingProblem::None) {
+        mark.messageAt = qint32(session.messages.size());
+        session.messages.append(pairingMessage(run, problem, i, endAt));
+    }
     session.marks.append(mark);
 }
 

@@ -15,6 +15,23 @@ bool readDigits(const char16_t *&p, const char16_t *end, quint64 &value, int &co
 
 } // namespace
 
+qint32 TimelineSession::addTime(QStringView text)
+{
+    const qint32 at = qint32(times.size());
+    const qsizetype length = qMin<qsizetype>(text.size(), 255);
+    times.append(char(length));
+    for (qsizetype i = 0; i < length; ++i)
+        times.append(char(text[i].unicode() < 0x100 ? text[i].unicode() : u'?'));
+    return at;
+}
+
+QString TimelineSession::timeText(qint32 at) const
+{
+    if (at < 0 || at >= times.size())
+        return QString();
+    return QString::fromLatin1(times.constData() + at + 1, quint8(times.at(at)));
+}
+
 double TimelineSeconds(QStringView timeText)
 {
     // The writer's own texts, "m:s" and "m:s.f", read digit by digit: a mark

@@ -15,17 +15,19 @@ enum class PairingProblem {
 
 // One mark of a session's picture: a state from its onset to its end, or a
 // point. Made by the very walk that writes the session, so that the
-// picture and the file cannot disagree.
+// picture and the file cannot disagree. Its texts are kept by its session
+// (TimelineSession::onsetTextOf and the others): a mark is a few numbers, so
+// that a session of a hundred thousand events takes little memory.
 struct TimelineMark
 {
     int lane = 0;        // index into Timeline::lanes
     bool isState = false;
+    PairingProblem problem = PairingProblem::None;
     double onset = 0;    // seconds, as written (rounded to the output's precision)
     double end = 0;      // == onset for a point
-    QString onsetText;   // the output's time texts
-    QString endText;
-    PairingProblem problem = PairingProblem::None;
-    QString message;     // the problem as the log tells it, without "*** "; empty without one
+    qint32 onsetAt = -1; // where its time texts lie in TimelineSession::times
+    qint32 endAt = -1;
+    qint32 messageAt = -1; // its problem's text in TimelineSession::messages; -1 without one
 };
 
 struct TimelineSession
@@ -37,6 +39,24 @@ struct TimelineSession
     QString startText;
     QString endText;
     QList<TimelineMark> marks; // in file order
+    // The marks' time texts end to end, each after a byte that holds its
+    // length, and their problems as the log tells them, without "*** ".
+    QByteArray times;
+    QStringList messages;
+
+    // The output's time texts of a mark, and its problem's text (empty
+    // without one).
+    QString onsetTextOf(const TimelineMark &mark) const { return timeText(mark.onsetAt); }
+    QString endTextOf(const TimelineMark &mark) const { return timeText(mark.endAt); }
+    QString messageOf(const TimelineMark &mark) const
+    {
+        return mark.messageAt < 0 ? QString() : messages.at(mark.messageAt);
+    }
+    // Keeps a time text (of digits and separators) and says where.
+    qint32 addTime(QStringView text);
+
+private:
+    QString timeText(qint32 at) const;
 };
 
 // The picture's data of a whole conversion: one lane per output code in

@@ -206,10 +206,11 @@ QString TimelineView::toolTipAt(QPoint position) const
     const int index = m_picture->markAt(m_session, inPanel, m_scale);
     if (index < 0)
         return QString();
-    const TimelineMark &mark = timeline.sessions.at(m_session).marks.at(index);
-    if (!mark.message.isEmpty())
-        return mark.message;
+    const TimelineSession &session = timeline.sessions.at(m_session);
+    const TimelineMark &mark = session.marks.at(index);
+    if (mark.messageAt >= 0)
+        return session.messageOf(mark);
     const QString lane = timeline.lanes.value(mark.lane);
-    return mark.isState ? tr("%1 from %2 to %3").arg(lane, mark.onsetText, mark.endText)
-                        : tr("%1 at %2").arg(lane, mark.onsetText);
+    return mark.isState ? tr("%1 from %2 to %3").arg(lane, session.onsetTextOf(mark), session.endTextOf(mark))
+                        : tr("%1 at %2").arg(lane, session.onsetTextOf(mark));
 }

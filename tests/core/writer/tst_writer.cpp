@@ -986,16 +986,19 @@ void TestWriter::timelineMarks()
     for (const TimelineSession &session : timeline.sessions) {
         QStringList marks;
         for (const TimelineMark &mark : session.marks) {
-            QString text = timeline.lanes.value(mark.lane) + (mark.isState ? " state " : " point ") + mark.onsetText;
+            const QString onset = session.onsetTextOf(mark);
+            QString text = timeline.lanes.value(mark.lane) + (mark.isState ? " state " : " point ") + onset;
             if (mark.isState)
-                text += u'-' + mark.endText;
-            QCOMPARE(mark.onset, TimelineSeconds(mark.onsetText));
-            QCOMPARE(mark.end, TimelineSeconds(mark.endText));
-            QVERIFY(qAbs(mark.onset - TimelineSecondsOf(mark.onsetText)) < 1e-9);
+                text += u'-' + session.endTextOf(mark);
+            else
+                QCOMPARE(session.endTextOf(mark), onset);
+            QCOMPARE(mark.onset, TimelineSeconds(onset));
+            QCOMPARE(mark.end, TimelineSeconds(session.endTextOf(mark)));
+            QVERIFY(qAbs(mark.onset - TimelineSecondsOf(onset)) < 1e-9);
+            QCOMPARE(session.messageOf(mark).isEmpty(), mark.problem == PairingProblem::None);
             if (mark.problem != PairingProblem::None) {
                 text += " !" + problems.at(int(mark.problem));
-                QVERIFY(!mark.message.isEmpty());
-                QVERIFY(log.lines.contains("*** " + mark.message));
+                QVERIFY(log.lines.contains("*** " + session.messageOf(mark)));
             }
             marks.append(text);
         }

@@ -65,25 +65,30 @@ Timeline smallTimeline()
     first.levels = QStringLiteral("home");
     first.start = 0;
     first.end = 10;
-    const auto mark = [](int lane, bool state, double onset, double end, PairingProblem problem = PairingProblem::None) {
+    const auto mark = [](TimelineSession &session, int lane, bool state, double onset, double end,
+                         PairingProblem problem = PairingProblem::None) {
         TimelineMark m;
         m.lane = lane;
         m.isState = state;
         m.onset = onset;
         m.end = end;
-        m.onsetText = TimelinePicture::timeText(onset, 1);
-        m.endText = TimelinePicture::timeText(end, 1);
+        m.onsetAt = session.addTime(TimelinePicture::timeText(onset, 1));
+        m.endAt = session.addTime(TimelinePicture::timeText(end, 1));
         m.problem = problem;
-        if (problem != PairingProblem::None)
-            m.message = QStringLiteral("t.csv line 9: Child_Cry starts at 0:6.0 but never stops.");
-        return m;
+        if (problem != PairingProblem::None) {
+            m.messageAt = qint32(session.messages.size());
+            session.messages.append(QStringLiteral("t.csv line 9: Child_Cry starts at 0:6.0 but never stops."));
+        }
+        session.marks.append(m);
     };
-    first.marks = {mark(0, true, 1, 5), mark(1, false, 3, 3), mark(1, true, 6, 8, PairingProblem::NeverStopped)};
+    mark(first, 0, true, 1, 5);
+    mark(first, 1, false, 3, 3);
+    mark(first, 1, true, 6, 8, PairingProblem::NeverStopped);
     TimelineSession second;
     second.label = QStringLiteral("Lab");
     second.start = 0;
     second.end = 20;
-    second.marks = {mark(0, false, 20, 20)};
+    mark(second, 0, false, 20, 20);
     timeline.sessions = {first, second};
     return timeline;
 }
@@ -316,7 +321,7 @@ void TestPreview::toolTips()
         QApplication::sendEvent(view.viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    QCOMPARE(tipAt(1, 7), timeline.sessions.at(0).marks.at(2).message);
+    QCOMPARE(tipAt(1, 7), timeline.sessions.at(0).messageOf(timeline.sessions.at(0).marks.at(2)));
     QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:1.0 to 0:5.0"));
     QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:3.0"));
 }
