@@ -1,9 +1,11 @@
 // Arbitrary lines (one byte a character) through the field splitter, checked
 // against a plain rendering of the rules that cuts a working copy of the line
 // from the front, as slow as it is easy to follow. Every line is split twice:
-// with the comma, and with the semicolon in its place.
+// with the comma, and with the semicolon in its place; and the split of its
+// bytes (as the identity page keeps them) must be the split of its text.
 
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/FieldSplitter.h"
 
 #include <QStringList>
@@ -114,10 +116,18 @@ void CheckSplit(const QString &line, char16_t separator)
     Check(count == plain.count);
     Check(count == -1 || (count >= 1 && count <= MaxFields + 1));
     Check(log.lines.size() == ((count < 0 || count > MaxFields) ? 2 : 0));
+
+    const QByteArray raw = line.toLatin1(); // the fields refer to it
+    ByteFields bytes;
+    RecordingLog bytesLog;
+    Check(SplitFields(raw, bytes, bytesLog, CodePage::latin1(), char(separator)) == count);
+    Check(bytesLog.lines == log.lines);
     if (count < 0)
         return;
-    for (int i = 1; i <= MaxFields; ++i)
+    for (int i = 1; i <= MaxFields; ++i) {
         Check(fields[i] == (i <= count ? QStringView(plain.fields[i]) : QStringView()));
+        Check(QString::fromLatin1(bytes[i]) == fields[i].toString());
+    }
 }
 
 } // namespace

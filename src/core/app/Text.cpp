@@ -56,6 +56,30 @@ QString LowerAscii(QStringView text)
     return result;
 }
 
+quint64 HashBytes(const char *p, qsizetype size, quint64 seed)
+{
+    quint64 h = quint64(size + 1) * 0x9E3779B97F4A7C15ULL;
+    quint64 word = 0;
+    if (size >= 8) {
+        // Eight bytes a step, the last step reading the last eight.
+        const char *last = p + size - 8;
+        for (; p < last; p += 8) {
+            std::memcpy(&word, p, sizeof word);
+            h = Mix(h ^ word, 0xBF58476D1CE4E5B9ULL);
+        }
+        std::memcpy(&word, last, sizeof word);
+    } else if (size > 0) {
+        // One to seven bytes: the first four and the last four hold them all.
+        quint32 first = 0;
+        quint32 lastFour = 0;
+        std::memcpy(&first, p, size_t(qMin<qsizetype>(size, 4)));
+        std::memcpy(&lastFour, p + size - qMin<qsizetype>(size, 4), size_t(qMin<qsizetype>(size, 4)));
+        word = quint64(first) | quint64(lastFour) << 32;
+    }
+    h = Mix(h ^ word, 0x94D049BB133111EBULL);
+    return Mix(h ^ seed, 0xBF58476D1CE4E5B9ULL);
+}
+
 QString LocalTimestamp()
 {
     const QDateTime now = QDateTime::currentDateTime();

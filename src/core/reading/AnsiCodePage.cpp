@@ -100,9 +100,12 @@ CodePage::CodePage(const Table &chars)
 {
     m_bytes->fill(-1);
     // The first byte of a character wins, should two bytes decode alike.
-    for (int byte = 255; byte >= 0; --byte)
+    for (int byte = 255; byte >= 0; --byte) {
+        if (chars[byte] == u'\uFFFD' || (*m_bytes)[chars[byte]] >= 0)
+            m_oneToOne = false;
         if (chars[byte] != u'\uFFFD')
             (*m_bytes)[chars[byte]] = short(byte);
+    }
     for (int byte = 0; byte < 256; ++byte) {
         if (chars[byte] != char16_t(byte)) {
             m_latin1 = false;

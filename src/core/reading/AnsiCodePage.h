@@ -34,6 +34,9 @@ public:
     bool isAsciiCompatible() const { return m_asciiCompatible; }
     // True for the identity page, whose bytes decode with QString::fromLatin1.
     bool isLatin1() const { return m_latin1; }
+    // True when no two bytes decode alike: texts are then equal exactly when
+    // their bytes are.
+    bool isOneToOne() const { return m_oneToOne; }
 
     QString decode(QByteArrayView bytes) const;
     // Decodes into `into`, reusing its buffer.
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<std::array<short, 65536>> m_bytes;
     bool m_asciiCompatible = true;
     bool m_latin1 = true;
+    bool m_oneToOne = true;
 };
 
 // The 256 characters of the ANSI page, by byte.

@@ -1,71 +1,93 @@
 #include "core/reading/FieldSplitter.h"
 
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>
 #include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-void Fields::clear()
+// The rules are written once, for a line of UTF-16 units (Fields) and for a
+// line of bytes in a single-byte page (ByteFields): `Char` is the unit.
+namespace {
+
+template <typename Char>
+using ViewOf = std::conditional_t<std::is_same_v<Char, char16_t>, QStringView, QByteArrayView>;
+template <typename Char>
+using OwnedOf = std::conditional_t<std::is_same_v<Char, char16_t>, QString, QByteArray>;
+template <typename Char>
+using FieldsOf = BasicFields<ViewOf<Char>, OwnedOf<Char>>;
+
+template <typename Char>
+const Char *unitsOf(ViewOf<Char> view)
 {
-    std::fill_n(m_views.begin(), m_highest + 1, QStringView());
-    m_highest = 0;
+    if constexpr (std::is_same_v<Char, char16_t>)
+        return view.utf16();
+    else
+        return view.data();
 }
 
-void Fields::setOwned(int number, QString field)
+// A unit of a view, as a number.
+inline char16_t unitOf(QChar c)
 {
-    m_owned[number] = std::move(field);
-    set(number, m_owned[number]);
+    return c.unicode();
+}
+inline char unitOf(char c)
+{
+    return c;
 }
 
 // A line that is empty or ends in its separator has one more, empty, field
 // after the last separator: the working text gets that separator appended.
-static bool endsInEmptyField(QStringView line, char16_t separator)
+template <typename Char>
+bool endsInEmptyField(ViewOf<Char> line, Char separator)
 {
-    return line.isEmpty() || line.back() == separator;
+    return line.isEmpty() || unitOf(line.back()) == separator;
 }
 
-int SplitTabFields(QStringView line, Fields &fields)
+template <typename Char>
+int splitTabs(ViewOf<Char> line, FieldsOf<Char> &fields)
 {
     int count = 0;
     qsizetype pos = 0;
     while (pos < line.size()) {
-        qsizetype tab = line.indexOf(u'\t', pos);
+        qsizetype tab = line.indexOf(Char('\t'), pos);
         if (tab < 0)
             tab = line.size();
         if (++count > MaxFields)
             return count;
-        fields.set(count, line.mid(pos, tab - pos));
+        fields.set(count, line.sliced(pos, tab - pos));
         pos = tab + 1;
     }
-    if (endsInEmptyField(line, u'\t')) {
+    if (endsInEmptyField<Char>(line, Char('\t'))) {
         if (++count > MaxFields)
             return count;
-        fields.set(count, QStringView());
+        fields.set(count, ViewOf<Char>());
     }
     return count;
 }
 
-namespace {
-
 // The working text of one comma split (the unread rest of the line), the
 // separator that stands for the comma, and the running field count, shared by
 // the two steps below. A count of -1 or above MaxFields ends the split.
+template <typename Char>
 struct CsvCursor
 {
-    QStringView rest;
-    char16_t separator = u',';
+    ViewOf<Char> rest;
+    Char separator = Char(',');
     int count = 0;
 };
 
 // Takes the field up to the next comma (or the end); quotes and blanks in it stay.
-void TakeUnquotedField(CsvCursor &cursor, Fields &fields)
+template <typename Char>
+void takeUnquotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
 {
     qsizetype comma = cursor.rest.indexOf(cursor.separator);
     if (comma < 0)
@@ -74,23 +96,24 @@ void TakeUnquotedField(CsvCursor &cursor, Fields &fields)
         cursor.rest = {};
         return;
     }
-    fields.set(cursor.count, cursor.rest.left(comma));
-    cursor.rest = cursor.rest.mid(qMin(comma + 1, cursor.rest.size()));
+    fields.set(cursor.count, cursor.rest.first(comma));
+    cursor.rest = cursor.rest.sliced(qMin(comma + 1, cursor.rest.size()));
 }
 
 // Takes a field enclosed in double quotes, in which a doubled quote stands
 // for one quote; only a comma or the end of the line may follow it.
-void TakeQuotedField(CsvCursor &cursor, Fields &fields)
+template <typename Char>
+void takeQuotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
 {
-    const QStringView body = cursor.rest.mid(1);
+    const ViewOf<Char> body = cursor.rest.sliced(1);
     // The closing quote is the first quote that does not start a pair.
     qsizetype closing = -1;
     bool doubled = false;
     for (qsizetype pos = 0; pos < body.size();) {
-        const qsizetype quote = body.indexOf(u'"', pos);
+        const qsizetype quote = body.indexOf(Char('"'), pos);
         if (quote < 0)
             break;
-        if (quote + 1 < body.size() && body[quote + 1] == u'"') {
+        if (quote + 1 < body.size() && unitOf(body[quote + 1]) == Char('"')) {
             doubled = true;
             pos = quote + 2;
             continue;
@@ -106,13 +129,13 @@ void TakeQuotedField(CsvCursor &cursor, Fields &fields)
     if (++cursor.count > MaxFields)
         return;
 
-    const QStringView field = body.left(closing);
+    const ViewOf<Char> field = body.first(closing);
     if (doubled) {
-        QString unquoted;
+        OwnedOf<Char> unquoted;
         unquoted.reserve(field.size());
         for (qsizetype i = 0; i < field.size(); ++i) {
             unquoted.append(field[i]);
-            if (field[i] == u'"')
+            if (unitOf(field[i]) == Char('"'))
                 ++i; // skips the second quote of the pair
         }
         fields.setOwned(cursor.count, std::move(unquoted));
@@ -120,37 +143,34 @@ void TakeQuotedField(CsvCursor &cursor, Fields &fields)
         fields.set(cursor.count, field);
     }
 
-    const QStringView after = body.mid(closing + 1);
+    const ViewOf<Char> after = body.sliced(closing + 1);
     if (after.isEmpty())
         return;
-    if (after.front() == cursor.separator)
-        cursor.rest = after.mid(1);
+    if (unitOf(after.front()) == cursor.separator)
+        cursor.rest = after.sliced(1);
     else
         cursor.count = -1;
 }
 
-} // namespace
-
-int SplitCsvFields(QStringView line, Fields &fields, char16_t separator)
+template <typename Char>
+int splitCsv(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {
-    CsvCursor cursor{line, separator, 0};
+    CsvCursor<Char> cursor{line, separator, 0};
     while (!cursor.rest.isEmpty()) {
-        if (cursor.rest.front() == u'"')
-            TakeQuotedField(cursor, fields);
+        if (unitOf(cursor.rest.front()) == Char('"'))
+            takeQuotedField(cursor, fields);
         else
-            TakeUnquotedField(cursor, fields);
+            takeUnquotedField(cursor, fields);
         if (cursor.count < 0 || cursor.count > MaxFields)
             return cursor.count;
     }
-    if (endsInEmptyField(line, separator)) {
+    if (endsInEmptyField<Char>(line, separator)) {
         if (++cursor.count > MaxFields)
             return cursor.count;
-        fields.set(cursor.count, QStringView());
+        fields.set(cursor.count, ViewOf<Char>());
     }
     return cursor.count;
 }
-
-namespace {
 
 // Four UTF-16 units read as one 64-bit word, a unit a lane.
 constexpr quint64 LaneOnes = 0x0001000100010001ULL;
@@ -159,7 +179,7 @@ constexpr quint64 LaneHigh = 0x8000800080008000ULL;
 
 // The top bit of each lane of `word` that holds `unit`, and no other bit.
 // (No carry crosses a lane: a lane's low part plus 0x7FFF fits its 16 bits.)
-inline quint64 LanesHolding(quint64 word, char16_t unit)
+[[maybe_unused]] inline quint64 LanesHolding(quint64 word, char16_t unit)
 {
     const quint64 v = word ^ (LaneOnes * unit);
     return ~(((v & LaneLow) + LaneLow) | v) & LaneHigh;
@@ -190,7 +210,7 @@ struct CommaScan
 // Looks at many units at a time: a line has few separators, and most runs of
 // units hold none of them. `separator` is the comma or what stands for it.
 // fuzz_split_fields compares the split with a plain rendering of the rules (replay_fuzz_split_fields).
-void ScanLine(const char16_t *text, qsizetype size, char16_t separator, CommaScan &scan)
+void scanLine(const char16_t *text, qsizetype size, char16_t separator, CommaScan &scan)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
@@ -233,52 +253,120 @@ void ScanLine(const char16_t *text, qsizetype size, char16_t separator, CommaSca
     }
 }
 
+// The same over bytes, sixteen at a time.
+void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i commaBytes = _mm_set1_epi8(separator);
+    const __m128i tabBytes = _mm_set1_epi8('\t');
+    const __m128i quoteBytes = _mm_set1_epi8('"');
+    __m128i quote = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
+        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes)));
+        for (; commas != 0; commas &= commas - 1)
+            scan.comma(i + qCountTrailingZeroBits(commas));
+        quint32 tabs = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes)));
+        for (; tabs != 0; tabs &= tabs - 1)
+            scan.tab(i + qCountTrailingZeroBits(tabs));
+    }
+    scan.quote = _mm_movemask_epi8(quote) != 0;
+#endif
+    for (; i < size; ++i) {
+        if (text[i] == separator)
+            scan.comma(i);
+        else if (text[i] == '\t')
+            scan.tab(i);
+        scan.quote |= text[i] == '"';
+    }
+}
+
 // The fields between the separators found by the scan: n separators make
 // n + 1 fields, and past MaxFields only the first are kept.
-int SplitAt(QStringView line, const std::array<qsizetype, MaxFields> &at, int count, Fields &fields)
+template <typename Char>
+int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields> &at, int count, FieldsOf<Char> &fields)
 {
-    const char16_t *text = line.utf16();
+    const Char *text = unitsOf<Char>(line);
     qsizetype start = 0;
     for (int k = 0; k < count; ++k) {
-        fields.set(k + 1, QStringView(text + start, at[size_t(k)] - start));
+        fields.set(k + 1, ViewOf<Char>(text + start, at[size_t(k)] - start));
         start = at[size_t(k)] + 1;
     }
     if (count == MaxFields)
         return MaxFields + 1;
-    fields.set(count + 1, QStringView(text + start, line.size() - start));
+    fields.set(count + 1, ViewOf<Char>(text + start, line.size() - start));
     return count + 1;
 }
-
-} // namespace
 
 // Both usual lines, those with tabs and those with commas but no quote, are
 // split where one scan found their separators, with no search call per
 // field; only lines with quotes and no tab go through the comma rules step
 // by step.
 // Twice the full rules' speed on a comma export, three times on a tab one (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
-
-int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator)
+template <typename Char>
+int split(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {
     fields.clear();
     CommaScan scan;
-    ScanLine(line.utf16(), line.size(), separator, scan);
-    int count = 0;
+    scanLine(unitsOf<Char>(line), line.size(), separator, scan);
     if (scan.tabCount > 0)
-        count = SplitAt(line, scan.tabs, scan.tabCount, fields);
-    else if (scan.quote)
-        count = SplitCsvFields(line, fields, separator);
-    else
-        count = SplitAt(line, scan.commas, scan.count, fields);
+        return splitAt<Char>(line, scan.tabs, scan.tabCount, fields);
+    if (scan.quote)
+        return splitCsv<Char>(line, fields, separator);
+    return splitAt<Char>(line, scan.commas, scan.count, fields);
+}
+
+// Logs what went wrong with a line: more than 50 fields, or a broken quote.
+void logProblem(int count, bool semicolons, const QString &line, Log &log)
+{
     if (count > MaxFields) {
         log.problem(QCoreApplication::translate("FieldSplitter", "More than %1items; excess ignored.").arg(MaxFields));
-        log.append(line.toString());
+        log.append(line);
     } else if (count < 0) {
-        log.problem(separator == u';'
-                        ? QCoreApplication::translate("FieldSplitter",
-                                                      "No closing \" or no semicolon after closing \"; line ignored.")
-                        : QCoreApplication::translate("FieldSplitter",
-                                                      "No closing \" or no comma after closing \"; line ignored."));
-        log.append(line.toString());
+        log.problem(semicolons ? QCoreApplication::translate(
+                                     "FieldSplitter", "No closing \" or no semicolon after closing \"; line ignored.")
+                               : QCoreApplication::translate("FieldSplitter",
+                                                             "No closing \" or no comma after closing \"; line ignored."));
+        log.append(line);
     }
+}
+
+} // namespace
+
+int SplitTabFields(QStringView line, Fields &fields)
+{
+    return splitTabs<char16_t>(line, fields);
+}
+
+int SplitTabFields(QByteArrayView line, ByteFields &fields)
+{
+    return splitTabs<char>(line, fields);
+}
+
+int SplitCsvFields(QStringView line, Fields &fields, char16_t separator)
+{
+    return splitCsv<char16_t>(line, fields, separator);
+}
+
+int SplitCsvFields(QByteArrayView line, ByteFields &fields, char separator)
+{
+    return splitCsv<char>(line, fields, separator);
+}
+
+int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator)
+{
+    const int count = split<char16_t>(line, fields, separator);
+    if (count > MaxFields || count < 0)
+        logProblem(count, separator == u';', line.toString(), log);
+    return count;
+}
+
+int SplitFields(QByteArrayView line, ByteFields &fields, Log &log, const CodePage &page, char separator)
+{
+    const int count = split<char>(line, fields, separator);
+    if (count > MaxFields || count < 0)
+        logProblem(count, separator == ';', page.decode(line), log);
     return count;
 }

@@ -39,6 +39,12 @@ public:
     QString line(qsizetype number) const;
     // The same into `into`, reusing its buffer (for walks over every line).
     void readLine(qsizetype number, QString &into) const;
+    // Whether the lines are kept as bytes of page(), which lineBytesOf()
+    // then hands out without a copy; false when every line is its own
+    // QString.
+    bool keepsBytes() const { return !m_wide; }
+    const CodePage &page() const { return *m_page; }
+    QByteArrayView lineBytesOf(qsizetype number) const { return lineBytes(number - 1); }
     // The number an editor shows for line `number`, where every CR LF, LF
     // and lone CR of the file counts as one break: the loader may pass over
     // empty lines, or keep a break inside a line (a line is numbered where it

@@ -1,5 +1,6 @@
 #include "core/roles/DataLines.h"
 
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/SourceText.h"
 
 DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log,
@@ -10,36 +11,83 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
     , m_codeSep(codeSep)
     , m_log(log)
     , m_csvSeparator(csvSeparator)
+    // A session is told from the next by its bytes: a page in which two
+    // bytes decode alike keeps to the text.
+    , m_bytes(lines.keepsBytes() && lines.page().isAsciiCompatible() && lines.page().isOneToOne() &&
+              csvSeparator < 0x80)
     , m_number(layout.FirstDataLine - 1)
     , m_previousSession(QStringLiteral("\u000B"))
 {
+    m_decodedAt.fill(-1);
+}
+
+// Splits line m_number; false when it is empty or its split fails.
+bool DataLineReader::splitNext()
+{
+    if (m_bytes) {
+        const QByteArrayView line = m_lines.lineBytesOf(m_number);
+        return !line.isEmpty() &&
+               SplitFields(line, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator)) >= 0;
+    }
+    m_lines.readLine(m_number, m_line); // reuses the buffer of the last line
+    return !m_line.isEmpty() && SplitFields(m_line, m_fields, m_log, m_csvSeparator) >= 0;
 }
 
 bool DataLineReader::next()
 {
     const int sessionColumn = m_layout.column(RoleSession);
     while (m_number < m_lines.count()) {
-        m_lines.readLine(++m_number, m_line); // reuses the buffer of the last line
+        ++m_number;
         // Empty lines, and lines whose split fails, belong to no session.
-        if (m_line.isEmpty())
+        if (!splitNext())
             continue;
-        if (SplitFields(m_line, m_fields, m_log, m_csvSeparator) < 0)
-            continue;
-        const QStringView session = m_fields[sessionColumn];
         // The first data line starts a session even when its value happens
         // to be the U+000B that the previous value starts as.
-        m_startsSession = m_firstLine || session != m_previousSession;
+        if (m_bytes) {
+            const QByteArrayView session = m_byteFields[sessionColumn];
+            m_startsSession = m_firstLine || session != QByteArrayView(m_previousSessionBytes);
+            if (m_startsSession) {
+                m_previousSessionBytes = session.toByteArray();
+                m_previousSession = m_lines.page().decode(session);
+            }
+        } else {
+            const QStringView session = m_fields[sessionColumn];
+            m_startsSession = m_firstLine || session != m_previousSession;
+            if (m_startsSession)
+                m_previousSession = session.toString();
+        }
         m_firstLine = false;
-        if (m_startsSession)
-            m_previousSession = session.toString();
         return true;
     }
     return false;
 }
 
+QStringView DataLineReader::fieldAt(int column) const
+{
+    if (!m_bytes)
+        return m_fields[column];
+    if (column <= 0)
+        return QStringView();
+    QString &decoded = m_decoded[size_t(column)];
+    if (m_decodedAt[size_t(column)] != m_number) {
+        m_lines.page().decodeInto(m_byteFields[column], decoded);
+        m_decodedAt[size_t(column)] = m_number;
+    }
+    return decoded;
+}
+
 void DataLineReader::joinModifiers(QString &joined) const
 {
-    JoinModifiers(m_fields, m_layout, m_codeSep, joined);
+    joined.truncate(0);
+    for (int i = 1; i <= m_layout.ModifierColumnCount; ++i) {
+        const QStringView field = fieldAt(m_layout.ModifierColumns[size_t(i)]);
+        if (!field.isEmpty()) {
+            joined += m_codeSep;
+            joined += field;
+        }
+    }
+    if (m_codeSep == QLatin1String("_") && !joined.isEmpty())
+        joined.remove(0, 1);
 }
 
 QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep)

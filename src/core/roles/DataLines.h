@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 class Log;
 class SourceText;
 
@@ -16,6 +18,11 @@ class SourceText;
 // differs from the previous data line's (the previous value starts as U+000B
 // in every file, so a file's first data line always starts one), and joining
 // the modifier fields into one code.
+//
+// Lines kept as bytes of an ASCII-compatible page (every loaded export) are
+// split as bytes, and a field is decoded only when it is asked for: a line
+// whose kind is known costs no decoding but of its time.
+// A fifth off both passes (bench_convert); tst_fieldsplitter compares the byte split with the Unicode one, and every test reads loaded files through it.
 class DataLineReader
 {
 public:
@@ -29,10 +36,9 @@ public:
 
     // Line number (1-based) of the current data line.
     qsizetype lineNumber() const { return m_number; }
-    // The fields of the current data line; field 0 is always empty, so a
-    // role without a column (column 0) reads as an empty field.
-    const Fields &fields() const { return m_fields; }
-    QStringView field(Role role) const { return m_fields[m_layout.column(role)]; }
+    // A field of the current data line; a role without a column (column 0)
+    // reads as an empty field. Valid until the next line.
+    QStringView field(Role role) const { return fieldAt(m_layout.column(role)); }
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.
@@ -41,19 +47,33 @@ public:
     // into `joined`, whose storage is reused from line to line.
     void joinModifiers(QString &joined) const;
     // The fields that decide the current line's code and event kind.
-    LineKinds::Parts decidingParts() const { return LineKinds::decidingParts(m_fields, m_layout, m_span); }
+    LineKinds::Parts decidingParts() const
+    {
+        return m_bytes ? LineKinds::decidingParts(m_byteFields, m_layout, m_span)
+                       : LineKinds::decidingParts(m_fields, m_layout, m_span);
+    }
     const ColumnLayout &layout() const { return m_layout; }
 
 private:
+    QStringView fieldAt(int column) const;
+    bool splitNext();
+
     const SourceText &m_lines;
     const ColumnLayout &m_layout;
     const LineKinds::Span m_span;
     const QString m_codeSep;
     Log &m_log;
     const char16_t m_csvSeparator;
+    const bool m_bytes; // lines split as bytes, fields decoded when asked for
     qsizetype m_number;
     QString m_line;
     Fields m_fields;
+    ByteFields m_byteFields;
+    QByteArray m_previousSessionBytes;
+    // Fields decoded for the current line: column c holds line
+    // m_decodedAt[c]'s field.
+    mutable std::array<QString, MaxFields + 1> m_decoded;
+    mutable std::array<qsizetype, MaxFields + 1> m_decodedAt{};
     QString m_previousSession;
     bool m_startsSession = false;
     bool m_firstLine = true;

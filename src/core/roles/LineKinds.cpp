@@ -9,10 +9,51 @@
 
 namespace {
 
-void appendLength(QString &key, qsizetype length)
+// A part's length and kind in a key: the length, and the top bit for the
+// bytes of Unicode text.
+constexpr quint32 WideBit = 0x80000000u;
+
+quint32 lengthWord(const LineKinds::Parts::Part &part)
 {
-    key.append(QChar(char16_t(length & 0xFFFF)));
-    key.append(QChar(char16_t((length >> 16) & 0xFFFF)));
+    return quint32(part.size) | (part.wide ? WideBit : 0);
+}
+
+const char *dataOf(QStringView view)
+{
+    return reinterpret_cast<const char *>(view.utf16());
+}
+
+const char *dataOf(QByteArrayView view)
+{
+    return view.data();
+}
+
+// The deciding parts of a line, from fields of either kind.
+template <typename FieldsType>
+LineKinds::Parts partsOf(const FieldsType &fields, const ColumnLayout &layout, LineKinds::Span span)
+{
+    LineKinds::Parts parts;
+    if (span.first > 0) {
+        // Each field of the span begins one unit after the one before ends.
+        bool endToEnd = dataOf(fields[span.first]) != nullptr;
+        for (int c = span.first; c < span.last && endToEnd; ++c) {
+            const auto field = fields[c];
+            const auto next = fields[c + 1];
+            endToEnd = dataOf(next) != nullptr && next.data() - (field.data() + field.size()) == 1;
+        }
+        if (endToEnd) {
+            const auto first = fields[span.first];
+            const auto last = fields[span.last];
+            parts.add(decltype(first)(first.data(), last.data() + last.size() - first.data()));
+            return parts;
+        }
+    }
+    parts.add(fields[layout.column(RoleActor)]); // field 0 is empty
+    parts.add(fields[layout.column(RoleBehavior)]);
+    parts.add(fields[layout.column(RoleEventType)]);
+    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
+        parts.add(fields[layout.ModifierColumns[size_t(i)]]);
+    return parts;
 }
 
 } // namespace
@@ -23,7 +64,13 @@ void LineKinds::Parts::add(QStringView text)
     // the hash of the parts before it as its seed, so that the same texts cut
     // into parts differently hash differently.
     hash = HashText(text, hash);
-    part[count++] = {text.utf16(), text.size()};
+    part[count++] = {dataOf(text), text.size() * qsizetype(sizeof(char16_t)), true};
+}
+
+void LineKinds::Parts::add(QByteArrayView bytes)
+{
+    hash = HashBytes(bytes.data(), bytes.size(), hash);
+    part[count++] = {bytes.data(), bytes.size(), false};
 }
 
 LineKinds::Span LineKinds::decidingSpan(const ColumnLayout &layout)
@@ -44,50 +91,38 @@ LineKinds::Span LineKinds::decidingSpan(const ColumnLayout &layout)
 
 LineKinds::Parts LineKinds::decidingParts(const Fields &fields, const ColumnLayout &layout, Span span)
 {
-    Parts parts;
-    if (span.first > 0) {
-        // Each field of the span begins one unit after the one before ends.
-        bool endToEnd = fields[span.first].utf16() != nullptr;
-        for (int c = span.first; c < span.last && endToEnd; ++c)
-            endToEnd = fields[c + 1].utf16() != nullptr &&
-                       fields[c + 1].utf16() - (fields[c].utf16() + fields[c].size()) == 1;
-        if (endToEnd) {
-            const char16_t *from = fields[span.first].utf16();
-            parts.add(QStringView(from, fields[span.last].utf16() + fields[span.last].size() - from));
-            return parts;
-        }
-    }
-    parts.add(fields[layout.column(RoleActor)]); // field 0 is empty
-    parts.add(fields[layout.column(RoleBehavior)]);
-    parts.add(fields[layout.column(RoleEventType)]);
-    for (int i = 1; i <= layout.ModifierColumnCount; ++i)
-        parts.add(fields[layout.ModifierColumns[size_t(i)]]);
-    return parts;
+    return partsOf(fields, layout, span);
 }
 
-bool LineKinds::matches(QStringView key, const Parts &parts)
+LineKinds::Parts LineKinds::decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span)
 {
-    const char16_t *p = key.utf16();
-    const char16_t *end = p + key.size();
+    return partsOf(fields, layout, span);
+}
+
+bool LineKinds::matches(QByteArrayView key, const Parts &parts)
+{
+    const char *p = key.data();
+    const char *end = p + key.size();
     for (int i = 0; i < parts.count; ++i) {
-        if (end - p < 2)
-            return false;
-        const qsizetype length = qsizetype(p[0]) | (qsizetype(p[1]) << 16);
-        p += 2;
         const Parts::Part &part = parts.part[i];
-        if (length != part.size || end - p < length)
+        quint32 word;
+        if (end - p < qsizetype(sizeof word))
             return false;
-        // Single fields are a few characters long, where a plain loop beats
-        // a call; a stretch of several fields is compared whole.
-        if (length > 8) {
-            if (std::memcmp(p, part.text, size_t(length) * sizeof(char16_t)) != 0)
+        std::memcpy(&word, p, sizeof word);
+        p += sizeof word;
+        if (word != lengthWord(part) || end - p < part.size)
+            return false;
+        // Single fields are a few bytes long, where a plain loop beats a
+        // call; a stretch of several fields is compared whole.
+        if (part.size > 16) {
+            if (std::memcmp(p, part.bytes, size_t(part.size)) != 0)
                 return false;
         } else {
-            for (qsizetype k = 0; k < length; ++k)
-                if (p[k] != part.text[k])
+            for (qsizetype k = 0; k < part.size; ++k)
+                if (p[k] != part.bytes[k])
                     return false;
         }
-        p += length;
+        p += part.size;
     }
     return p == end;
 }
@@ -102,7 +137,7 @@ const LineKinds::Kind *LineKinds::find(const Parts &parts) const
         if (slot == 0)
             return nullptr;
         const Entry &entry = m_entries[size_t(slot - 1)];
-        if (entry.hash == parts.hash && matches(QStringView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
+        if (entry.hash == parts.hash && matches(QByteArrayView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
             return &entry.kind;
     }
 }
@@ -122,8 +157,9 @@ void LineKinds::insert(const Parts &parts, Kind kind)
         return;
     const qsizetype keyAt = m_keys.size();
     for (int i = 0; i < parts.count; ++i) {
-        appendLength(m_keys, parts.part[i].size);
-        m_keys.append(QStringView(parts.part[i].text, parts.part[i].size));
+        const quint32 word = lengthWord(parts.part[i]);
+        m_keys.append(reinterpret_cast<const char *>(&word), sizeof word);
+        m_keys.append(parts.part[i].bytes, parts.part[i].size);
     }
     m_entries.push_back({parts.hash, keyAt, m_keys.size() - keyAt, kind});
     if (m_entries.size() * 2 > m_slots.size()) {

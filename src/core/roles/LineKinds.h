@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -31,18 +33,22 @@ public:
     static constexpr int MaxParts = 16;
 
     // The parts of one line; `count` at most MaxParts. Entries past `count`
-    // are left uninitialised: a line builds these twice over.
+    // are left uninitialised: a line builds these twice over. A part is the
+    // bytes of a field: of Unicode text (two a unit) or of a line kept in a
+    // single-byte page, told apart so that neither ever matches the other.
     struct Parts
     {
         struct Part
         {
-            const char16_t *text;
+            const char *bytes;
             qsizetype size;
+            bool wide;
         };
         Part part[MaxParts];
         int count = 0;
         quint64 hash = 0;
         void add(QStringView text);
+        void add(QByteArrayView bytes);
     };
 
     // The columns of the deciding fields when they stand side by side, with
@@ -63,6 +69,7 @@ public:
     // cuts into the same fields, so a kind found by it is the line's kind.
     // A third of the cost of the parts one by one (bench_convert); tst_linekinds compares the two.
     static Parts decidingParts(const Fields &fields, const ColumnLayout &layout, Span span);
+    static Parts decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span);
 
     const Kind *find(const Parts &parts) const;
     void insert(const Parts &parts, Kind kind);
@@ -71,11 +78,11 @@ private:
     struct Entry
     {
         quint64 hash;
-        qsizetype keyAt; // in m_keys: each part preceded by its length in two units
+        qsizetype keyAt; // in m_keys: each part preceded by four bytes of its length and kind
         qsizetype keyLength;
         Kind kind;
     };
-    static bool matches(QStringView key, const Parts &parts);
+    static bool matches(QByteArrayView key, const Parts &parts);
     void place(int entry);
 
     // Open addressing in flat arrays, so that a lookup touches few cache
@@ -84,5 +91,5 @@ private:
     // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
     std::vector<qint32> m_slots;
     std::vector<Entry> m_entries;
-    QString m_keys; // every entry's key, end to end
+    QByteArray m_keys; // every entry's key, end to end
 };

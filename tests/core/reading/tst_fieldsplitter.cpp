@@ -1,4 +1,5 @@
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/FieldSplitter.h"
 
 #include <QtTest>
@@ -16,6 +17,10 @@ private slots:
     void tabRulesAlone();
     void scanMatchesRules_data();
     void scanMatchesRules();
+    void bytesSplitAsUnits_data();
+    void bytesSplitAsUnits();
+    void bytesScanAsUnits_data();
+    void bytesScanAsUnits();
 };
 
 namespace {
@@ -145,6 +150,56 @@ void TestFieldSplitter::split()
     QCOMPARE(stored, fields);
     for (int i = count + 1; i <= MaxFields; ++i)
         QVERIFY(result[i].isEmpty());
+}
+
+namespace {
+
+// The line split again as the bytes of the identity page (which holds every
+// character of the rows) gives the same count, fields and log.
+void compareWithBytes(const QString &line, QChar separator)
+{
+    if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return;
+    Fields units;
+    RecordingLog unitsLog;
+    const int count = SplitFields(line, units, unitsLog, separator.unicode());
+    const QByteArray bytes = line.toLatin1();
+    ByteFields fromBytes;
+    RecordingLog bytesLog;
+    QCOMPARE(SplitFields(bytes, fromBytes, bytesLog, CodePage::latin1(), char(separator.unicode())), count);
+    QCOMPARE(bytesLog.lines, unitsLog.lines);
+    for (int i = 1; i <= MaxFields; ++i)
+        QCOMPARE(QString::fromLatin1(fromBytes[i]), units[i].toString());
+}
+
+} // namespace
+
+// Every row of `split` and of `scanMatchesRules`, over bytes.
+void TestFieldSplitter::bytesSplitAsUnits_data()
+{
+    split_data();
+}
+
+void TestFieldSplitter::bytesSplitAsUnits()
+{
+    QFETCH(QString, line);
+    QFETCH(QChar, separator);
+    compareWithBytes(line, separator);
+}
+
+void TestFieldSplitter::bytesScanAsUnits_data()
+{
+    scanMatchesRules_data();
+}
+
+void TestFieldSplitter::bytesScanAsUnits()
+{
+    QFETCH(QString, line);
+    QFETCH(QChar, separator);
+    compareWithBytes(line, separator);
+    // Sixteen bytes are scanned at a time: the same lines moved by one to fifteen.
+    for (int shift = 1; shift < 16; ++shift)
+        compareWithBytes(QString(shift, u'x') + line, separator);
 }
 
 void TestFieldSplitter::entriesPastCountAreEmptied()
