@@ -20,29 +20,7 @@ quint64 Mix(quint64 h, quint64 multiplier)
 // Half of qHash's time a field (bench_hash); tst_sharedstate hashText: every unit counts, a view hashes as its copy.
 quint64 HashText(QStringView text, quint64 seed)
 {
-    const char16_t *p = text.utf16();
-    const qsizetype units = text.size();
-    // One more than the length: Mix keeps 0 at 0, and an empty text must
-    // still change the seed.
-    quint64 h = quint64(units + 1) * 0x9E3779B97F4A7C15ULL;
-    quint64 word;
-    if (units >= 4) {
-        // Four units a step; the last step reads the last four units, which
-        // may overlap the step before, so that no unit is read one by one.
-        const char16_t *last = p + units - 4;
-        for (; p < last; p += 4) {
-            std::memcpy(&word, p, sizeof word);
-            h = Mix(h ^ word, 0xBF58476D1CE4E5B9ULL);
-        }
-        std::memcpy(&word, last, sizeof word);
-    } else {
-        // One to three units: the first, middle and last hold them all.
-        word = units == 0 ? 0 : quint64(p[0]) | quint64(p[units / 2]) << 16 | quint64(p[units - 1]) << 32;
-    }
-    h = Mix(h ^ word, 0x94D049BB133111EBULL);
-    // The seed comes in at the last step only: the texts of a chain are
-    // hashed side by side, each waiting on the one before for one step.
-    return Mix(h ^ seed, 0xBF58476D1CE4E5B9ULL);
+    return HashBytes(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)), seed);
 }
 
 QString LowerAscii(QStringView text)
@@ -58,10 +36,13 @@ QString LowerAscii(QStringView text)
 
 quint64 HashBytes(const char *p, qsizetype size, quint64 seed)
 {
+    // One more than the length: Mix keeps 0 at 0, and an empty text must
+    // still change the seed.
     quint64 h = quint64(size + 1) * 0x9E3779B97F4A7C15ULL;
     quint64 word = 0;
     if (size >= 8) {
-        // Eight bytes a step, the last step reading the last eight.
+        // Eight bytes a step; the last step reads the last eight, which may
+        // overlap the step before, so that no byte is read one by one.
         const char *last = p + size - 8;
         for (; p < last; p += 8) {
             std::memcpy(&word, p, sizeof word);
@@ -70,13 +51,16 @@ quint64 HashBytes(const char *p, qsizetype size, quint64 seed)
         std::memcpy(&word, last, sizeof word);
     } else if (size > 0) {
         // One to seven bytes: the first four and the last four hold them all.
+        const size_t four = size_t(qMin<qsizetype>(size, 4));
         quint32 first = 0;
         quint32 lastFour = 0;
-        std::memcpy(&first, p, size_t(qMin<qsizetype>(size, 4)));
-        std::memcpy(&lastFour, p + size - qMin<qsizetype>(size, 4), size_t(qMin<qsizetype>(size, 4)));
+        std::memcpy(&first, p, four);
+        std::memcpy(&lastFour, p + size - qsizetype(four), four);
         word = quint64(first) | quint64(lastFour) << 32;
     }
     h = Mix(h ^ word, 0x94D049BB133111EBULL);
+    // The seed comes in at the last step only: the texts of a chain are
+    // hashed side by side, each waiting on the one before for one step.
     return Mix(h ^ seed, 0xBF58476D1CE4E5B9ULL);
 }
 

@@ -15,7 +15,8 @@ QString LowerAscii(QStringView text);
 // to resist chosen collisions; `seed` chains the hashes of several texts.
 // Every table of texts in the core hashes with it (TextHash below, LineKinds).
 quint64 HashText(QStringView text, quint64 seed = 0);
-// The same for bytes (the fields of a line kept in a single-byte page).
+// The same for bytes (the fields of a line kept in a single-byte page); a
+// text hashes as the bytes of its UTF-16 units.
 quint64 HashBytes(const char *bytes, qsizetype size, quint64 seed = 0);
 
 // HashText and plain equality for standard containers keyed by QString that
