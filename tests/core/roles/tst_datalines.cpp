@@ -3,6 +3,7 @@
 #include "core/reading/SourceText.h"
 #include "core/roles/DataLines.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using Columns = QList<int>;
@@ -17,6 +18,8 @@ private slots:
     void joinModifiersReusesBuffer();
     void walk_data();
     void walk();
+    void bytesReadAsText_data();
+    void bytesReadAsText();
 };
 
 void TestDataLines::joinModifiers_data()
@@ -131,6 +134,89 @@ void TestDataLines::walk()
     }
     QCOMPARE(actual, walked);
     QVERIFY(!walker.next());
+}
+
+namespace {
+
+// What a reader makes of every data line: its number, whether it starts a
+// session, the session, every role's field and the joined modifiers.
+QStringList readAll(const SourceText &text, const ColumnLayout &layout, char16_t separator, QStringList &log)
+{
+    RecordingLog recorded;
+    DataLineReader reader(text, layout, QStringLiteral("_"), recorded, separator);
+    QStringList lines;
+    QString joined;
+    while (reader.next()) {
+        QString line = QString::number(reader.lineNumber()) + (reader.startsSession() ? " + " : " ") +
+                       reader.session();
+        for (int role = 1; role <= RoleCount; ++role)
+            line += u'|' + reader.field(Role(role)).toString();
+        reader.joinModifiers(joined);
+        lines.append(line + u'|' + joined);
+    }
+    log = recorded.lines;
+    return lines;
+}
+
+} // namespace
+
+void TestDataLines::bytesReadAsText_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("commas") << QChar(u',');
+    QTest::newRow("semicolons") << QChar(u';');
+}
+
+// Lines kept as bytes are split as bytes and decoded field by field; a text
+// kept a QString a line (one character no single-byte page holds makes it
+// so) is read as text. Both readings of random lines agree line by line and
+// field by field, and log the same.
+void TestDataLines::bytesReadAsText()
+{
+    QFETCH(QChar, separator);
+    ColumnLayout layout;
+    layout.FirstDataLine = 2;
+    layout.RoleColumns[RoleTime] = 1;
+    layout.RoleColumns[RoleSession] = 2;
+    layout.RoleColumns[RoleActor] = 3;
+    layout.RoleColumns[RoleBehavior] = 4;
+    layout.RoleColumns[RoleEventType] = 6;
+    layout.RoleColumns[RoleComment] = 7;
+    layout.ModifierColumnCount = 2;
+    layout.ModifierColumns[1] = 5;
+    layout.ModifierColumns[2] = 8;
+
+    const QStringList pieces{"a", "B", "\u00e9", "\u00ff", "\u00a3", "", " ", "\"", "\"\"", "\t",
+                             ",", ";", "\u000b", "1.5"};
+    QRandomGenerator random(23);
+    QStringList lines{"header"};
+    for (int line = 0; line < 3000; ++line) {
+        const QChar joint = random.bounded(4) == 0 ? u'\t' : separator;
+        QStringList fields;
+        for (int field = random.bounded(10); field > 0; --field) {
+            QString text;
+            for (int length = random.bounded(3); length > 0; --length)
+                text += pieces.at(random.bounded(int(pieces.size())));
+            fields.append(text);
+        }
+        lines.append(fields.join(joint));
+    }
+    const SourceText asBytes = SourceText::fromLines(lines);
+    QVERIFY(asBytes.keepsBytes());
+    // The last line holds a character beyond the ANSI page: every line is
+    // then kept as text. It is compared no further.
+    const SourceText asText = SourceText::fromLines(QStringList(lines) << QStringLiteral("\u4e00"));
+    QVERIFY(!asText.keepsBytes());
+
+    QStringList bytesLog;
+    QStringList textLog;
+    const QStringList fromBytes = readAll(asBytes, layout, separator.unicode(), bytesLog);
+    QStringList fromText = readAll(asText, layout, separator.unicode(), textLog);
+    QVERIFY(fromBytes.size() > 1000);
+    QCOMPARE(fromText.size(), fromBytes.size() + 1);
+    fromText.removeLast();
+    QCOMPARE(fromBytes, fromText);
+    QCOMPARE(bytesLog, textLog);
 }
 
 QTEST_APPLESS_MAIN(TestDataLines)
