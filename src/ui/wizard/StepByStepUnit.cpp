@@ -405,6 +405,17 @@ void TStepByStep::ActFinishExecute()
     accept();
 }
 
+// What Convert and Preview share: the progress window shows the conversion,
+// and the views show the tables again once they are cleaned.
+SaveSteps TStepByStep::conversionSteps(ValidationProgress &progress)
+{
+    progress.setActivity(ValidationProgress::Activity::Converting);
+    SaveSteps steps;
+    steps.conversion.progress = &progress;
+    steps.tablesChanged = [this] { refreshTables(); };
+    return steps;
+}
+
 // Converts as Convert would, with the same cleaning, checks and messages,
 // and shows the result instead of saving it; the wizard stays open.
 void TStepByStep::ActPreviewExecute()
@@ -413,11 +424,8 @@ void TStepByStep::ActPreviewExecute()
     if (!sessionLabelsAccepted())
         return;
     ValidationProgress progress(this);
-    progress.setActivity(ValidationProgress::Activity::Converting);
-    SaveSteps steps;
-    steps.conversion.progress = &progress;
+    SaveSteps steps = conversionSteps(progress);
     steps.conversion.collectTimeline = true;
-    steps.tablesChanged = [this] { refreshTables(); };
     ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
     progress.finish();
     if (!result.ok)
@@ -447,10 +455,7 @@ bool TStepByStep::sessionLabelsAccepted()
 bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);
-    progress.setActivity(ValidationProgress::Activity::Converting);
-    SaveSteps steps;
-    steps.conversion.progress = &progress;
-    steps.tablesChanged = [this] { refreshTables(); };
+    SaveSteps steps = conversionSteps(progress);
     steps.chooseFile = [this] { return chooseErxFile(); };
     const ConvertOutcome outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
     progress.finish();

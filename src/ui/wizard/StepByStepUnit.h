@@ -13,9 +13,11 @@ class Log;
 class QAction;
 class QMenuBar;
 class SessionsPanel;
+class ValidationProgress;
 class WizardPanel;
 struct ConversionState;
 struct Inventories;
+struct SaveSteps;
 
 // The four-page wizard in which the user edits session labels, factors and
 // the edited codes before converting: page 1 sessions and factors, page 2
@@ -88,6 +90,7 @@ private:
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();
+    SaveSteps conversionSteps(ValidationProgress &progress);
     QString chooseErxFile();
     // Cleans and saves the edited codes to m_codesFileName.
     void saveCodes();

@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // The width of a saved picture's plot: every session at one scale, the
@@ -241,8 +243,10 @@ void PreviewWindow::savePicture()
         return;
     // Pictures are drawn in the window's font, as the view shows them;
     // sessions one under another line their times up.
-    const TimelinePicture picture(m_result.timeline, font(), TimelinePicture::Start::Common);
-    const TimelineSheet sheet(sessions.size() > 1 ? picture : *m_picture, sessions, PicturePlotWidth);
+    std::optional<TimelinePicture> common;
+    if (sessions.size() > 1)
+        common.emplace(m_result.timeline, font(), TimelinePicture::Start::Common);
+    const TimelineSheet sheet(common ? *common : *m_picture, sessions, PicturePlotWidth);
     QString error;
     if (!SaveTimelinePicture(fileName, sheet, &error)) {
         m_dialogs.error(error);

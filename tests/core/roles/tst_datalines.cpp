@@ -3,6 +3,8 @@
 #include "core/reading/SourceText.h"
 #include "core/roles/DataLines.h"
 
+#include "support/RandomLines.h"
+
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -190,17 +192,8 @@ void TestDataLines::bytesReadAsText()
                              ",", ";", "\u000b", "1.5"};
     QRandomGenerator random(23);
     QStringList lines{"header"};
-    for (int line = 0; line < 3000; ++line) {
-        const QChar joint = random.bounded(4) == 0 ? u'\t' : separator;
-        QStringList fields;
-        for (int field = random.bounded(10); field > 0; --field) {
-            QString text;
-            for (int length = random.bounded(3); length > 0; --length)
-                text += pieces.at(random.bounded(int(pieces.size())));
-            fields.append(text);
-        }
-        lines.append(fields.join(joint));
-    }
+    for (int line = 0; line < 3000; ++line)
+        lines.append(RandomLine(random, pieces, random.bounded(10), separator, 4));
     const SourceText asBytes = SourceText::fromLines(lines);
     QVERIFY(asBytes.keepsBytes());
     // The last line holds a character beyond the ANSI page: every line is

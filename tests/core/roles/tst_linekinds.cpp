@@ -2,6 +2,8 @@
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
 
+#include "support/RandomLines.h"
+
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -146,17 +148,9 @@ void TestLineKinds::spanDecidesAsFields()
     std::vector<QStringList> stored; // the deciding fields of each kind, by its code
     int spans = 0;
     for (int step = 0; step < 20000; ++step) {
-        // Four to seven fields, each of up to two pieces, joined by tabs or
-        // by the separator; a piece may hold a separator of either kind.
-        const QChar joint = random.bounded(2) ? u'\t' : separator;
-        QStringList texts;
-        for (int field = 4 + random.bounded(4); field > 0; --field) {
-            QString text;
-            for (int length = random.bounded(3); length > 0; --length)
-                text += pieces.at(random.bounded(int(pieces.size())));
-            texts.append(text);
-        }
-        const QString line = texts.join(joint);
+        // Four to seven fields, joined by tabs or by the separator; a piece
+        // may hold a separator of either kind.
+        const QString line = RandomLine(random, pieces, 4 + random.bounded(4), separator, 2);
         Fields fields;
         if (SplitFields(line, fields, log, separator.unicode()) < 0)
             continue;
