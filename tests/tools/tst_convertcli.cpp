@@ -27,6 +27,7 @@ private slots:
     void usageErrors();
     void helpAndVersion_data();
     void helpAndVersion();
+    void manualPageListsEveryOption();
     void defaultOutputBesideExport();
     void severalFilesToOneOutput();
     void sameFileAsWizard_data();
@@ -69,6 +70,7 @@ const QString Program = QStringLiteral(TALLOWICK_CONVERT_PROGRAM);
 const QString DataDir = QStringLiteral(TALLOWICK_TEST_DATA);
 const QString GoldenDir = QStringLiteral(TALLOWICK_GOLDEN_DIR);
 const QString ExamplesDir = QStringLiteral(TALLOWICK_EXAMPLES_DIR);
+const QString ManualPage = QStringLiteral(TALLOWICK_MANUAL_PAGE);
 const QByteArray ConvertedByLine = "% File converted by Tallowick ";
 
 struct Outcome
@@ -334,6 +336,56 @@ void TestConvertCli::helpAndVersion()
                                    "--csv-separator", "--timeline"})
             QVERIFY2(outcome.out.contains(option), option);
     }
+}
+
+// The option names at the start of `line` ("-o", "--output" of
+// "-o, --output FILE"), once the roff page's escapes are taken out.
+static QStringList optionNamesIn(const QString &line)
+{
+    static const QRegularExpression name(QStringLiteral("^--?[a-z][a-z-]*,?$"));
+    QStringList names;
+    for (const QString &word : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (!name.match(word).hasMatch())
+            break;
+        names.append(word.endsWith(u',') ? word.chopped(1) : word);
+    }
+    return names;
+}
+
+// The manual page names every option of the help, and no other, as the
+// tags of its OPTIONS section; its header names the version the tool shows.
+void TestConvertCli::manualPageListsEveryOption()
+{
+    const Outcome help = fixture->run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QStringList helpOptions;
+    for (const QString &line : QString::fromUtf8(help.out).split(u'\n')) {
+        if (line.startsWith(QLatin1String("  ")))
+            helpOptions += optionNamesIn(line);
+    }
+
+    QFile file(ManualPage);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(ManualPage));
+    const QStringList page = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY(page.value(0).startsWith(QLatin1String(".TH ")));
+    QVERIFY2(page.value(0).contains(QLatin1String("\"Tallowick " TALLOWICK_VERSION_TEXT "\"")), qPrintable(page.value(0)));
+    QStringList pageOptions;
+    bool inOptions = false;
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        if (page.at(i).startsWith(QLatin1String(".SH "))) {
+            inOptions = page.at(i) == QLatin1String(".SH OPTIONS");
+        } else if (inOptions && page.at(i) == QLatin1String(".TP") && i + 1 < page.size()) {
+            QString tag = page.at(i + 1);
+            tag.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+            tag.replace(QLatin1String("\\-"), QLatin1String("-"));
+            pageOptions += optionNamesIn(tag);
+        }
+    }
+
+    helpOptions.sort();
+    pageOptions.sort();
+    QVERIFY(helpOptions.contains(QLatin1String("--output")));
+    QCOMPARE(pageOptions, helpOptions);
 }
 
 void TestConvertCli::defaultOutputBesideExport()
