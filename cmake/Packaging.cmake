@@ -9,13 +9,15 @@ set(CPACK_PACKAGE_NAME tallowick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TALLOWICK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of behaviour observation exports into .erx files")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tallowick reads the text exports of video-coded behaviour observations, "
-    "checks them, and writes one Ervix event-sequence file (.erx) for "
-    "sequential analysis, with session labels, factors and short edited codes.\n"
-    "This package holds the desktop program tallowick and the batch tool "
+# Lines of the extended description as dpkg shows them; an empty one
+# parts paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Tallowick reads the text exports of video-coded behaviour observations,"
+    "checks them, and writes one Ervix event-sequence file (.erx) for"
+    "sequential analysis, with session labels, factors and short edited codes."
+    ""
+    "This package holds the desktop program tallowick and the batch tool"
     "tallowick-convert, which converts without a window.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package.sh), checks what it holds and
+# validates its menu entry and metainfo, installs it, runs the installed
+# tool and finds its manual page, then removes it and checks that none of its
+# files are left. As root (or through sudo), on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+run_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+fail() {
+    echo "check-package.sh: $*" >&2
+    exit 1
+}
+
+missing=()
+for package in desktop-file-utils appstream man-db; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    run_as_root apt-get update -qq
+    run_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+package=$(bash scripts/package.sh)
+echo "== $package"
+dpkg-deb --info "$package"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What the package holds: every path, without the leading "./".
+dpkg-deb -c "$package" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep -v '^$' | sort >"$work/contents"
+app_id=io.github.tallowick.Tallowick
+expected=(
+    /usr/bin/tallowick
+    /usr/bin/tallowick-convert
+    "/usr/share/applications/$app_id.desktop"
+    "/usr/share/metainfo/$app_id.metainfo.xml"
+    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "/usr/share/icons/hicolor/48x48/apps/$app_id.png"
+    "/usr/share/icons/hicolor/256x256/apps/$app_id.png"
+    /usr/share/man/man1/tallowick.1.gz
+    /usr/share/man/man1/tallowick-convert.1.gz
+)
+for path in "${expected[@]}"; do
+    grep -qxF "$path" "$work/contents" || fail "$package does not hold $path"
+done
+echo "== the package holds every expected file"
+
+# The menu entry and the metainfo as packed.
+dpkg-deb -x "$package" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+for size in 48 256; do
+    file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
+        grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon is not a PNG of that size"
+done
+
+echo "== install"
+export DEBIAN_FRONTEND=noninteractive
+run_as_root apt-get install -y -qq --reinstall "./$package"
+version=$(dpkg-deb -f "$package" Version)
+[ "$(/usr/bin/tallowick-convert --version)" = "tallowick-convert $version" ] ||
+    fail "/usr/bin/tallowick-convert --version does not show $version"
+/usr/bin/tallowick-convert --version
+# Slim Debian images tell dpkg to leave manual pages out.
+if grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    echo "dpkg leaves out manual pages here: not looking for the page"
+else
+    man -w tallowick-convert | grep -qx /usr/share/man/man1/tallowick-convert.1.gz ||
+        fail "man does not find the installed page of tallowick-convert"
+    man -w tallowick-convert
+fi
+
+echo "== remove"
+run_as_root apt-get remove -y -qq tallowick
+left=()
+while read -r path; do
+    # Folders the package shares with others (/usr/bin, ...) stay.
+    if [ -e "$path" ] && [ ! -d "$path" ]; then
+        left+=("$path")
+    fi
+done <"$work/contents"
+if [ "${#left[@]}" -gt 0 ]; then
+    fail "left after removal: ${left[*]}"
+fi
+echo "== the package installs and removes cleanly"
