@@ -54,15 +54,21 @@ echo "== the package holds every expected file"
 dpkg-deb -x "$package" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+version=$(dpkg-deb -f "$package" Version)
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo has no <release> of version $version"
+for page in tallowick tallowick-convert; do
+    header=$(zcat "$work/root/usr/share/man/man1/$page.1.gz" | sed -n 1p)
+    [[ $header == *"\"Tallowick $version\""* ]] || fail "the manual page $page.1 does not name version $version"
+done
 for size in 48 256; do
-    file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
-        grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon is not a PNG of that size"
+    kind=$(file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    [[ $kind == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is $kind"
 done
 
 echo "== install"
 export DEBIAN_FRONTEND=noninteractive
 run_as_root apt-get install -y -qq --reinstall "./$package"
-version=$(dpkg-deb -f "$package" Version)
 [ "$(/usr/bin/tallowick-convert --version)" = "tallowick-convert $version" ] ||
     fail "/usr/bin/tallowick-convert --version does not show $version"
 /usr/bin/tallowick-convert --version
