@@ -19,7 +19,7 @@ struct Inventories;
 struct WizardTables;
 
 // One conversion: the driver creates it, every step works on it, and it is
-// released when the conversion ends. The first seven members are the run's
+// released when the conversion ends. The first nine members are the run's
 // own state; the rest is where it reads from and reports to, and what it
 // keeps so that each line costs little. The settings, the check's
 // inventories and the tables are only read.
@@ -35,6 +35,8 @@ struct ConversionRun
     ErxOutput OutputLines;    // the output: session blocks, then the declaration at the top
     CodeSet UsedCodes;        // every output code given to an event
     QString LineBuffer;       // the line being assembled; empty between lines
+    QByteArray LineBytes;     // or the same in the output code page (AddEncodedItem)
+    qsizetype LineUnits = 0;  // its length in characters of its text
     int MaxLineLength = 0;    // longest line of joined items; 0 = one item a line
     int SessionRow = 0;       // GridUnit row of the session being collected
 

@@ -25,6 +25,11 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
+void LineTarget::appendEncodedLine(QByteArrayView line)
+{
+    appendLine(CodePage::ansi().decode(line));
+}
+
 QByteArray EncodeOutputText(QStringView text)
 {
     return EncodeAnsi(text);
@@ -41,13 +46,25 @@ ErxOutput &ErxOutput::operator=(ErxOutput &&other) noexcept = default;
 
 void ErxOutput::appendLine(const QString &line)
 {
+    addLine(EncodeOutputText(line));
+    if (m_keepLines)
+        m_bodyLines.append(line);
+}
+
+void ErxOutput::appendEncodedLine(QByteArrayView line)
+{
+    addLine(line);
+    if (m_keepLines)
+        m_bodyLines.append(CodePage::ansi().decode(line));
+}
+
+void ErxOutput::addLine(QByteArrayView line)
+{
     if (m_pending.capacity() < ChunkSize + 256)
         m_pending.reserve(ChunkSize + 256);
     m_pending += line;
-    m_pending += LineEnd;
+    m_pending += "\r\n";
     ++m_bodyCount;
-    if (m_keepLines)
-        m_bodyLines.append(line);
     if (m_pending.size() >= ChunkSize)
         encodePending();
 }
@@ -56,12 +73,11 @@ void ErxOutput::encodePending() const
 {
     if (m_pending.isEmpty())
         return;
-    const QByteArray bytes = EncodeOutputText(m_pending);
+    storeBody(m_pending);
     m_pending.resize(0);
-    storeBody(bytes);
 }
 
-void ErxOutput::storeBody(const QByteArray &bytes) const
+void ErxOutput::storeBody(QByteArrayView bytes) const
 {
     if (!m_spill && m_bodyBytes + bytes.size() > m_memoryLimit && !spill())
         return;
@@ -69,7 +85,7 @@ void ErxOutput::storeBody(const QByteArray &bytes) const
     if (m_spill) {
         if (m_error.isEmpty()) {
             errno = 0;
-            if (m_spill->write(bytes) != bytes.size())
+            if (m_spill->write(bytes.data(), bytes.size()) != bytes.size())
                 fail(WriteFailureReason(*m_spill, errno));
         }
         return;
@@ -80,7 +96,7 @@ void ErxOutput::storeBody(const QByteArray &bytes) const
         ReserveLargeBuffer(block, qMax(size, bytes.size()));
         m_body.append(block);
     }
-    m_body.last().append(QByteArrayView(bytes));
+    m_body.last().append(bytes);
 }
 
 // Moves the blocks held so far to a new temporary file, where every later

@@ -16,6 +16,11 @@ class LineTarget
 public:
     virtual ~LineTarget() = default;
     virtual void appendLine(const QString &line) = 0;
+    // Whether the target keeps the text of its lines; one that does not
+    // takes lines already encoded to the output code page as well.
+    virtual bool keepsText() const { return true; }
+    // A line in the output code page, for a target that does not keep text.
+    virtual void appendEncodedLine(QByteArrayView line);
 };
 
 // A plain list of lines: the declaration block while it is built, and tests.
@@ -55,6 +60,8 @@ public:
     qsizetype memoryLimit() const { return m_memoryLimit; }
 
     void appendLine(const QString &line) override;
+    bool keepsText() const override { return m_keepLines; }
+    void appendEncodedLine(QByteArrayView line) override;
     // Puts these lines at the top of the file, in place of any given before.
     void setDeclaration(const QStringList &lines);
 
@@ -82,8 +89,9 @@ public:
     void clear();
 
 private:
+    void addLine(QByteArrayView line);
     void encodePending() const;
-    void storeBody(const QByteArray &bytes) const;
+    void storeBody(QByteArrayView bytes) const;
     bool spill() const;
     void fail(const QString &reason) const;
 
@@ -93,10 +101,10 @@ private:
     QByteArray m_declaration;
     qsizetype m_declarationCount = 0;
     QStringList m_declarationLines;
-    // Lines are collected as text in m_pending and encoded a chunk at a time
-    // into the last of the blocks in m_body (while in memory) or written to
-    // m_spill; the blocks are never copied into one.
-    mutable QString m_pending;
+    // Lines are encoded as they come and collected in m_pending, which goes
+    // a chunk at a time into the last of the blocks in m_body (while in
+    // memory) or to m_spill; the blocks are never copied into one.
+    mutable QByteArray m_pending;
     mutable QList<QByteArray> m_body;
     mutable qsizetype m_bodyBytes = 0;
     mutable std::unique_ptr<QTemporaryFile> m_spill;

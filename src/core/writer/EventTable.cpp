@@ -1,5 +1,7 @@
 #include "core/writer/EventTable.h"
 
+#include "core/writer/ErxOutput.h"
+
 int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 {
     const auto found = m_ids.find(code);
@@ -7,6 +9,7 @@ int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
         return found->second;
     const int id = int(m_texts.size());
     m_texts.push_back(code.toString());
+    m_bytes.push_back(EncodeOutputText(code));
     m_ids.emplace(m_texts.back(), id);
     usedCodes.add(code);
     return id;

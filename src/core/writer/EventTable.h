@@ -4,6 +4,7 @@
 #include "core/roles/TimeValues.h"
 #include "core/writer/TextKeys.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -18,11 +19,14 @@ public:
     // added to `usedCodes`.
     int intern(QStringView code, CodeSet &usedCodes);
     const QString &text(int id) const { return m_texts[size_t(id)]; }
+    // The code in the output's code page, encoded once when it was met.
+    const QByteArray &bytes(int id) const { return m_bytes[size_t(id)]; }
     int count() const { return int(m_texts.size()); }
 
 private:
     TextMap<int> m_ids;
     std::vector<QString> m_texts;
+    std::vector<QByteArray> m_bytes;
 };
 
 // The events of the session being collected, in file order (row i of the

@@ -2,6 +2,9 @@
 
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
+
+#include <cstring>
 
 namespace {
 
@@ -10,6 +13,15 @@ void finishLine(ConversionRun &run, LineTarget &target)
     target.appendLine(run.LineBuffer);
     if (run.state.ShowConvert)
         run.log.append(run.LineBuffer);
+}
+
+void finishEncodedLine(ConversionRun &run, LineTarget &target)
+{
+    target.appendEncodedLine(run.LineBytes);
+    if (run.state.ShowConvert)
+        run.log.append(CodePage::ansi().decode(run.LineBytes));
+    run.LineBytes.resize(0);
+    run.LineUnits = 0;
 }
 
 } // namespace
@@ -42,8 +54,41 @@ void AddItem(ConversionRun &run, QStringView item, LineTarget &target)
     AddItem(run, {item}, target);
 }
 
+void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target)
+{
+    qsizetype units = 0;
+    qsizetype bytes = 0;
+    for (const ItemPiece &piece : pieces) {
+        units += piece.text.size();
+        bytes += piece.encoded ? piece.bytes.size() : piece.text.size();
+    }
+    if (!run.LineBytes.isEmpty()) {
+        if (run.LineUnits + 1 + units > run.MaxLineLength) {
+            finishEncodedLine(run, target);
+        } else {
+            run.LineBytes.append(' ');
+            ++run.LineUnits;
+        }
+    }
+    const qsizetype at = run.LineBytes.size();
+    run.LineBytes.resize(at + bytes);
+    char *out = run.LineBytes.data() + at;
+    for (const ItemPiece &piece : pieces) {
+        if (piece.encoded) {
+            std::memcpy(out, piece.bytes.data(), size_t(piece.bytes.size()));
+            out += piece.bytes.size();
+        } else {
+            for (QChar c : piece.text)
+                *out++ = char(c.unicode());
+        }
+    }
+    run.LineUnits += units;
+}
+
 void FlushLine(ConversionRun &run, LineTarget &target)
 {
+    if (!run.LineBytes.isEmpty())
+        finishEncodedLine(run, target);
     if (run.LineBuffer.isEmpty())
         return;
     finishLine(run, target);

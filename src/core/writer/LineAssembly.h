@@ -2,6 +2,7 @@
 
 #include "core/writer/ConversionRun.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <initializer_list>
@@ -15,6 +16,37 @@ void AddItem(ConversionRun &run, QStringView item, LineTarget &target);
 // The same for an item given in parts, joined without separators.
 void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target);
 
+// A piece of an item: its text, and its bytes in the output code page where
+// they are at hand (a code's, encoded once when it was met). A piece given
+// without bytes is ASCII, narrowed as it is copied.
+struct ItemPiece
+{
+    ItemPiece(QStringView text)
+        : text(text)
+    {
+    }
+    ItemPiece(const QString &text)
+        : text(text)
+    {
+    }
+    ItemPiece(QStringView text, QByteArrayView bytes)
+        : text(text)
+        , bytes(bytes)
+        , encoded(true)
+    {
+    }
+    QStringView text;
+    QByteArrayView bytes;
+    bool encoded = false;
+};
+
+// AddItem for a target that takes encoded lines (keepsText() false) in a run
+// that does not log its output lines: the line is assembled in the output
+// code page (LineBytes), its length counted in characters of the text as
+// AddItem counts it, so that both break lines alike.
+void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target);
+
 // Finishes the line being assembled: appends it to `target` and, when
-// ShowConvert is set, to the log. Does nothing when LineBuffer is empty.
+// ShowConvert is set, to the log. Does nothing when LineBuffer and
+// LineBytes are empty.
 void FlushLine(ConversionRun &run, LineTarget &target);

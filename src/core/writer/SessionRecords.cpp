@@ -145,6 +145,9 @@ void WriteSession(ConversionRun &run)
     static const QString dash = QStringLiteral("-");
     static const QString close = QStringLiteral(")");
     static const QString blank = QStringLiteral(" ");
+    // Items go to the file already encoded, unless their text is wanted as
+    // well (lines kept, or logged): both ways write the same bytes.
+    const bool encoded = !run.state.ShowConvert && !run.OutputLines.keepsText();
     TimelineSession *picture = nullptr;
     if (run.Picture) {
         picture = &run.Picture->sessions.emplace_back();
@@ -173,10 +176,17 @@ void WriteSession(ConversionRun &run)
         if (!consumed[size_t(i)]) {
             const QString &code = run.Codes.text(events.code(i));
             const QStringView endTime = endAt >= 0 ? events.time(endAt) : lastTime;
-            if (hasEnd)
+            if (encoded) {
+                const ItemPiece codePiece(code, run.Codes.bytes(events.code(i)));
+                if (hasEnd)
+                    AddEncodedItem(run, {codePiece, comma, events.time(i), dash, endTime, close, blank}, run.OutputLines);
+                else
+                    AddEncodedItem(run, {codePiece, comma, events.time(i), blank}, run.OutputLines);
+            } else if (hasEnd) {
                 AddItem(run, {code, comma, events.time(i), dash, endTime, close, blank}, run.OutputLines);
-            else
+            } else {
                 AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
+            }
             if (picture)
                 addMark(run, *picture, i, hasEnd, endTime, problem, endAt);
         }
@@ -188,7 +198,12 @@ void WriteSession(ConversionRun &run)
             FlushLine(run, run.OutputLines);
         }
     }
-    AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
-    AddItem(run, QStringLiteral(" /"), run.OutputLines);
+    if (encoded) {
+        AddEncodedItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
+        AddEncodedItem(run, {QStringLiteral(" /")}, run.OutputLines);
+    } else {
+        AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
+        AddItem(run, QStringLiteral(" /"), run.OutputLines);
+    }
     FlushLine(run, run.OutputLines);
 }

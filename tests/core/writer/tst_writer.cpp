@@ -763,15 +763,22 @@ void TestWriter::pairingMatchesScan_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("maxLineIndex");
-    QTest::newRow("one item a line") << 7u << 0;
-    QTest::newRow("80 a line") << 11u << 1;
-    QTest::newRow("240 a line, other events") << 2024u << 5;
+    // Behavior codes edited to texts beyond ASCII: held by the output page,
+    // reduced to a stand-in, two UTF-16 units for one character, composed.
+    QTest::addColumn<QStringList>("edits");
+    QTest::newRow("one item a line") << 7u << 0 << QStringList();
+    QTest::newRow("80 a line") << 11u << 1 << QStringList();
+    QTest::newRow("240 a line, other events") << 2024u << 5 << QStringList();
+    QTest::newRow("80 a line, codes beyond ASCII")
+        << 5u << 1 << QStringList{QStringLiteral("A=Aété"), QStringLiteral("B=BΩ"), QStringLiteral("C=C😀x"),
+                                  QStringLiteral("D=Dé")};
 }
 
 void TestWriter::pairingMatchesScan()
 {
     QFETCH(quint32, seed);
     QFETCH(int, maxLineIndex);
+    QFETCH(QStringList, edits);
 
     QRandomGenerator random(seed);
     const QStringList types{QStringLiteral("state start"), QStringLiteral("state stop"), QStringLiteral("point")};
@@ -804,6 +811,14 @@ void TestWriter::pairingMatchesScan()
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
     WizardTables tables = TablesOf(checked, state);
+    for (const QString &edit : edits) {
+        const QString code = edit.section(u'=', 0, 0);
+        const QString edited = edit.section(u'=', 1);
+        SetEditedCode(tables.GridBeh, code, edited);
+        for (RandomEvent &event : events)
+            if (event.behavior == code)
+                event.behavior = edited;
+    }
     ConversionOptions options;
     options.keepOutputLines = true;
     options.timestamp = Stamp;
@@ -813,6 +828,14 @@ void TestWriter::pairingMatchesScan()
     const QStringList lines = result.output.lines();
     const QStringList blocks = lines.mid(lines.indexOf(QString()) + 1);
     QCOMPARE(blocks, referenceBlocks(events, Constants::MaxLineLengths[size_t(maxLineIndex)]));
+
+    // Without the lines kept, items are assembled already encoded: the same
+    // bytes, lines broken at the same places.
+    options.keepOutputLines = false;
+    const ConversionResult encoded = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(encoded.ok);
+    QVERIFY(encoded.output.lines().isEmpty());
+    QCOMPARE(encoded.output.bytes(), result.output.bytes());
 }
 
 void TestWriter::pairingProblems_data()
