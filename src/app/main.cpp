@@ -1,3 +1,4 @@
+#include "core/app/Translations.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/TallowickUnit.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
     QApplication::setWindowIcon(TallowickIcon());
     QApplication::setFont(ProgramFont());
+    InstallTranslations(application);
 
     WidgetDialogs dialogs;
     TObsToErx window(dialogs);
