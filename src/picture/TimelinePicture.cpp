@@ -405,7 +405,8 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
             qint64(size.width()) * size.height() <= MaxPngPixels)
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
-            reason = QCoreApplication::translate("TimelinePicture", "A picture this large cannot be saved as PNG, only as SVG");
+            reason = QCoreApplication::translate("TimelinePicture",
+                                                "A picture this large cannot be saved as PNG, only as SVG");
         } else {
             {
                 QPainter painter(&image);
