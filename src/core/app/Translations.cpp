@@ -7,10 +7,10 @@
 
 namespace {
 
-bool installTranslator(QCoreApplication &application, const QString &name, const QString &folder)
+bool installTranslator(QCoreApplication &application, const QString &fileName, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
-    if (!translator->load(QLocale(), name, QStringLiteral("_"), folder)) {
+    if (!translator->load(fileName, folder)) {
         delete translator;
         return false;
     }
@@ -22,7 +22,19 @@ bool installTranslator(QCoreApplication &application, const QString &name, const
 
 bool InstallTranslations(QCoreApplication &application)
 {
-    // Qt's own texts (the buttons of its dialogs), when the system has them.
-    installTranslator(application, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return installTranslator(application, QStringLiteral("tallowick"), QStringLiteral(":/i18n"));
+    // The languages in the user's order of preference. The texts are written
+    // in English, so a user who puts English before German gets English.
+    for (QString language : QLocale().uiLanguages()) {
+        if (QLocale(language).language() == QLocale::English)
+            return false;
+        language.replace(u'-', u'_');
+        // "tallowick_de_AT" falls back to "tallowick_de".
+        if (installTranslator(application, QStringLiteral("tallowick_") + language, QStringLiteral(":/i18n"))) {
+            // Qt's own texts (the buttons of its dialogs), when the system has them.
+            installTranslator(application, QStringLiteral("qtbase_") + language,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return true;
+        }
+    }
+    return false;
 }

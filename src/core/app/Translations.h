@@ -2,8 +2,9 @@
 
 class QCoreApplication;
 
-// Loads the program's translations for the user's interface languages from
-// the resources (":/i18n/tallowick_<language>.qm"), and Qt's own where they
-// are installed, and installs them in `application`. English needs none.
+// Loads the program's translation for the first of the user's interface
+// languages that has one, from the resources (":/i18n/tallowick_<language>.qm"),
+// and Qt's own for that language where installed, into `application`. English,
+// the language of the texts, needs none.
 // Returns whether a translation of the program was found.
 bool InstallTranslations(QCoreApplication &application);
