@@ -1,8 +1,10 @@
 #include "core/app/ConversionState.h"
 #include "core/app/FileMessages.h"
+#include "core/app/Log.h"
 #include "core/app/Translations.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/TallowickUnit.h"
+#include "ui/roles/SelectObsWordsUnit.h"
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -63,6 +66,12 @@ void TestTranslations::textsInTheLanguage_data()
         ConversionState state;
         return TOptionsTallowick(state).windowTitle();
     };
+    const TextOf wordsOkButton = [](TObsToErx &) {
+        ConversionState state;
+        NullLog log;
+        const TSelectObsWords dialog(state, log);
+        return dialog.findChild<QPushButton *>(QStringLiteral("buOK"))->text();
+    };
     const TextOf coreLogLine = [](TObsToErx &) { return SavedText(QStringLiteral("visits.erx")); };
 
     struct Row
@@ -78,12 +87,14 @@ void TestTranslations::textsInTheLanguage_data()
         {"de", "Open command", openCommand, QStringLiteral("Ö&ffnen...")},
         {"de", "Open button", openButton, QStringLiteral("Öffnen")},
         {"de", "options dialog", optionsTitle, QStringLiteral("Tallowick-Optionen")},
+        {"de", "button of the words dialog", wordsOkButton, QStringLiteral("OK, weiter")},
         {"de", "log line of the core", coreLogLine, QStringLiteral("visits.erx gespeichert")},
         {"fr", "window title", title, QStringLiteral("Tallowick 4.0 : convertir des fichiers OBS-CSV en ERX")},
         {"fr", "File menu", firstMenu, QStringLiteral("&Fichier")},
         {"fr", "Open command", openCommand, QStringLiteral("&Ouvrir...")},
         {"fr", "Open button", openButton, QStringLiteral("Ouvrir")},
         {"fr", "options dialog", optionsTitle, QStringLiteral("Options de Tallowick")},
+        {"fr", "button of the words dialog", wordsOkButton, QStringLiteral("OK, continuer")},
         {"fr", "log line of the core", coreLogLine, QStringLiteral("visits.erx enregistré")},
     };
     for (const Row &row : rows) {
