@@ -164,7 +164,7 @@ as the Tallowick wizard does. Log lines go to standard error.
 Defaults come from the settings of the Tallowick program; they are never saved.
 Exit status: 0 written, 1 validation or conversion could not go on, 2 usage error.
 </source>
-        <translation>Usage : tallowick-convert [OPTIONS] FICHIER_EXPORT...
+        <translation>Utilisation : tallowick-convert [OPTIONS] FICHIER_EXPORT...
 Convertit des exports de The Observer en un fichier de séquences d&apos;événements Ervix (.erx),
 comme l&apos;assistant de Tallowick. Les lignes du journal vont sur la sortie d&apos;erreur.
 
@@ -587,7 +587,7 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     </message>
     <message>
         <source>Open Recent</source>
-        <translation>Ouverts récemment</translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>&amp;Window</source>
