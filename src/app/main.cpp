@@ -1,3 +1,4 @@
+#include "core/app/Translations.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/TallowickUnit.h"
@@ -9,8 +10,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowick"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
+    // Ties the window to its menu entry (and icon) where the desktop asks.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tallowick.Tallowick"));
     QApplication::setWindowIcon(TallowickIcon());
     QApplication::setFont(ProgramFont());
+    InstallTranslations(application);
 
     WidgetDialogs dialogs;
     TObsToErx window(dialogs);

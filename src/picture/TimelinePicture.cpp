@@ -395,7 +395,6 @@ void TimelineSheet::paint(QPainter &painter) const
 
 bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QString *error)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TimelinePicture", text); };
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     QString reason;
     bool saved = false;
@@ -406,7 +405,8 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
             qint64(size.width()) * size.height() <= MaxPngPixels)
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
-            reason = tr("A picture this large cannot be saved as PNG, only as SVG");
+            reason = QCoreApplication::translate("TimelinePicture",
+                                                "A picture this large cannot be saved as PNG, only as SVG");
         } else {
             {
                 QPainter painter(&image);
@@ -434,7 +434,7 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
             },
             reason);
     } else {
-        reason = tr("Pictures are saved as .png or .svg");
+        reason = QCoreApplication::translate("TimelinePicture", "Pictures are saved as .png or .svg");
     }
     if (!saved && error)
         *error = FileProblemText(reason, fileName);

@@ -28,6 +28,8 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void manualPageListsEveryOption();
+    void translatedOnlyOnRequest_data();
+    void translatedOnlyOnRequest();
     void defaultOutputBesideExport();
     void severalFilesToOneOutput();
     void sameFileAsWizard_data();
@@ -156,6 +158,8 @@ public:
     QTemporaryDir dir;
     // Taken out of the process's environment, as where no display is.
     QStringList unsetVariables;
+    // Set in the process's environment.
+    QHash<QString, QString> setVariables;
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
@@ -174,6 +178,8 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         for (const QString &name : unsetVariables)
             environment.remove(name);
+        for (auto variable = setVariables.cbegin(); variable != setVariables.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
 #ifdef Q_OS_UNIX
@@ -333,7 +339,7 @@ void TestConvertCli::helpAndVersion()
         for (const char *option : {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check",
                                    "--precision", "--line-length", "--ignore-comments", "--show", "--word",
                                    "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates",
-                                   "--csv-separator", "--timeline"})
+                                   "--csv-separator", "--timeline", "--translate"})
             QVERIFY2(outcome.out.contains(option), option);
     }
 }
@@ -386,6 +392,41 @@ void TestConvertCli::manualPageListsEveryOption()
     pageOptions.sort();
     QVERIFY(helpOptions.contains(QLatin1String("--output")));
     QCOMPARE(pageOptions, helpOptions);
+}
+
+void TestConvertCli::translatedOnlyOnRequest_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE
+    QTest::addColumn<QString>("locale");    // LC_ALL and LANG
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    const QStringList check{"--check", "visits.csv"};
+    QTest::newRow("German desktop") << "de" << "de_DE" << check << "* visits.csv is OK";
+    QTest::newRow("German desktop, --translate")
+        << "de" << "de_DE" << QStringList{"--translate"} + check << "* visits.csv ist in Ordnung";
+    QTest::newRow("French desktop, --translate")
+        << "fr" << "fr_FR" << check + QStringList{"--translate"} << "* visits.csv est correct";
+    QTest::newRow("English before German, --translate")
+        << "en_GB:de" << "en_GB" << QStringList{"--translate"} + check << "* visits.csv is OK";
+    QTest::newRow("usage error") << "de" << "de_DE" << QStringList{"--colour"}
+                                 << "tallowick-convert: unknown option '--colour'";
+    QTest::newRow("usage error, --translate") << "de" << "de_DE" << QStringList{"--translate", "--colour"}
+                                              << "tallowick-convert: unbekannte Option '--colour'";
+}
+
+void TestConvertCli::translatedOnlyOnRequest()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    fixture->copyFixture(QStringLiteral("visits.csv"));
+    fixture->setVariables = {{QStringLiteral("LANGUAGE"), languages},
+                             {QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8")},
+                             {QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8")}};
+    const Outcome outcome = fixture->run(arguments);
+    QVERIFY(!outcome.crashed);
+    QVERIFY2(outcome.errLines.contains(line), qPrintable(outcome.errLines.join(u'\n')));
 }
 
 void TestConvertCli::defaultOutputBesideExport()

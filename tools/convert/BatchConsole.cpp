@@ -1,5 +1,7 @@
 #include "BatchConsole.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -49,7 +51,8 @@ TerminalProgress::TerminalProgress()
 
 void TerminalProgress::begin(const QString &label, qint64 total, int file, int fileCount)
 {
-    m_label = QStringLiteral("%1 (file %2 of %3)").arg(label, QString::number(file), QString::number(fileCount));
+    m_label = QCoreApplication::translate("BatchConsole", "%1 (file %2 of %3)")
+                  .arg(label, QString::number(file), QString::number(fileCount));
     m_total = total;
     show(0);
 }

@@ -8,6 +8,7 @@
 #include "core/app/Text.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -16,6 +17,12 @@
 #include <functional>
 
 namespace {
+
+// The tool's messages: English unless --translate installed a translation.
+struct CommandLineTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The words of the words dialog by their command-line names.
 const QHash<QString, const ColumnWord *> &wordSlots()
@@ -78,7 +85,7 @@ ToolOption fileOption(const QStringList &names, QString BatchOptions::*target)
     return {option(names, "FILE"), [target](const std::optional<QString> &value, const QString &spelling,
                                             BatchOptions &options, QString &error) {
                 if (!value || value->isEmpty()) {
-                    error = QStringLiteral("option %1 needs a file name").arg(spelling);
+                    error = CommandLineTexts::tr("option %1 needs a file name").arg(spelling);
                     return false;
                 }
                 options.*target = *value;
@@ -104,7 +111,7 @@ ToolOption indexOption(const char *name, const char *valueName, std::optional<in
             [=](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
                 const int index = value ? indexOf(*value) : -1;
                 if (index < 0) {
-                    error = QLatin1String(message);
+                    error = CommandLineTexts::tr(message);
                     return false;
                 }
                 options.*target = index;
@@ -117,7 +124,7 @@ ToolOption separatorOption(const char *name, std::optional<QString> BatchOptions
     return {option({QLatin1String(name)}, "S"), [target](const std::optional<QString> &value, const QString &spelling,
                                                          BatchOptions &options, QString &error) {
                 if (!value || !(value->isEmpty() || *value == QLatin1String("_"))) {
-                    error = QStringLiteral("%1 must be \"\" or \"_\"").arg(spelling);
+                    error = CommandLineTexts::tr("%1 must be \"\" or \"_\"").arg(spelling);
                     return false;
                 }
                 options.*target = *value;
@@ -132,12 +139,12 @@ ToolOption timelineOption()
     return {option({QStringLiteral("timeline")}, "FILE"),
             [](const std::optional<QString> &value, const QString &spelling, BatchOptions &options, QString &error) {
                 if (!value || value->isEmpty()) {
-                    error = QStringLiteral("option %1 needs a file name").arg(spelling);
+                    error = CommandLineTexts::tr("option %1 needs a file name").arg(spelling);
                     return false;
                 }
                 const QString suffix = QFileInfo(*value).suffix().toLower();
                 if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-                    error = QStringLiteral("--timeline must name a .png or .svg file");
+                    error = CommandLineTexts::tr("--timeline must name a .png or .svg file");
                     return false;
                 }
                 options.timeline = *value;
@@ -151,7 +158,7 @@ ToolOption csvSeparatorOption()
     return {option({QStringLiteral("csv-separator")}, "C"),
             [](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
                 if (!value || (*value != QLatin1String(",") && *value != QLatin1String(";"))) {
-                    error = QStringLiteral("--csv-separator must be , or ;");
+                    error = CommandLineTexts::tr("--csv-separator must be , or ;");
                     return false;
                 }
                 options.csvSeparator = value->front().unicode();
@@ -165,12 +172,12 @@ ToolOption wordOption()
             [](const std::optional<QString> &value, const QString &, BatchOptions &options, QString &error) {
                 const qsizetype equals = value ? value->indexOf(u'=') : -1;
                 if (equals < 0) {
-                    error = QStringLiteral("--word needs NAME=TEXT");
+                    error = CommandLineTexts::tr("--word needs NAME=TEXT");
                     return false;
                 }
                 const QString name = value->left(equals);
                 if (!wordSlots().contains(name)) {
-                    error = QStringLiteral("unknown word name '%1' for --word").arg(name);
+                    error = CommandLineTexts::tr("unknown word name '%1' for --word").arg(name);
                     return false;
                 }
                 options.words.append({name, value->mid(equals + 1)});
@@ -191,11 +198,14 @@ const QList<ToolOption> &toolOptions()
         switchOption("allow-duplicates", &BatchOptions::allowDuplicates),
         switchOption("ignore-comments", &BatchOptions::ignoreComments),
         switchOption("show", &BatchOptions::showConvert),
+        switchOption("translate", &BatchOptions::translate),
         indexOption("precision", "WORD", &BatchOptions::roundIndex, precisionIndex,
-                    "--precision must be seconds, tenths, hundredths or milliseconds"),
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "--precision must be seconds, tenths, hundredths or milliseconds")),
         indexOption("line-length", "N", &BatchOptions::maxLineIndex, lineLengthIndex,
-                    "--line-length must be 0, 80, 100, 120, 180 or 240"),
-        indexOption("bad-char", "C", &BatchOptions::badCharIndex, badCharIndex, "--bad-char must be one of ~ _ # ? |"),
+                    QT_TRANSLATE_NOOP("CommandLine", "--line-length must be 0, 80, 100, 120, 180 or 240")),
+        indexOption("bad-char", "C", &BatchOptions::badCharIndex, badCharIndex,
+                    QT_TRANSLATE_NOOP("CommandLine", "--bad-char must be one of ~ _ # ? |")),
         separatorOption("blank-sep", &BatchOptions::blankSep),
         separatorOption("session-sep", &BatchOptions::sessionSep),
         separatorOption("code-sep", &BatchOptions::codeSep),
@@ -263,7 +273,7 @@ QString spelling(const QString &name)
 
 QString HelpText()
 {
-    return QStringLiteral(
+    return CommandLineTexts::tr(
         "Usage: tallowick-convert [OPTIONS] EXPORT_FILE...\n"
         "Converts exports of The Observer into one Ervix event-sequence file (.erx),\n"
         "as the Tallowick wizard does. Log lines go to standard error.\n"
@@ -289,6 +299,7 @@ QString HelpText()
         "      --session-sep S      \"\" or \"_\", between a file name and a session label\n"
         "      --code-sep S         \"\" or \"_\", between the parts of an output code\n"
         "      --allow-duplicates   convert although edited codes of one kind collide\n"
+        "      --translate          messages in the language of the desktop (LANGUAGE, LANG)\n"
         "  -h, --help               show this help\n"
         "      --version            show the version\n"
         "\n"
@@ -316,7 +327,7 @@ static bool checkTargets(const BatchOptions &options, QString &error)
         targets << options.erxTarget();
         // The picture would replace the .erx just saved.
         if (!options.timeline.isEmpty() && namesSameFile(options.timeline, options.erxTarget())) {
-            error = QStringLiteral("--timeline and the output name the same file");
+            error = CommandLineTexts::tr("--timeline and the output name the same file");
             return false;
         }
     }
@@ -324,11 +335,11 @@ static bool checkTargets(const BatchOptions &options, QString &error)
         if (target.isEmpty())
             continue;
         if (IsExistingNonRegular(target)) {
-            error = QStringLiteral("'%1' is not a regular file; it is never replaced").arg(target);
+            error = CommandLineTexts::tr("'%1' is not a regular file; it is never replaced").arg(target);
             return false;
         }
         if (!SameFileAmong(target, inputs).isEmpty()) {
-            error = QStringLiteral("the output %1 is also an input; nothing was written.").arg(target);
+            error = CommandLineTexts::tr("the output %1 is also an input; nothing was written.").arg(target);
             return false;
         }
     }
@@ -375,39 +386,39 @@ ParseOutcome ParseCommandLine(const QStringList &arguments, BatchOptions &option
             return ParseOutcome::UsageError;
     }
     if (misspelled < arguments.size())
-        return fail(QStringLiteral("unknown option '%1'").arg(arguments.at(misspelled)));
+        return fail(CommandLineTexts::tr("unknown option '%1'").arg(arguments.at(misspelled)));
     options.exportFiles += parser.positionalArguments();
 
     if (options.exportFiles.isEmpty())
-        return fail(QStringLiteral("no export file given"));
+        return fail(CommandLineTexts::tr("no export file given"));
     if (options.exportFiles.contains(QString()))
-        return fail(QStringLiteral("an export file name is empty ('')"));
+        return fail(CommandLineTexts::tr("an export file name is empty ('')"));
     // Every export file is read twice (checked, then converted): a pipe or a
     // device cannot be.
     for (const QString &file : options.exportFiles) {
         if (IsExistingNonRegular(file))
-            return fail(QStringLiteral("'%1' is not a regular file; export files are read twice").arg(file));
+            return fail(CommandLineTexts::tr("'%1' is not a regular file; export files are read twice").arg(file));
     }
     // The tables are read whole: a pipe could hang and a device never end.
     for (const QString &table : {options.codesFile, options.sessionsFile}) {
         if (table.isEmpty())
             continue;
         if (IsExistingNonRegular(table))
-            return fail(QStringLiteral("'%1' is not a regular file").arg(table));
+            return fail(CommandLineTexts::tr("'%1' is not a regular file").arg(table));
         if (QFileInfo(table).size() > MaxTableFileSize)
-            return fail(QStringLiteral("'%1' is larger than 64 MB, too large for a table of codes or sessions")
+            return fail(CommandLineTexts::tr("'%1' is larger than 64 MB, too large for a table of codes or sessions")
                             .arg(table));
     }
     if (options.writesErx() && options.exportFiles.size() > 1 && options.output.isEmpty())
-        return fail(QStringLiteral("--output is required with several export files"));
+        return fail(CommandLineTexts::tr("--output is required with several export files"));
     // The picture is drawn from the conversion, which these runs never reach.
     if (!options.timeline.isEmpty()) {
         if (options.checkOnly)
-            return fail(QStringLiteral("--timeline cannot be used with --check"));
+            return fail(CommandLineTexts::tr("--timeline cannot be used with --check"));
         if (!options.writeSessions.isEmpty())
-            return fail(QStringLiteral("--timeline cannot be used with --write-sessions"));
+            return fail(CommandLineTexts::tr("--timeline cannot be used with --write-sessions"));
         if (!options.writeCodes.isEmpty())
-            return fail(QStringLiteral("--timeline cannot be used with --write-codes"));
+            return fail(CommandLineTexts::tr("--timeline cannot be used with --write-codes"));
     }
     return checkTargets(options, error) ? ParseOutcome::Run : ParseOutcome::UsageError;
 }
@@ -436,7 +447,7 @@ bool ApplyOptions(const BatchOptions &options, ConversionState &state, QString &
         WordSlot(state, *wordSlots().value(name)) = LowerAscii(text);
     if (state.RoleWords[RoleTime].isEmpty() || state.RoleWords[RoleBehavior].isEmpty() ||
         state.RoleWords[RoleEventType].isEmpty()) {
-        error = QStringLiteral("the words for time, behavior and type must not be empty");
+        error = CommandLineTexts::tr("the words for time, behavior and type must not be empty");
         return false;
     }
     overrideSetting(state.RoundIndex, options.roundIndex);

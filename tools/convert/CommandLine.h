@@ -19,6 +19,7 @@ struct BatchOptions
     QString timeline;        // --timeline: a .png or .svg of the converted sessions
     bool checkOnly = false;  // --check
     bool allowDuplicates = false;
+    bool translate = false;  // --translate: messages in the user's language
     std::optional<int> roundIndex;
     std::optional<int> maxLineIndex;
     std::optional<bool> ignoreComments;

@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
+#include "core/app/Translations.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
@@ -37,6 +38,13 @@ void print(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+void printUsageError(const QString &error)
+{
+    print(stderr, QCoreApplication::translate("ConvertTool", "tallowick-convert: %1\n"
+                                                             "Try 'tallowick-convert --help' for more information.\n")
+                      .arg(error));
+}
+
 // "-o -": the .erx goes to standard output; the log stays on standard error.
 bool writeToStandardOutput(const ErxOutput &output, QString &error)
 {
@@ -49,7 +57,7 @@ bool writeToStandardOutput(const ErxOutput &output, QString &error)
         ok = std::fflush(stdout) == 0;
     if (!ok) {
         const QString reason = output.errorString().isEmpty() ? qt_error_string(errno) : output.errorString();
-        error = QStringLiteral("Cannot write to standard output: %1").arg(reason);
+        error = QCoreApplication::translate("ConvertTool", "Cannot write to standard output: %1").arg(reason);
     }
     return ok;
 }
@@ -87,8 +95,7 @@ int run(const BatchOptions &options)
     LoadSettings(state, *OpenSettingsStore());
     state.setDefaultWords();
     if (QString error; !ApplyOptions(options, state, error)) {
-        print(stderr, QStringLiteral("tallowick-convert: %1\nTry 'tallowick-convert --help' for more information.\n")
-                          .arg(error));
+        printUsageError(error);
         return UsageError;
     }
     state.DataFiles = options.exportFiles;
@@ -168,6 +175,21 @@ bool mayDrawTimeline(int argc, char *argv[])
     return false;
 }
 
+// Whether the arguments ask for translated messages, read before they are
+// parsed so that a usage error is translated too. As with --timeline, the
+// value of another option that reads "--translate" counts.
+bool asksForTranslation(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--")
+            return false;
+        if (argument == "--translate")
+            return true;
+    }
+    return false;
+}
+
 QtMessageHandler qtMessages = nullptr;
 
 // Standard error is the log: where a script, a cron job or a container runs
@@ -204,6 +226,9 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tallowick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
+    // Scripts read the English messages; only --translate changes them.
+    if (asksForTranslation(argc, argv))
+        InstallTranslations(*application);
 
     BatchOptions options;
     QString error;
@@ -215,8 +240,7 @@ int main(int argc, char *argv[])
         print(stdout, QStringLiteral("tallowick-convert %1\n").arg(QCoreApplication::applicationVersion()));
         return Written;
     case ParseOutcome::UsageError:
-        print(stderr, QStringLiteral("tallowick-convert: %1\nTry 'tallowick-convert --help' for more information.\n")
-                          .arg(error));
+        printUsageError(error);
         return UsageError;
     case ParseOutcome::Run:
         break;

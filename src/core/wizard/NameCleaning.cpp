@@ -57,7 +57,7 @@ QString DuplicateCodeKinds(const WizardTables &tables)
         for (int r = 1; r <= count; ++r)
             names.add(grid.cell(1, r));
         if (names.size() < count)
-            kinds += Constants::CodeKindLabels[size_t(kind)];
+            kinds += QCoreApplication::translate("CheckUniqueCodes", Constants::CodeKindLabels[size_t(kind)]);
     }
     return kinds;
 }

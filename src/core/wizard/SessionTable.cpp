@@ -50,24 +50,27 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
     while (last > 0 && lines.line(last).isEmpty())
         --last;
     if (last < 1) {
-        error = QStringLiteral("the session table is empty");
+        error = QCoreApplication::translate("SessionTable", "the session table is empty");
         return false;
     }
     const QStringList header = splitRow(lines.line(1));
     if (header.mid(0, FixedColumns) != FixedHeadings) {
-        error = QStringLiteral("the session table does not begin with the headings File name, Session name, # lines");
+        error = QCoreApplication::translate(
+            "SessionTable", "the session table does not begin with the headings File name, Session name, # lines");
         return false;
     }
     const int factorCount = int(header.size()) - FixedColumns;
     if (factorCount > MaxFactors) {
-        error = QStringLiteral("the session table has %1 factor columns; at most %2 are allowed")
+        error = QCoreApplication::translate("SessionTable",
+                                            "the session table has %1 factor columns; at most %2 are allowed")
                     .arg(factorCount)
                     .arg(MaxFactors);
         return false;
     }
     const int sessions = tables.GridUnit.rowCount() - 1;
     if (last - 1 != sessions) {
-        error = QStringLiteral("the session table has %1 session rows, but %2 sessions were found")
+        error = QCoreApplication::translate("SessionTable",
+                                            "the session table has %1 session rows, but %2 sessions were found")
                     .arg(last - 1)
                     .arg(sessions);
         return false;
@@ -76,7 +79,9 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
     for (int row = 1; row <= sessions; ++row) {
         QStringList cells = splitRow(lines.line(row + 1));
         if (cells.value(0) != tables.GridUnit.cell(0, row)) {
-            error = QStringLiteral("row %1 of the session table names the file '%2', but session %1 was found in '%3'")
+            error = QCoreApplication::translate(
+                        "SessionTable",
+                        "row %1 of the session table names the file '%2', but session %1 was found in '%3'")
                         .arg(row)
                         .arg(cells.value(0), tables.GridUnit.cell(0, row));
             return false;

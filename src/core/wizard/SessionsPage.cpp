@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
+// A factor's first name: data of the .erx and the session table, so it is
+// never translated.
 QString FactorHeading(int k)
 {
-    return QCoreApplication::translate("SessionsPage", "Factor#%1").arg(k);
+    return QStringLiteral("Factor#%1").arg(k);
 }
 
 bool ChangeFactorCount(WizardTables &tables, int n, StepDirection direction)

@@ -75,8 +75,8 @@ void CodesPanel::addOptionControls(const QString &prefix)
     m_roundList = new QComboBox(this);
     m_roundList->setObjectName(prefix + QStringLiteral("RoundList"));
     m_roundList->setEditable(false);
-    for (const QString &word : Constants::PrecisionWords)
-        m_roundList->addItem(word);
+    for (const char *word : Constants::PrecisionCaptions)
+        m_roundList->addItem(tr(word));
     roundLabel->setBuddy(m_roundList);
 
     auto *lineLabel = new QLabel(tr("ERX codes"), this);

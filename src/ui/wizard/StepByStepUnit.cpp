@@ -205,7 +205,7 @@ void TStepByStep::ShowPage(int page)
         return;
     m_page = page;
     m_pages.setCurrentWidget(SABMpanel[size_t(page)]);
-    setWindowTitle(Constants::PageCaptions[size_t(page)]);
+    setWindowTitle(tr(Constants::PageCaptions[size_t(page)]));
 }
 
 void TStepByStep::BackClick()
