@@ -76,6 +76,23 @@ QStringView DataLineReader::fieldAt(int column) const
     return decoded;
 }
 
+bool DataLineReader::hasValidTime() const
+{
+    const int column = m_layout.column(RoleTime);
+    if (m_bytes)
+        return column > 0 && CheckTime(m_byteFields[column]);
+    return CheckTime(fieldAt(column));
+}
+
+void DataLineReader::formatTime(int roundIndex, QString &into, TimeValue *value) const
+{
+    const int column = m_layout.column(RoleTime);
+    if (m_bytes && column > 0)
+        FormatTime(StripDatePrefix(m_byteFields[column]), roundIndex, into, value);
+    else
+        FormatTime(StripDatePrefix(fieldAt(column)), roundIndex, into, value);
+}
+
 void DataLineReader::joinModifiers(QString &joined) const
 {
     joined.truncate(0);

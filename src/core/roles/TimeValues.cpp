@@ -8,22 +8,52 @@
 
 namespace {
 
+// The character at i of a text, or of the bytes of an ASCII-compatible page
+// (where a byte above 127 is none of the characters a time is made of).
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return char16_t(uchar(text[i]));
+}
+
 constexpr int MaxWholeDigits = 9;     // hours, minutes or seconds
 constexpr int MaxFractionDigits = 18; // keeps the fraction's value within 64 bits
 
-qint64 toInteger(QStringView digits)
+template<typename View>
+qint64 toInteger(View digits)
 {
     qint64 value = 0;
-    for (QChar c : digits)
-        value = value * 10 + (c.unicode() - u'0');
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        value = value * 10 + (unitAt(digits, i) - u'0');
     return value;
 }
 
 // Position of the decimal separator: the first ".", or else the first ",".
-qsizetype decimalSeparator(QStringView text)
+template<typename View>
+qsizetype decimalSeparator(View text)
 {
-    const qsizetype dot = text.indexOf(u'.');
-    return dot >= 0 ? dot : text.indexOf(u',');
+    qsizetype comma = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = unitAt(text, i);
+        if (c == u'.')
+            return i;
+        if (c == u',' && comma < 0)
+            comma = i;
+    }
+    return comma;
+}
+
+// Position of the first `c` in `text`, or -1.
+template<typename View>
+qsizetype indexOfUnit(View text, char16_t c)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (unitAt(text, i) == c)
+            return i;
+    return -1;
 }
 
 // 10^n, exact in extended precision for every n up to 27.
@@ -88,29 +118,30 @@ bool exactRound(qint64 whole, qint64 fraction, int fractionDigits, int roundInde
     return true;
 }
 
-} // namespace
-
-QStringView StripDatePrefix(QStringView text)
+template<typename View>
+View stripDatePrefix(View text)
 {
     // A date such as 14-12-2023 before the time of day: the first dash is the
     // 3rd character and the first blank the 11th. The two characters are
     // looked at first, so that a time without a date costs no search.
-    if (text.size() > 10 && text[2] == u'-' && text[10] == u' ' && text.indexOf(u'-') == 2 &&
-        text.indexOf(u' ') == 10)
-        return text.mid(11);
+    if (text.size() > 10 && unitAt(text, 2) == u'-' && unitAt(text, 10) == u' ' && indexOfUnit(text, u'-') == 2 &&
+        indexOfUnit(text, u' ') == 10)
+        return text.sliced(11);
     return text;
 }
 
-bool CheckTime(QStringView text)
+template<typename View>
+bool checkTime(View text)
 {
-    const QStringView time = StripDatePrefix(text);
+    const View time = stripDatePrefix(text);
     // One look at each character: at most two colons, then at most one
     // decimal separator ("." or ","), which only the seconds may carry;
     // every part between them a non-empty run of digits of bounded length.
     int colons = 0;
     bool fraction = false;
     qsizetype digits = 0; // of the part being read
-    for (QChar c : time) {
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        const char16_t c = unitAt(time, i);
         if (c >= u'0' && c <= u'9') {
             ++digits;
             continue;
@@ -124,6 +155,28 @@ bool CheckTime(QStringView text)
         digits = 0;
     }
     return digits > 0 && digits <= (fraction ? MaxFractionDigits : MaxWholeDigits);
+}
+
+} // namespace
+
+QStringView StripDatePrefix(QStringView text)
+{
+    return stripDatePrefix(text);
+}
+
+QByteArrayView StripDatePrefix(QByteArrayView text)
+{
+    return stripDatePrefix(text);
+}
+
+bool CheckTime(QStringView text)
+{
+    return checkTime(text);
+}
+
+bool CheckTime(QByteArrayView text)
+{
+    return checkTime(text);
 }
 
 bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords)
@@ -141,30 +194,34 @@ QString FormatTime(QStringView text, int roundIndex)
     return time;
 }
 
-void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value)
+namespace {
+
+template<typename View>
+void formatTime(View text, int roundIndex, QString &into, TimeValue *value)
 {
     // Fraction: its value F and its number of digits L.
-    QStringView time = text;
+    View time = text;
     qint64 fraction = 0;
     int fractionDigits = 0;
     const qsizetype separator = decimalSeparator(time);
     if (separator >= 0) {
-        const QStringView digits = time.mid(separator + 1);
+        const View digits = time.sliced(separator + 1);
         fraction = toInteger(digits);
         fractionDigits = int(digits.size());
-        time = time.left(separator);
+        time = time.first(separator);
     }
 
     // Whole seconds from [[hours:]minutes:]seconds.
     // hours:minutes:seconds folds as (h * 60 + m) * 60 + s = h * 3600 + m * 60 + s.
     qint64 whole = 0;
     qint64 part = 0;
-    for (QChar c : time) {
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        const char16_t c = unitAt(time, i);
         if (c == u':') {
             whole = (whole + part) * 60;
             part = 0;
         } else {
-            part = part * 10 + (c.unicode() - u'0');
+            part = part * 10 + (c - u'0');
         }
     }
     whole += part;
@@ -214,4 +271,16 @@ void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *valu
     } while (rest > 0);
     into.resize(end - p);
     std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
+}
+
+} // namespace
+
+void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value)
+{
+    formatTime(text, roundIndex, into, value);
+}
+
+void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *value)
+{
+    formatTime(text, roundIndex, into, value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -9,11 +10,16 @@
 // "-" is the 3rd character and the first blank the 11th) without that date;
 // any other field comes back whole.
 QStringView StripDatePrefix(QStringView text);
+// The same for a field's bytes in an ASCII-compatible code page.
+QByteArrayView StripDatePrefix(QByteArrayView text);
 
 // True when the field (raw, not lower-cased) is a well-formed time:
 // [[hours:]minutes:]seconds[.fraction], "," allowed for ".", optionally
 // after a date prefix.
 bool CheckTime(QStringView text);
+// The same for a field's bytes in an ASCII-compatible code page: the
+// characters that make a time are ASCII, so its verdict is the text's.
+bool CheckTime(QByteArrayView text);
 
 // True when the lower-cased field contains the start, stop or point word
 // (EventTypeWords 1..3; index 0 unused). An empty word never matches.
@@ -39,3 +45,5 @@ QString FormatTime(QStringView text, int roundIndex);
 // The same into `into`, whose storage is reused from event to event; the
 // field's value before rounding goes to `value` when it is given.
 void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value = nullptr);
+// The same from the bytes of an accepted field in an ASCII-compatible page.
+void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *value = nullptr);

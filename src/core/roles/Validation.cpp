@@ -127,7 +127,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             ++sessionLines;
         }
 
-        if (!CheckTime(reader.field(RoleTime)) && ++report.invalidTimes <= FileReport::ShownBadValues)
+        if (!reader.hasValidTime() && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         const LineKinds::Parts parts = reader.decidingParts();
         const LineKinds::Kind *known = seen.find(parts);

@@ -115,14 +115,13 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
-    const QStringView time = line.field(RoleTime);
-    if (!CheckTime(time))
+    if (!line.hasValidTime())
         return false;
     EventTable::Facts facts;
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = line.lineNumber();
-    FormatTime(StripDatePrefix(time), run.state.RoundIndex, run.TimeText, &facts.value);
+    line.formatTime(run.state.RoundIndex, run.TimeText, &facts.value);
     const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
     run.Events.add(kind.code, run.TimeText, facts, comment);
     return true;

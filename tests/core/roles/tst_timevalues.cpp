@@ -1,6 +1,26 @@
 #include "core/roles/TimeValues.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+namespace {
+
+// A field as the loader keeps it in a single-byte page; only Latin-1 is
+// used here, so that the bytes decode back to the same text.
+QByteArray BytesOf(const QString &field)
+{
+    return field.toLatin1();
+}
+
+// The time of a field read from its bytes, as the text way gives it.
+QString FormatBytes(const QString &field, int roundIndex)
+{
+    QString into;
+    FormatTime(QByteArrayView(BytesOf(field)), roundIndex, into);
+    return into;
+}
+
+} // namespace
 
 class TestTimeValues : public QObject
 {
@@ -17,6 +37,7 @@ private slots:
     void formatTimeLargeValues();
     void checkEventType_data();
     void checkEventType();
+    void bytesReadAsText();
 };
 
 void TestTimeValues::checkTime_data()
@@ -76,6 +97,8 @@ void TestTimeValues::checkTime()
     QFETCH(QString, field);
     QFETCH(bool, valid);
     QCOMPARE(CheckTime(field), valid);
+    if (field == QString::fromLatin1(BytesOf(field)))
+        QCOMPARE(CheckTime(QByteArrayView(BytesOf(field))), valid);
 }
 
 void TestTimeValues::stripDatePrefix_data()
@@ -95,6 +118,8 @@ void TestTimeValues::stripDatePrefix()
     QFETCH(QString, field);
     QFETCH(QString, time);
     QCOMPARE(StripDatePrefix(field).toString(), time);
+    const QByteArray bytes = BytesOf(field);
+    QCOMPARE(QString::fromLatin1(StripDatePrefix(QByteArrayView(bytes))), time);
 }
 
 void TestTimeValues::formatTime_data()
@@ -142,6 +167,7 @@ void TestTimeValues::formatTime()
     QFETCH(QString, output);
     QVERIFY(CheckTime(field));
     QCOMPARE(FormatTime(field, roundIndex), output);
+    QCOMPARE(FormatBytes(field, roundIndex), output);
 }
 
 void TestTimeValues::formatTimeLargeValues_data()
@@ -165,6 +191,7 @@ void TestTimeValues::formatTimeLargeValues()
     QFETCH(QString, output);
     QVERIFY(CheckTime(field));
     QCOMPARE(FormatTime(field, roundIndex), output);
+    QCOMPARE(FormatBytes(field, roundIndex), output);
 }
 
 void TestTimeValues::checkEventType_data()
@@ -194,6 +221,39 @@ void TestTimeValues::checkEventType()
     QFETCH(bool, valid);
     const std::array<QString, 4> eventTypeWords{QString(), words.at(0), words.at(1), words.at(2)};
     QCOMPARE(CheckEventType(field, eventTypeWords), valid);
+}
+
+// Random fields of time characters and a few others, read as text and as
+// the bytes of a single-byte page: the same verdict, the same time and value.
+void TestTimeValues::bytesReadAsText()
+{
+    QRandomGenerator random(1717);
+    const QString alphabet = QStringLiteral("0123456789::..,,-  x\u00e9\u00b2");
+    for (int n = 0; n < 20000; ++n) {
+        QString field;
+        const int length = int(random.bounded(24));
+        for (int i = 0; i < length; ++i)
+            field += alphabet[random.bounded(int(alphabet.size()))];
+        if (random.bounded(4) == 0)
+            field = QStringLiteral("14-12-2023 ") + field;
+        const QByteArray bytes = BytesOf(field);
+        const bool valid = CheckTime(field);
+        QCOMPARE(CheckTime(QByteArrayView(bytes)), valid);
+        QCOMPARE(QString::fromLatin1(StripDatePrefix(QByteArrayView(bytes))), StripDatePrefix(field).toString());
+        if (!valid)
+            continue;
+        for (int roundIndex = 0; roundIndex <= 3; ++roundIndex) {
+            QString fromText;
+            QString fromBytes;
+            TimeValue textValue;
+            TimeValue byteValue;
+            FormatTime(StripDatePrefix(field), roundIndex, fromText, &textValue);
+            FormatTime(StripDatePrefix(QByteArrayView(bytes)), roundIndex, fromBytes, &byteValue);
+            QCOMPARE(fromBytes, fromText);
+            QCOMPARE(byteValue.whole, textValue.whole);
+            QCOMPARE(byteValue.fraction, textValue.fraction);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTimeValues)
