@@ -65,13 +65,20 @@ long double powerOfTen(int n)
     return power;
 }
 
-// 10^n for n up to 18.
+// 10^n for n up to 18 (1 for n <= 0), from a table: every time field asks for a few.
+constexpr std::array<qint64, 19> PowersOfTen = [] {
+    std::array<qint64, 19> powers{};
+    powers[0] = 1;
+    for (size_t n = 1; n < powers.size(); ++n)
+        powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
+
 qint64 integerPowerOfTen(int n)
 {
-    qint64 power = 1;
-    while (n-- > 0)
-        power *= 10;
-    return power;
+    if (n <= 0)
+        return 1;
+    return PowersOfTen[size_t(qMin(n, 18))];
 }
 
 // Rounding as the extended-precision arithmetic does it: the fraction is
@@ -244,9 +251,7 @@ void formatTime(View text, int roundIndex, QString &into, TimeValue *value)
     }
     // The usual case, written into one buffer: the conversion calls this
     // for every event. units = whole seconds * 10^R + the R fraction digits.
-    qint64 scale10 = 1;
-    for (int i = 0; i < roundIndex; ++i)
-        scale10 *= 10;
+    const qint64 scale10 = integerPowerOfTen(roundIndex);
     const qint64 seconds = units / scale10;
     qint64 digits = units % scale10;
     char16_t buffer[48];
