@@ -272,6 +272,21 @@ void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
         for (; tabs != 0; tabs &= tabs - 1)
             scan.tab(i + qCountTrailingZeroBits(tabs));
     }
+    // The last bytes of a line of 16 or more: the last sixteen, of which
+    // those already looked at are masked out, rather than one at a time.
+    if (i < size && size >= 16) {
+        const qsizetype from = size - 16;
+        const quint32 fresh = ~((1u << (i - from)) - 1) & 0xFFFFu;
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + from));
+        quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
+        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))) & fresh;
+        for (; commas != 0; commas &= commas - 1)
+            scan.comma(from + qCountTrailingZeroBits(commas));
+        quint32 tabs = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))) & fresh;
+        for (; tabs != 0; tabs &= tabs - 1)
+            scan.tab(from + qCountTrailingZeroBits(tabs));
+        i = size;
+    }
     scan.quote = _mm_movemask_epi8(quote) != 0;
 #endif
     for (; i < size; ++i) {
