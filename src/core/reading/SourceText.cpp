@@ -74,6 +74,16 @@ SourceText SourceText::fromLines(const QStringList &lines)
 
 QByteArrayView SourceText::lineBytes(qsizetype index) const
 {
+    if (m_breaks) {
+        // The line begins after the break that ended the one before.
+        const char *data = m_bytes.constData();
+        qsizetype start = 0;
+        if (index > 0) {
+            start = m_ends[size_t(index - 1)];
+            start += data[start] == '\r' && start + 1 < m_size && data[start + 1] == '\n' ? 2 : 1;
+        }
+        return QByteArrayView(data + start, m_ends[size_t(index)] - start);
+    }
     const qsizetype start = index == 0 ? 0 : m_ends[size_t(index - 1)];
     return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
 }
@@ -97,6 +107,7 @@ void SourceText::clear()
 {
     leaveStore(m_bytes, m_ends);
     m_size = 0;
+    m_breaks = false;
     m_wideLines.clear();
     m_wide = false;
     m_page = &CodePage::latin1();
@@ -109,6 +120,7 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     // files fills them again without fresh pages.
     m_size = 0;
     m_ends.resize(0);
+    m_breaks = false;
     m_wideLines.clear();
     m_wide = false;
     m_page = &page;
@@ -127,6 +139,30 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
         growStore(expectedBytes);
 }
 
+void SourceText::startRead(const CodePage &page, qsizetype expectedBytes)
+{
+    startBytes(page, expectedBytes);
+    m_breaks = true;
+}
+
+void SourceText::packLines()
+{
+    char *data = m_bytes.data();
+    qsizetype write = 0;
+    qsizetype start = 0; // of line i, where it was read
+    for (size_t i = 0; i < m_ends.size(); ++i) {
+        const qsizetype end = m_ends[i];
+        if (write != start)
+            std::memmove(data + write, data + start, size_t(end - start));
+        write += end - start;
+        // The break at `end` lies above everything written so far.
+        start = end + (data[end] == '\r' && end + 1 < m_size && data[end + 1] == '\n' ? 2 : 1);
+        m_ends[i] = write;
+    }
+    m_size = write;
+    m_breaks = false;
+}
+
 void SourceText::growStore(qsizetype capacity)
 {
     // Huge pages, where granted, load a 100 MB export five times faster (bench_reading); tst_sourcetext has a 6 MB row.
@@ -143,6 +179,8 @@ char *SourceText::room(qsizetype count)
 
 void SourceText::appendBytes(QByteArrayView bytes)
 {
+    if (m_breaks)
+        packLines();
     const qsizetype count = bytes.size();
     char *end = m_bytes.data() + m_size;
     // Bytes read into room() lie at or after the end of the stored ones:
@@ -158,6 +196,8 @@ void SourceText::appendBytes(QByteArrayView bytes)
 
 void SourceText::append(const QString &line)
 {
+    if (m_breaks)
+        packLines();
     if (!m_wide) {
         char *out = room(line.size());
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -187,6 +227,7 @@ void SourceText::becomeWide()
     m_bytes = QByteArray();
     m_size = 0;
     m_ends = std::vector<qsizetype>();
+    m_breaks = false;
     m_wideLines = std::move(lines);
     m_wide = true;
 }
@@ -206,6 +247,8 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
 {
     if (m_wide)
         return;
+    if (m_breaks)
+        packLines();
     QByteArray recoded;
     char *data = m_bytes.data();
     qsizetype write = 0;

@@ -17,8 +17,10 @@ class CodePage;
 //
 // A loaded file is kept compactly: one byte a character in a single-byte code
 // page (every character the loader keeps is in one), all lines end to end,
-// plus where each line ends. Texts that no single page holds (appended by
-// hand) fall back to one QString a line.
+// plus where each line ends. A file read in its own page keeps its bytes as
+// they were read, the line breaks between the lines, so that no byte moves.
+// Texts that no single page holds (appended by hand) fall back to one
+// QString a line.
 // A third of the memory of a QString a line (peak memory of bench_reading, which run-reading.sh shows);
 // tst_sourcetext roundTrip and fuzz_load_text compare it with plain lists of lines.
 class SourceText
@@ -69,6 +71,17 @@ public:
     void startBytes(const CodePage &page, qsizetype expectedBytes = 0);
     // Lets go of the store left behind, once no more files are to be read.
     static void dropSpareStore();
+    // Like startBytes, for bytes that stay as they are read: the loader
+    // appends what it read into room() with appendRead() and ends each line
+    // with endLineAt() at the position of its line break (or of the end). A
+    // break is CR LF, LF or CR; the next line begins after it. Appending or
+    // rewriting lines afterwards first packs the lines end to end.
+    void startRead(const CodePage &page, qsizetype expectedBytes = 0);
+    void appendRead(qsizetype count) { m_size += count; }
+    void endLineAt(qsizetype end) { m_ends.push_back(end); }
+    // The stored bytes, for the loader to find the breaks in.
+    const char *storeData() const { return m_bytes.constData(); }
+    qsizetype storeSize() const { return m_size; }
     // Room for `count` bytes after the stored ones, for the loader to read a
     // block into directly; appendBytes then keeps the parts it wants of it.
     // Valid until the next room() or append.
@@ -85,11 +98,10 @@ public:
     // either returns false (the line stays) or appends its new bytes, never
     // more than it was given, to its second argument and returns true.
     void rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode);
-    // The bytes of every line, end to end.
-    QByteArrayView allBytes() const { return QByteArrayView(m_bytes.constData(), m_size); }
-
 private:
     QByteArrayView lineBytes(qsizetype index) const;
+    // Moves lines kept with their breaks together, end to end.
+    void packLines();
     void becomeWide();
     void growStore(qsizetype capacity);
 
@@ -99,6 +111,7 @@ private:
     QByteArray m_bytes;
     qsizetype m_size = 0;
     std::vector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
+    bool m_breaks = false;         // the lines stand with their breaks between them
     bool m_wide = false;
     QStringList m_wideLines;
     // Where the file's numbering runs ahead of the lines' own: from line

@@ -68,10 +68,15 @@ qsizetype RemainingBytes(const QIODevice &device)
 // for the whole file up front: the lines are then cut out of each block in
 // place, with no second copy and no growing.
 // Seen in bench_reading's load column; fuzz_load_text compares the lines with plain readings of whole texts.
-void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
+qsizetype ExpectedBytes(const QIODevice &device)
 {
     const qsizetype remaining = RemainingBytes(device);
-    lines.startBytes(page, remaining > 0 ? remaining + ReadSize(device) : 0);
+    return remaining > 0 ? remaining + ReadSize(device) : 0;
+}
+
+void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
+{
+    lines.startBytes(page, ExpectedBytes(device));
 }
 
 // A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
@@ -92,14 +97,20 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
 // end starts no further line. Bytes are the ANSI page's, unless the whole
 // file turns out to be UTF-8 with at least one character beyond ASCII (an
 // export saved as UTF-8 without its mark), which is then read as UTF-8.
+// The bytes stay where they are read, breaks and all: only where each line
+// ends is noted.
+// No byte of a 100 MB export is moved after it is read (run-speed.sh); tst_textloader's load and blockBoundaries rows.
 bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 {
-    StartReading(device, lines, CodePage::ansi());
+    lines.startRead(CodePage::ansi(), ExpectedBytes(device));
     Utf8Check utf8;
     bool skipLineFeed = false; // the last block ended in CR
+    qsizetype openFrom = 0;    // where the line not yet ended begins
     const auto room = [&lines](qsizetype size) { return lines.room(size); };
     const bool readOk = ForEachBlock(device, room, [&](QByteArrayView block) {
         utf8.feed(block);
+        lines.appendRead(block.size());
+        const char *base = lines.storeData();
         const char *p = block.data();
         const char *end = p + block.size();
         if (skipLineFeed && p < end && *p == '\n')
@@ -115,10 +126,9 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
             const char *q = static_cast<const char *>(std::memchr(p, '\r', size_t(lineFeed - p)));
             if (!q)
                 q = lineFeed;
-            lines.appendBytes(QByteArrayView(p, q - p));
             if (q == end)
                 break;
-            lines.endLine();
+            lines.endLineAt(q - base);
             if (*q == '\r') {
                 if (q + 1 == end)
                     skipLineFeed = true;
@@ -127,10 +137,11 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
             }
             p = q + 1;
         }
+        openFrom = qMin(p, end) - base;
         return true;
     });
-    if (lines.openLineSize() > 0)
-        lines.endLine();
+    if (lines.storeSize() > openFrom)
+        lines.endLineAt(lines.storeSize());
     if (readOk && utf8.isValidAtEnd() && utf8.sawMultiByte())
         lines.rewriteLines(RecodeUtf8Line);
     return readOk;
