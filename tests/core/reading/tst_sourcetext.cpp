@@ -13,6 +13,8 @@ private slots:
     void roundTrip();
     void bytesOfAPage();
     void rewriteLines();
+    void linesReadWithBreaks_data();
+    void linesReadWithBreaks();
 };
 
 void TestSourceText::roundTrip_data()
@@ -84,6 +86,55 @@ void TestSourceText::rewriteLines()
         return true;
     });
     QCOMPARE(text.toStringList(), (QStringList{"keep", "short", "", "", "last"}));
+}
+
+void TestSourceText::linesReadWithBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF, LF, CR") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty lines between") << QByteArray("\r\n\n\r\r\nx\r\n") << QStringList{"", "", "", "", "x"};
+    QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+}
+
+// Lines kept where they were read, with their breaks between them, read
+// the same before and after appending and rewriting move them together.
+void TestSourceText::linesReadWithBreaks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const auto read = [&bytes, &lines] {
+        SourceText text;
+        text.startRead(CodePage::latin1(), bytes.size());
+        std::memcpy(text.room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+        text.appendRead(bytes.size());
+        // Where the loader ends the lines: at each break, a CR LF being one.
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r')
+                continue;
+            if (bytes[i] == '\r' || bytes[i] == '\n')
+                text.endLineAt(i);
+        }
+        if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            text.endLineAt(bytes.size());
+        return text;
+    };
+    SourceText text = read();
+    QCOMPARE(text.toStringList(), lines);
+
+    text.append(QStringLiteral("added"));
+    QCOMPARE(text.toStringList(), lines + QStringList{"added"});
+
+    SourceText rewritten = read();
+    rewritten.rewriteLines([](QByteArrayView line, QByteArray &into) {
+        if (line != "b")
+            return false;
+        into = "B";
+        return true;
+    });
+    QStringList expected = lines;
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("^b$")), QStringLiteral("B"));
+    QCOMPARE(rewritten.toStringList(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSourceText)
