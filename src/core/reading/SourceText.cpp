@@ -143,6 +143,9 @@ void SourceText::startRead(const CodePage &page, qsizetype expectedBytes)
 {
     startBytes(page, expectedBytes);
     m_breaks = true;
+    // Room for a line every 16 bytes, so that the ends are not copied as
+    // they grow: the system gives memory only where it is written.
+    m_ends.reserve(size_t(expectedBytes / 16));
 }
 
 void SourceText::packLines()
