@@ -761,31 +761,31 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     </message>
     <message>
         <source>For each ERX role you use--the ERX roles of Time, Behavior, and Event </source>
-        <translation>Für jede ERX-Rolle, die Sie verwenden (Zeit, Verhalten und Ereignistyp sind </translation>
+        <translation>Für jede ERX-Rolle, die Sie verwenden (Zeit, Verhalten und Ereignistyp </translation>
     </message>
     <message>
         <source>Type are required; the other ERX roles are optional--Tallowick expects </source>
-        <translation>erforderlich, die anderen ERX-Rollen optional), erwartet Tallowick </translation>
+        <translation>sind erforderlich, die anderen ERX-Rollen optional), erwartet Tallowick </translation>
     </message>
     <message>
         <source>to find a column heading in your OBS files that contains exactly the text </source>
-        <translation>in Ihren OBS-Dateien eine Spaltenüberschrift, die genau den Text enthält, </translation>
+        <translation>in Ihren OBS-Dateien eine Spaltenüberschrift, die genau den Text </translation>
     </message>
     <message>
         <source>shown in the box next to each ERX role.  </source>
-        <translation>der im Feld neben der ERX-Rolle steht.  </translation>
+        <translation>enthält, der im Feld neben der ERX-Rolle steht.  </translation>
     </message>
     <message>
         <source>For each file, Tallowick need to find a line containing column headers, if </source>
-        <translation>In jeder Datei muss Tallowick eine Zeile mit Spaltenüberschriften finden; ist es </translation>
+        <translation>In jeder Datei muss Tallowick eine Zeile mit Spaltenüberschriften </translation>
     </message>
     <message>
         <source>not the first line in the file, one shortly thereafter.  Tallowick defines the </source>
-        <translation>nicht die erste Zeile der Datei, dann eine kurz danach.  Als Kopfzeile gilt für Tallowick </translation>
+        <translation>finden; ist es nicht die erste Zeile der Datei, dann eine kurz danach.  </translation>
     </message>
     <message>
         <source>header as the first line that contains the words Time, Behavior, and Type.  </source>
-        <translation>die erste Zeile, die die Wörter Time, Behavior und Type enthält.  </translation>
+        <translation>Kopfzeile ist die erste Zeile mit den Wörtern Time, Behavior und Type.  </translation>
     </message>
     <message>
         <source>For each event, Tallowick needs to know whether the Event Type column </source>
@@ -797,11 +797,11 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     </message>
     <message>
         <source>In all cases, if you want other text used, you can edit the defaults shown. </source>
-        <translation>Wenn Sie einen anderen Text verwenden möchten, können Sie die gezeigten Vorgaben jeweils ändern. </translation>
+        <translation>Wenn Sie einen anderen Text wünschen, ändern Sie die gezeigten Vorgaben. </translation>
     </message>
     <message>
         <source>Matches need only contain the text, thus ‘Start’ matches ‘State Start’.</source>
-        <translation>Ein Treffer muss den Text nur enthalten; so passt „Start“ auf „State Start“.</translation>
+        <translation>Es genügt, dass der Text enthalten ist: „Start“ passt auf „State Start“.</translation>
     </message>
     <message>
         <source>ERX role</source>

@@ -777,31 +777,31 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     </message>
     <message>
         <source>For each file, Tallowick need to find a line containing column headers, if </source>
-        <translation>Dans chaque fichier, Tallowick doit trouver une ligne d&apos;en-têtes de colonnes ; si ce </translation>
+        <translation>Dans chaque fichier, Tallowick doit trouver une ligne d&apos;en-têtes de </translation>
     </message>
     <message>
         <source>not the first line in the file, one shortly thereafter.  Tallowick defines the </source>
-        <translation>n&apos;est pas la première ligne du fichier, une ligne peu après.  Tallowick considère comme </translation>
+        <translation>colonnes ; si ce n&apos;est pas la première ligne du fichier, une ligne peu </translation>
     </message>
     <message>
         <source>header as the first line that contains the words Time, Behavior, and Type.  </source>
-        <translation>en-tête la première ligne contenant les mots Time, Behavior et Type.  </translation>
+        <translation>après.  L&apos;en-tête est la première ligne qui contient Time, Behavior et Type.  </translation>
     </message>
     <message>
         <source>For each event, Tallowick needs to know whether the Event Type column </source>
-        <translation>Pour chaque événement, Tallowick doit savoir si la colonne Type d&apos;événement </translation>
+        <translation>Pour chaque événement, Tallowick doit savoir si la colonne </translation>
     </message>
     <message>
         <source>contains Start, Stop, or Point.  </source>
-        <translation>contient Start, Stop ou Point.  </translation>
+        <translation>Type d&apos;événement contient Start, Stop ou Point.  </translation>
     </message>
     <message>
         <source>In all cases, if you want other text used, you can edit the defaults shown. </source>
-        <translation>Dans tous les cas, si vous voulez un autre texte, vous pouvez modifier les valeurs proposées. </translation>
+        <translation>Dans tous les cas, vous pouvez modifier les valeurs proposées. </translation>
     </message>
     <message>
         <source>Matches need only contain the text, thus ‘Start’ matches ‘State Start’.</source>
-        <translation>Il suffit qu&apos;une valeur contienne le texte : ainsi « Start » correspond à « State Start ».</translation>
+        <translation>Il suffit de contenir le texte : « Start » correspond à « State Start ».</translation>
     </message>
     <message>
         <source>ERX role</source>
