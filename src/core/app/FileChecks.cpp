@@ -42,7 +42,7 @@ bool IsExistingNonRegular(const QString &path)
 
 QString WriteFailureReason(const QFileDevice &file, int systemError)
 {
-    const QString reason = file.errorString();
+    QString reason = file.errorString();
     if (systemError != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
         return qt_error_string(systemError);
     return reason;

@@ -13,10 +13,13 @@ void AdviseHugePages(char *data, qsizetype size)
 {
 #ifdef Q_OS_LINUX
     constexpr quintptr HugePage = 2 << 20;
-    const quintptr begin = (quintptr(data) + HugePage - 1) & ~(HugePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(HugePage - 1);
+    const quintptr address = quintptr(data);
+    const quintptr begin = (address + HugePage - 1) & ~(HugePage - 1);
+    const quintptr end = (address + quintptr(size)) & ~(HugePage - 1);
+    // Stepping from data keeps the pointer's origin, which a cast from a
+    // number would lose.
     if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+        madvise(data + (begin - address), end - begin, MADV_HUGEPAGE);
 #else
     Q_UNUSED(data);
     Q_UNUSED(size);

@@ -34,8 +34,9 @@ QString LowerAscii(QStringView text)
     return result;
 }
 
-quint64 HashBytes(const char *p, qsizetype size, quint64 seed)
+quint64 HashBytes(const char *bytes, qsizetype size, quint64 seed)
 {
+    const char *p = bytes;
     // One more than the length: Mix keeps 0 at 0, and an empty text must
     // still change the seed.
     quint64 h = quint64(size + 1) * 0x9E3779B97F4A7C15ULL;

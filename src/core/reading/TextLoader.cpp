@@ -16,7 +16,7 @@
 namespace {
 
 // Files are read in blocks of this size and never held twice.
-constexpr qsizetype BlockSize = 256 * 1024;
+constexpr qsizetype BlockSize = qsizetype(256) * 1024;
 
 // The system's reason for a failure, without a trailing full stop or line
 // break, then "; the file is " and the file's name.
