@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < count; ++i)
         codes.append(QStringLiteral("Behavior %1 look").arg(i, 7, 10, QLatin1Char('0')));
     CodeSet order;
-    std::sort(codes.begin(), codes.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
+    std::sort(codes.begin(), codes.end(),
+              [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
     const double sorted = secondsToAdd(codes);
     std::shuffle(codes.begin(), codes.end(), *QRandomGenerator::global());
     const double random = secondsToAdd(codes);

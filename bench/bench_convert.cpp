@@ -6,8 +6,8 @@
 //
 // Peak memory: run under /usr/bin/time -v.
 
-#include "core/app/ConversionState.h"
 #include "BenchPrompter.h"
+#include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
 #include "core/roles/Validation.h"
@@ -47,8 +47,8 @@ bool makeExport(qint64 megabytes, const QString &path)
     out += "Date_Time_Absolute_dmy_hmsf,Date_dmy,Time_Absolute_hms,Time_Absolute_f,Time_Relative_hmsf,"
            "Time_Relative_hms,Time_Relative_f,Time_Relative_sf,Duration_sf,Result_Container,Observation,"
            "Event_Log,Subject,Behavior,Modifier_1,Event_Type,Comment\r\n";
-    const char *behaviors[] = {"Desengagement", "Impatient behavior", "Play", "Look", "Cry",
-                               "Walk", "Sit", "Talk", "Point at", "Rest"};
+    const char *behaviors[] = {"Desengagement", "Impatient behavior", "Play", "Look", "Cry", "Walk", "Sit",
+                               "Talk",          "Point at",           "Rest"};
     const char *modifiers[] = {"", "Adult related", "Task(s) related", "Other(s) related"};
     QRandomGenerator random(42);
     const qint64 target = megabytes * 1000 * 1000;
@@ -118,8 +118,9 @@ int main(int argc, char **argv)
             files.append(args.at(i));
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_convert --make <MB> <file> | bench_convert <file>... [--save <out>] "
-                             "[--repeat <n>]\n");
+        std::fprintf(stderr,
+                     "usage: bench_convert --make <MB> <file> | bench_convert <file>... [--save <out>] "
+                     "[--repeat <n>]\n");
         return 2;
     }
     qint64 inputBytes = 0;

@@ -49,7 +49,7 @@ bool CollectFields(const QString &path, qsizetype maxLines, FieldTexts &into)
 }
 
 // The best time of `repeat` runs of `hash` over every field, in nanoseconds.
-template <typename Hash>
+template<typename Hash>
 qint64 BestTime(const FieldTexts &fields, int repeat, Hash hash, size_t &sum)
 {
     qint64 best = std::numeric_limits<qint64>::max();
@@ -91,8 +91,10 @@ int main(int argc, char *argv[])
             return 1;
         const double count = double(qMax<size_t>(1, fields.spans.size()));
         size_t sum = 0;
-        const qint64 ours = BestTime(fields, repeat, [](QStringView s) { return size_t(HashText(s)); }, sum);
-        const qint64 qts = BestTime(fields, repeat, [](QStringView s) { return size_t(qHash(s)); }, sum);
+        const qint64 ours = BestTime(
+            fields, repeat, [](QStringView s) { return size_t(HashText(s)); }, sum);
+        const qint64 qts = BestTime(
+            fields, repeat, [](QStringView s) { return size_t(qHash(s)); }, sum);
         std::printf("%s: %zu fields of %.1f characters on average\n", qPrintable(path), fields.spans.size(),
                     double(fields.text.size()) / count);
         std::printf("HashText %.2f ns a field, qHash %.2f ns a field (checksum %zx)\n", double(ours) / count,

@@ -74,7 +74,9 @@ int main(int argc, char *argv[])
         const qint64 splitNs = timer.nsecsElapsed();
         const qint64 splitCpu = CpuNanoseconds() - splitStart;
         auto both = [bytes](qint64 wall, qint64 cpu) {
-            return QStringLiteral("%1 [%2]").arg(MegabytesPerSecond(bytes, wall), 5, 'f', 0).arg(MegabytesPerSecond(bytes, cpu), 5, 'f', 0);
+            return QStringLiteral("%1 [%2]")
+                .arg(MegabytesPerSecond(bytes, wall), 5, 'f', 0)
+                .arg(MegabytesPerSecond(bytes, cpu), 5, 'f', 0);
         };
 
         std::printf("%-30s %6.1f %9lld %16s %16s %16s\n", qPrintable(QFileInfo(path).fileName()),

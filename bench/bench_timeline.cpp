@@ -138,8 +138,7 @@ int main(int argc, char **argv)
     std::iota(all.begin(), all.end(), 0);
     const TimelineSheet sheet(picture, all, PlotWidth);
     const QSize sheetSize = sheet.size();
-    std::printf("sheet of every session: %d x %d pixels (best of %d)\n", sheetSize.width(), sheetSize.height(),
-                repeat);
+    std::printf("sheet of every session: %d x %d pixels (best of %d)\n", sheetSize.width(), sheetSize.height(), repeat);
 
     // A sheet larger than an image of 1 GB (far more than a PNG can hold)
     // is timed on the first sessions that fit into one.
@@ -147,8 +146,8 @@ int main(int argc, char **argv)
     QList<int> imaged = all;
     while (!fits(TimelineSheet(picture, imaged, PlotWidth).size()) && imaged.size() > 1)
         imaged.resize(imaged.size() / 2);
-    const auto image = std::make_unique<QImage>(TimelineSheet(picture, imaged, PlotWidth).size(),
-                                                QImage::Format_ARGB32_Premultiplied);
+    const auto image =
+        std::make_unique<QImage>(TimelineSheet(picture, imaged, PlotWidth).size(), QImage::Format_ARGB32_Premultiplied);
     if (image->isNull() || !fits(image->size())) {
         std::printf("  image: not even one session fits into an image\n");
     } else {
@@ -202,7 +201,8 @@ int main(int argc, char **argv)
                 qint64(timeline.sessions.at(busiest).marks.size()), panel.width(), panel.height(), WindowScale, view);
 
     // The same window fitted to the whole session: every mark is in sight.
-    const double fitted = picture.fitScale(busiest, WindowSize.width() - picture.plotLeft() - TimelinePicture::RightMargin);
+    const double fitted =
+        picture.fitScale(busiest, WindowSize.width() - picture.plotLeft() - TimelinePicture::RightMargin);
     const QRectF whole(0, 0, WindowSize.width(), WindowSize.height());
     const double fittedView = bestOf(repeat, [&] {
         QPainter painter(&window);

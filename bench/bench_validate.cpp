@@ -5,8 +5,8 @@
 //
 // Synthetic exports come from the conversion benchmark's generator.
 
-#include "core/app/ConversionState.h"
 #include "BenchPrompter.h"
+#include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
 #include "core/roles/Validation.h"

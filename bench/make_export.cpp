@@ -32,9 +32,10 @@ const QStringList Subjects = {"Adult", "Child 1", "Child 2", "Peer"};
 const QStringList Modifiers = {"Adult related", "Other(s) related", "No idea", "Self", ""};
 const QStringList Places = {"near", "far", ""};
 const QStringList Comments = {
-    "D\u00e9sengagement e6 on", "pr\u00e8s de la fen\u00eatre", "\u00dcbergang zur Gruppe",
-    "ni\u00f1o se levant\u00f3", "co\u00fbt \u20ac 5", "d\u00e9j\u00e0 vu, puis \"retour\"",
-    "regarde l'\u00e9cran", "Ørsted's answer",
+    "D\u00e9sengagement e6 on", "pr\u00e8s de la fen\u00eatre",
+    "\u00dcbergang zur Gruppe", "ni\u00f1o se levant\u00f3",
+    "co\u00fbt \u20ac 5",       "d\u00e9j\u00e0 vu, puis \"retour\"",
+    "regarde l'\u00e9cran",     "Ørsted's answer",
 };
 
 struct Behavior
@@ -131,12 +132,15 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes a synthetic export of The Observer."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("size"), QStringLiteral("Size of the file in MB (default 100)."), QStringLiteral("MB"), QStringLiteral("100")});
-    parser.addOption({QStringLiteral("encoding"), QStringLiteral("ansi, utf8, utf8bom, utf16le or utf16be (default ansi)."),
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Size of the file in MB (default 100)."),
+                      QStringLiteral("MB"), QStringLiteral("100")});
+    parser.addOption({QStringLiteral("encoding"),
+                      QStringLiteral("ansi, utf8, utf8bom, utf16le or utf16be (default ansi)."),
                       QStringLiteral("encoding"), QStringLiteral("ansi")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab-delimited instead of comma-separated.")});
-    parser.addOption({QStringLiteral("shape"), QStringLiteral("many (sessions of 2000 events, the default) or study "
-                                                              "(20 long sessions, tab-delimited, times in seconds)."),
+    parser.addOption({QStringLiteral("shape"),
+                      QStringLiteral("many (sessions of 2000 events, the default) or study "
+                                     "(20 long sessions, tab-delimited, times in seconds)."),
                       QStringLiteral("shape"), QStringLiteral("many")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The export file to write."));
     parser.process(app);
@@ -187,8 +191,14 @@ int main(int argc, char *argv[])
                 place = random() % 2 ? Places[random() % 2] : QString();
             }
             const QString comment = random() % (study ? 20 : 8) == 0 ? Comments[random() % Comments.size()] : QString();
-            QStringList fields = {time(ms), observation, subject, behavior.name, modifier, place,
-                                  behavior.state ? QStringLiteral("State start") : QStringLiteral("Point"), comment};
+            QStringList fields = {time(ms),
+                                  observation,
+                                  subject,
+                                  behavior.name,
+                                  modifier,
+                                  place,
+                                  behavior.state ? QStringLiteral("State start") : QStringLiteral("Point"),
+                                  comment};
             auto write = [&] {
                 if (!tab)
                     for (QString &field : fields)
@@ -199,8 +209,9 @@ int main(int argc, char *argv[])
             // In a study, one Start in fifty is never stopped.
             if (behavior.state && !(study && random() % 50 == 0)) {
                 ms += study ? 20 + random() % 2000 : 100 + random() % 5000;
-                fields = QStringList{time(ms), observation, subject, behavior.name, modifier, place,
-                                     QStringLiteral("State stop"), QString()};
+                fields = QStringList{
+                    time(ms), observation, subject, behavior.name, modifier, place, QStringLiteral("State stop"),
+                    QString()};
                 write();
             }
         }

@@ -17,7 +17,10 @@ namespace {
 class BytePrompter : public Prompter
 {
 public:
-    explicit BytePrompter(bool yes) : m_yes(yes) {}
+    explicit BytePrompter(bool yes)
+        : m_yes(yes)
+    {
+    }
     Answer confirm(const QString &) override { return m_yes ? Answer::Yes : Answer::No; }
     Answer warn(const QString &) override { return m_yes ? Answer::Yes : Answer::No; }
     Answer askYesAllAbort(const QString &) override { return m_yes ? Answer::Yes : Answer::Abort; }

@@ -54,7 +54,8 @@ void Check(bool condition)
 // A line's UTF-8 bytes; a mark at its start is a character like any other.
 QString Utf8Text(const QByteArray &bytes, bool *valid = nullptr)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder.decode(bytes);
     if (valid)
         *valid = !decoder.hasError();

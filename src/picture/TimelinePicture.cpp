@@ -164,7 +164,7 @@ QString TimelinePicture::timeText(double seconds, int decimals)
     const long long perMinute = 60 * (long long)(unit);
     const QString sign = seconds < 0 && units > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(units / perMinute) + QLatin1Char(':') +
-           QString::number(double(units % perMinute) / unit, 'f', decimals);
+        QString::number(double(units % perMinute) / unit, 'f', decimals);
 }
 
 TimelinePicture::AxisTicks TimelinePicture::axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const
@@ -201,10 +201,12 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     // Lane bands and the grid, the marks over them.
     const QList<int> &lanes = m_lanesOf.at(session);
     const double lanesBottom = lanesTop() + double(lanes.size()) * m_laneHeight;
-    const double plotRight = std::min(exposed.right(), xOf(session, lastSecond(session), pixelsPerSecond) + RightMargin);
+    const double plotRight =
+        std::min(exposed.right(), xOf(session, lastSecond(session), pixelsPerSecond) + RightMargin);
     for (int row = 1; row < lanes.size(); row += 2)
-        painter.fillRect(QRectF(exposed.left(), lanesTop() + row * m_laneHeight, plotRight - exposed.left(), m_laneHeight),
-                         QColor::fromRgb(BandColor));
+        painter.fillRect(
+            QRectF(exposed.left(), lanesTop() + row * m_laneHeight, plotRight - exposed.left(), m_laneHeight),
+            QColor::fromRgb(BandColor));
     const AxisTicks ticks = axisTicks(session, pixelsPerSecond, exposed);
     painter.setPen(QColor::fromRgb(GridColor));
     for (const double tick : ticks.seconds) {
@@ -232,9 +234,9 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     const double axisBottom = pinned.y() + m_titleHeight + m_axisHeight;
     const double axisLeft = pinned.x() + m_labelWidth;
     painter.save();
-    painter.setClipRect(QRectF(axisLeft, pinned.y(), std::max(0.0, exposed.right() - axisLeft + 1),
-                               m_titleHeight + m_axisHeight + 1)
-                            .intersected(exposed));
+    painter.setClipRect(
+        QRectF(axisLeft, pinned.y(), std::max(0.0, exposed.right() - axisLeft + 1), m_titleHeight + m_axisHeight + 1)
+            .intersected(exposed));
     painter.drawLine(QPointF(std::max(double(plotLeft()), axisLeft), axisBottom),
                      QPointF(xOf(session, lastSecond(session), pixelsPerSecond), axisBottom));
     for (const double tick : ticks.seconds) {
@@ -245,9 +247,9 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
         const double half = metrics.horizontalAdvance(label) / 2;
         if (x - half < axisLeft)
             continue;
-        painter.drawText(QRectF(x - ticks.labelWidth / 2, pinned.y() + m_titleHeight, ticks.labelWidth,
-                                m_axisHeight - 5),
-                         Qt::AlignHCenter | Qt::AlignBottom, label);
+        painter.drawText(
+            QRectF(x - ticks.labelWidth / 2, pinned.y() + m_titleHeight, ticks.labelWidth, m_axisHeight - 5),
+            Qt::AlignHCenter | Qt::AlignBottom, label);
     }
     painter.restore();
     const TimelineSession &shown = m_timeline.sessions.at(session);
@@ -255,9 +257,9 @@ void TimelinePicture::paintPanel(QPainter &painter, int session, double pixelsPe
     if (!shown.levels.isEmpty())
         title += QStringLiteral("  (") + shown.levels + QLatin1Char(')');
     painter.setFont(m_titleFont);
-    painter.drawText(QRectF(pinned.x() + LabelPadding, pinned.y(), std::max(exposed.right() - pinned.x(), 400.0),
-                            m_titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(
+        QRectF(pinned.x() + LabelPadding, pinned.y(), std::max(exposed.right() - pinned.x(), 400.0), m_titleHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.restore();
 }
 
@@ -406,7 +408,7 @@ bool SaveTimelinePicture(const QString &fileName, const TimelineSheet &sheet, QS
             image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
             reason = QCoreApplication::translate("TimelinePicture",
-                                                "A picture this large cannot be saved as PNG, only as SVG");
+                                                 "A picture this large cannot be saved as PNG, only as SVG");
         } else {
             {
                 QPainter painter(&image);

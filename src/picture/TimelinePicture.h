@@ -28,8 +28,7 @@ public:
     // at one scale line their times up.
     enum class Start { PerSession, Common };
 
-    explicit TimelinePicture(const Timeline &timeline, const QFont &font = QFont(),
-                             Start start = Start::PerSession);
+    explicit TimelinePicture(const Timeline &timeline, const QFont &font = QFont(), Start start = Start::PerSession);
 
     const Timeline &timeline() const { return m_timeline; }
     const QFont &font() const { return m_font; }
@@ -103,7 +102,6 @@ public:
     double lanesTop() const { return m_titleHeight + m_axisHeight; }
 
 private:
-
     const Timeline &m_timeline;
     QFont m_font;
     QFont m_titleFont;

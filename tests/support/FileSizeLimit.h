@@ -10,7 +10,7 @@
 // Runs `write` under a file-size limit of `bytes`, so that a write fails part
 // way the way a full disk makes it fail, even for a user (root) whom file
 // permissions do not stop. Returns what `write` returned.
-template <typename Write>
+template<typename Write>
 auto underFileSizeLimit(rlim_t bytes, Write write)
 {
     rlimit saved{};

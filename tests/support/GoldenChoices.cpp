@@ -163,7 +163,7 @@ bool ReadGoldenChoices(const QString &folder, GoldenChoices &choices, QString &e
         return false;
     }
     if (choices.files.isEmpty())
-        choices.files = QDir(folder).entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files,
-                                               QDir::Name);
+        choices.files =
+            QDir(folder).entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     return true;
 }

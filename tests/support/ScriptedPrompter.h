@@ -10,7 +10,7 @@
 // recorded as "kind: text". An unexpected question (empty queue) gets the
 // "stop" answer (No, Abort) and is counted in `unexpected`. `Base` is the
 // seam being answered: the core's Prompter, or the windows' Dialogs.
-template <typename Base>
+template<typename Base>
 class ScriptedMessageBoxes : public Base
 {
 public:

@@ -246,55 +246,56 @@ void TestConvertCli::usageErrors_data()
                                        << "--precision must be seconds, tenths, hundredths or milliseconds";
     QTest::newRow("bad precision") << QStringList{"--precision", "minutes", f}
                                    << "--precision must be seconds, tenths, hundredths or milliseconds";
-    QTest::newRow("precision letter case") << QStringList{"--precision=Tenths", f}
-                                           << "--precision must be seconds, tenths, hundredths or milliseconds";
+    QTest::newRow("precision letter case")
+        << QStringList{"--precision=Tenths", f} << "--precision must be seconds, tenths, hundredths or milliseconds";
     QTest::newRow("bad line length") << QStringList{"--line-length", "90", f}
                                      << "--line-length must be 0, 80, 100, 120, 180 or 240";
-    QTest::newRow("line length not a number") << QStringList{"--line-length", "wide", f}
-                                              << "--line-length must be 0, 80, 100, 120, 180 or 240";
+    QTest::newRow("line length not a number")
+        << QStringList{"--line-length", "wide", f} << "--line-length must be 0, 80, 100, 120, 180 or 240";
     QTest::newRow("bad replacement") << QStringList{"--bad-char", "*", f} << "--bad-char must be one of ~ _ # ? |";
     QTest::newRow("two replacements") << QStringList{"--bad-char", "~_", f} << "--bad-char must be one of ~ _ # ? |";
     QTest::newRow("bad code separator") << QStringList{"--code-sep", "-", f} << "--code-sep must be \"\" or \"_\"";
     QTest::newRow("bad blank separator") << QStringList{"--blank-sep=__", f} << "--blank-sep must be \"\" or \"_\"";
-    QTest::newRow("bad session separator") << QStringList{"--session-sep", " ", f}
-                                           << "--session-sep must be \"\" or \"_\"";
+    QTest::newRow("bad session separator")
+        << QStringList{"--session-sep", " ", f} << "--session-sep must be \"\" or \"_\"";
     QTest::newRow("bad CSV separator") << QStringList{"--csv-separator", "|", f} << "--csv-separator must be , or ;";
     QTest::newRow("missing CSV separator") << QStringList{f, "--csv-separator"} << "--csv-separator must be , or ;";
     QTest::newRow("word without text") << QStringList{"--word", "time", f} << "--word needs NAME=TEXT";
     QTest::newRow("unknown word name") << QStringList{"--word", "subject=Who", f}
                                        << "unknown word name 'subject' for --word";
-    QTest::newRow("word name letter case") << QStringList{"--word", "Time=t", f}
-                                           << "unknown word name 'Time' for --word";
+    QTest::newRow("word name letter case")
+        << QStringList{"--word", "Time=t", f} << "unknown word name 'Time' for --word";
     for (const char *word : {"time", "behavior", "type"})
         QTest::newRow(qPrintable(QStringLiteral("empty %1 word").arg(word)))
             << QStringList{"--word", QStringLiteral("%1=").arg(word), f}
             << "the words for time, behavior and type must not be empty";
-    QTest::newRow("several files without output") << QStringList{f, "more-visits.csv"}
-                                                  << "--output is required with several export files";
-    QTest::newRow("a folder as export file") << QStringList{"."}
-                                             << "'.' is not a regular file; export files are read twice";
+    QTest::newRow("several files without output")
+        << QStringList{f, "more-visits.csv"} << "--output is required with several export files";
+    QTest::newRow("a folder as export file")
+        << QStringList{"."} << "'.' is not a regular file; export files are read twice";
     QTest::newRow("empty export name") << QStringList{"-o", "o.erx", ""} << "an export file name is empty ('')";
     // A timeline is drawn from a conversion, as a PNG or an SVG.
     QTest::newRow("missing timeline name") << QStringList{f, "--timeline"} << "option --timeline needs a file name";
-    QTest::newRow("timeline of another kind") << QStringList{"--timeline", "t.jpg", f}
-                                              << "--timeline must name a .png or .svg file";
-    QTest::newRow("timeline without extension") << QStringList{"--timeline=png", f}
-                                                << "--timeline must name a .png or .svg file";
-    QTest::newRow("timeline with --check") << QStringList{"--check", "--timeline", "t.png", f}
-                                           << "--timeline cannot be used with --check";
-    QTest::newRow("timeline with --write-sessions") << QStringList{"--timeline", "t.svg", "--write-sessions", "s.txt", f}
-                                                    << "--timeline cannot be used with --write-sessions";
+    QTest::newRow("timeline of another kind")
+        << QStringList{"--timeline", "t.jpg", f} << "--timeline must name a .png or .svg file";
+    QTest::newRow("timeline without extension")
+        << QStringList{"--timeline=png", f} << "--timeline must name a .png or .svg file";
+    QTest::newRow("timeline with --check")
+        << QStringList{"--check", "--timeline", "t.png", f} << "--timeline cannot be used with --check";
+    QTest::newRow("timeline with --write-sessions")
+        << QStringList{"--timeline", "t.svg", "--write-sessions", "s.txt", f}
+        << "--timeline cannot be used with --write-sessions";
     QTest::newRow("timeline with --write-codes") << QStringList{"--write-codes", "c.tdf", "--timeline", "t.PNG", f}
                                                  << "--timeline cannot be used with --write-codes";
-    QTest::newRow("timeline over the output") << QStringList{"-o", "t.svg", "--timeline", "./t.svg", f}
-                                              << "--timeline and the output name the same file";
+    QTest::newRow("timeline over the output")
+        << QStringList{"-o", "t.svg", "--timeline", "./t.svg", f} << "--timeline and the output name the same file";
 #ifdef Q_OS_UNIX
     // A device is never replaced by a regular file.
     QTest::newRow("device as output") << QStringList{"-o", "/dev/null", f}
                                       << "'/dev/null' is not a regular file; it is never replaced";
     QTest::newRow("folder as output") << QStringList{"-o", ".", f} << "'.' is not a regular file; it is never replaced";
-    QTest::newRow("device as codes table") << QStringList{"--write-codes", "/dev/zero", f}
-                                           << "'/dev/zero' is not a regular file; it is never replaced";
+    QTest::newRow("device as codes table")
+        << QStringList{"--write-codes", "/dev/zero", f} << "'/dev/zero' is not a regular file; it is never replaced";
 #endif
 }
 
@@ -308,8 +309,9 @@ void TestConvertCli::usageErrors()
     const Outcome outcome = fixture->run(arguments);
     QVERIFY(!outcome.crashed);
     QCOMPARE(outcome.exitCode, 2);
-    QCOMPARE(outcome.errLines, (QStringList{QStringLiteral("tallowick-convert: ") + message,
-                                            QStringLiteral("Try 'tallowick-convert --help' for more information.")}));
+    QCOMPARE(outcome.errLines,
+             (QStringList{QStringLiteral("tallowick-convert: ") + message,
+                          QStringLiteral("Try 'tallowick-convert --help' for more information.")}));
     QVERIFY(outcome.out.isEmpty());
     QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"more-visits.csv", "visits.csv"}));
@@ -323,7 +325,8 @@ void TestConvertCli::helpAndVersion_data()
     QTest::newRow("--help") << QStringList{"--help"} << usage;
     QTest::newRow("-h") << QStringList{"-h"} << usage;
     QTest::newRow("help wins over a bad option after it") << QStringList{"-h", "--colour"} << usage;
-    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("tallowick-convert " TALLOWICK_VERSION_TEXT "\n");
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QByteArray("tallowick-convert " TALLOWICK_VERSION_TEXT "\n");
 }
 
 void TestConvertCli::helpAndVersion()
@@ -336,10 +339,10 @@ void TestConvertCli::helpAndVersion()
     QCOMPARE(outcome.errLines, QStringList());
     if (arguments.first() != QLatin1String("--version")) {
         // Every option of the tool is named in the help.
-        for (const char *option : {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check",
-                                   "--precision", "--line-length", "--ignore-comments", "--show", "--word",
-                                   "--bad-char", "--blank-sep", "--session-sep", "--code-sep", "--allow-duplicates",
-                                   "--csv-separator", "--timeline", "--translate"})
+        for (const char *option :
+             {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check", "--precision",
+              "--line-length", "--ignore-comments", "--show", "--word", "--bad-char", "--blank-sep", "--session-sep",
+              "--code-sep", "--allow-duplicates", "--csv-separator", "--timeline", "--translate"})
             QVERIFY2(outcome.out.contains(option), option);
     }
 }
@@ -374,7 +377,8 @@ void TestConvertCli::manualPageListsEveryOption()
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(ManualPage));
     const QStringList page = QString::fromUtf8(file.readAll()).split(u'\n');
     QVERIFY(page.value(0).startsWith(QLatin1String(".TH ")));
-    QVERIFY2(page.value(0).contains(QLatin1String("\"Tallowick " TALLOWICK_VERSION_TEXT "\"")), qPrintable(page.value(0)));
+    QVERIFY2(page.value(0).contains(QLatin1String("\"Tallowick " TALLOWICK_VERSION_TEXT "\"")),
+             qPrintable(page.value(0)));
     QStringList pageOptions;
     bool inOptions = false;
     for (qsizetype i = 0; i < page.size(); ++i) {
@@ -401,17 +405,23 @@ void TestConvertCli::translatedOnlyOnRequest_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("line");
     const QStringList check{"--check", "visits.csv"};
-    QTest::newRow("German desktop") << "de" << "de_DE" << check << "* visits.csv is OK";
+    QTest::newRow("German desktop") << "de"
+                                    << "de_DE" << check << "* visits.csv is OK";
     QTest::newRow("German desktop, --translate")
-        << "de" << "de_DE" << QStringList{"--translate"} + check << "* visits.csv ist in Ordnung";
+        << "de"
+        << "de_DE" << QStringList{"--translate"} + check << "* visits.csv ist in Ordnung";
     QTest::newRow("French desktop, --translate")
-        << "fr" << "fr_FR" << check + QStringList{"--translate"} << "* visits.csv est correct";
+        << "fr"
+        << "fr_FR" << check + QStringList{"--translate"} << "* visits.csv est correct";
     QTest::newRow("English before German, --translate")
-        << "en_GB:de" << "en_GB" << QStringList{"--translate"} + check << "* visits.csv is OK";
-    QTest::newRow("usage error") << "de" << "de_DE" << QStringList{"--colour"}
+        << "en_GB:de"
+        << "en_GB" << QStringList{"--translate"} + check << "* visits.csv is OK";
+    QTest::newRow("usage error") << "de"
+                                 << "de_DE" << QStringList{"--colour"}
                                  << "tallowick-convert: unknown option '--colour'";
-    QTest::newRow("usage error, --translate") << "de" << "de_DE" << QStringList{"--translate", "--colour"}
-                                              << "tallowick-convert: unbekannte Option '--colour'";
+    QTest::newRow("usage error, --translate")
+        << "de"
+        << "de_DE" << QStringList{"--translate", "--colour"} << "tallowick-convert: unbekannte Option '--colour'";
 }
 
 void TestConvertCli::translatedOnlyOnRequest()
@@ -454,7 +464,8 @@ void TestConvertCli::severalFilesToOneOutput()
     QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* more-visits.csv is OK", "* all.erx saved"}));
     const QByteArray erx = readAll(fixture->path(QStringLiteral("all.erx")));
     // The sessions of both files, in the order of the files.
-    const qsizetype a = erx.indexOf("\r\n<Visit A>"), b = erx.indexOf("\r\n<Visit B>"), c = erx.indexOf("\r\n<Visit C>");
+    const qsizetype a = erx.indexOf("\r\n<Visit A>"), b = erx.indexOf("\r\n<Visit B>"),
+                    c = erx.indexOf("\r\n<Visit C>");
     QVERIFY(a > 0 && a < b && b < c);
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
 }
@@ -508,8 +519,9 @@ void TestConvertCli::sameFileAsWizard()
         QStringList codeLines[4]; // by kind, 1 actor, 2 behavior, 3 modifier
         for (const GoldenChoices::Code &code : std::as_const(choices.editedCodes))
             codeLines[int(code.kind)].append(code.code + u'\t' + code.edited);
-        QStringList tdf{QStringLiteral("Tallowick editted codes saved 12/05/2010 14:03:07"),
-                        QStringLiteral("%1\t%2\t%3").arg(codeLines[1].size()).arg(codeLines[2].size()).arg(codeLines[3].size())};
+        QStringList tdf{
+            QStringLiteral("Tallowick editted codes saved 12/05/2010 14:03:07"),
+            QStringLiteral("%1\t%2\t%3").arg(codeLines[1].size()).arg(codeLines[2].size()).arg(codeLines[3].size())};
         tdf << codeLines[1] << codeLines[2] << codeLines[3];
         writeAll(fixture->path(QStringLiteral("codes.tdf")), crlfLines(tdf));
         options << QStringLiteral("--codes") << QStringLiteral("codes.tdf");
@@ -517,7 +529,8 @@ void TestConvertCli::sameFileAsWizard()
 
     if (choices.factorCount > 0 || !choices.sessions.isEmpty()) {
         // The table the tool writes, edited as a user would in a spreadsheet.
-        const Outcome written = fixture->run(QStringList{QStringLiteral("--write-sessions"), QStringLiteral("sessions.txt")} + files);
+        const Outcome written =
+            fixture->run(QStringList{QStringLiteral("--write-sessions"), QStringLiteral("sessions.txt")} + files);
         QCOMPARE(written.exitCode, 0);
         QList<QStringList> rows;
         for (const QString &line : splitCrlf(readAll(fixture->path(QStringLiteral("sessions.txt")))))
@@ -623,9 +636,10 @@ void TestConvertCli::showEchoesConversion()
     QVERIFY(outcome.errLines.at(9).startsWith(QString::fromLatin1(ConvertedByLine)));
     QStringList lines = outcome.errLines;
     lines.removeAt(9);
-    QCOMPARE(lines, (QStringList{"* more-visits.csv is OK", "", "* Ervix-formatted data:", "<Visit C>",
-                                 "Ann_Feed,0:1-0:2) ", " ,0:2)", " /", "", "* Ervix-formatted declaration:",
-                                 "Timed <seconds>", " Ann_Feed", " ;", "* more-visits.erx saved"}));
+    QCOMPARE(lines,
+             (QStringList{"* more-visits.csv is OK", "", "* Ervix-formatted data:", "<Visit C>", "Ann_Feed,0:1-0:2) ",
+                          " ,0:2)", " /", "", "* Ervix-formatted declaration:", "Timed <seconds>", " Ann_Feed", " ;",
+                          "* more-visits.erx saved"}));
 }
 
 // The table written for editing, given two factors and new labels, comes
@@ -640,23 +654,25 @@ void TestConvertCli::sessionTableRoundTrip()
     const Outcome written = fixture->run({QStringLiteral("--write-sessions"), table, first, second});
     QCOMPARE(written.exitCode, 0);
     QCOMPARE(written.errLines.last(), QStringLiteral("* sessions.txt saved"));
-    QCOMPARE(readAll(table), QByteArray("File name\tSession name\t# lines\r\n"
-                                        "visits\tVisit A\t3\r\n"
-                                        "visits\tVisit B\t3\r\n"
-                                        "more-visits\tVisit C\t2\r\n"));
+    QCOMPARE(readAll(table),
+             QByteArray("File name\tSession name\t# lines\r\n"
+                        "visits\tVisit A\t3\r\n"
+                        "visits\tVisit B\t3\r\n"
+                        "more-visits\tVisit C\t2\r\n"));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
 
     // Edited in a spreadsheet: two factors, new labels; a level left empty
     // takes the one above it, as in the wizard. The spreadsheet saved with a
     // UTF-8 byte-order mark and an empty line at the end.
-    writeAll(table, "\xEF\xBB\xBF"
-                    "File name\tSession name\t# lines\tSite\tSeason\r\n"
-                    "visits\tA1\t3\tNorth\tdry\r\n"
-                    "visits\tB1\t3\tSouth\t\r\n"
-                    "more-visits\tC1\t2\t\twet\r\n"
-                    "\r\n");
-    const Outcome converted = fixture->run({QStringLiteral("--sessions"), table, QStringLiteral("-o"),
-                                            QStringLiteral("out.erx"), first, second});
+    writeAll(table,
+             "\xEF\xBB\xBF"
+             "File name\tSession name\t# lines\tSite\tSeason\r\n"
+             "visits\tA1\t3\tNorth\tdry\r\n"
+             "visits\tB1\t3\tSouth\t\r\n"
+             "more-visits\tC1\t2\t\twet\r\n"
+             "\r\n");
+    const Outcome converted = fixture->run(
+        {QStringLiteral("--sessions"), table, QStringLiteral("-o"), QStringLiteral("out.erx"), first, second});
     QCOMPARE(converted.exitCode, 0);
     const QByteArray erx = readAll(fixture->path(QStringLiteral("out.erx")));
     QVERIFY2(erx.contains("\r\n* Site (North South )\r\n  Season (dry wet ) ;\r\n"), erx.constData());
@@ -674,8 +690,9 @@ void TestConvertCli::sessionTableMismatch_data()
     const QByteArray header = "File name\tSession name\t# lines\r\n";
     QTest::newRow("a row short") << header + "visits\tA\t3\r\n"
                                  << "*** sessions.txt: the session table has 1 session rows, but 2 sessions were found";
-    QTest::newRow("a row too many") << header + "visits\tA\t3\r\nvisits\tB\t3\r\nvisits\tC\t3\r\n"
-                                    << "*** sessions.txt: the session table has 3 session rows, but 2 sessions were found";
+    QTest::newRow("a row too many")
+        << header + "visits\tA\t3\r\nvisits\tB\t3\r\nvisits\tC\t3\r\n"
+        << "*** sessions.txt: the session table has 3 session rows, but 2 sessions were found";
     QTest::newRow("another file") << header + "visits\tA\t3\r\nvisit\tB\t3\r\n"
                                   << "*** sessions.txt: row 2 of the session table names the file 'visit', but "
                                      "session 2 was found in 'visits'";
@@ -705,20 +722,22 @@ void TestConvertCli::sessionTableMismatch()
 void TestConvertCli::writeCodes()
 {
     const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
-    writeAll(fixture->path(QStringLiteral("old.tdf")), "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
-                                                      "1\t1\t0\r\n"
-                                                      "Ann\tAnn B\r\n"
-                                                      "Feed\tfd\r\n");
-    const Outcome outcome = fixture->run({QStringLiteral("--codes"), QStringLiteral("old.tdf"), QStringLiteral("--bad-char"),
-                                          QStringLiteral("#"), QStringLiteral("--blank-sep="),
-                                          QStringLiteral("--write-codes"), QStringLiteral("new.tdf"), source});
+    writeAll(fixture->path(QStringLiteral("old.tdf")),
+             "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
+             "1\t1\t0\r\n"
+             "Ann\tAnn B\r\n"
+             "Feed\tfd\r\n");
+    const Outcome outcome = fixture->run(
+        {QStringLiteral("--codes"), QStringLiteral("old.tdf"), QStringLiteral("--bad-char"), QStringLiteral("#"),
+         QStringLiteral("--blank-sep="), QStringLiteral("--write-codes"), QStringLiteral("new.tdf"), source});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* old.tdf opened", "* new.tdf saved"}));
     const QStringList lines = splitCrlf(readAll(fixture->path(QStringLiteral("new.tdf"))));
     QVERIFY(!lines.isEmpty());
     QVERIFY(lines.first().startsWith(QStringLiteral("Tallowick editted codes saved ")));
-    QCOMPARE(lines.mid(1), (QStringList{"2\t3\t1", "Ann\tAnnB", "Bob\tBob", "Call\tCall", "Feed\tfd",
-                                        "Preen wing\tPreenwing", "loud\tloud"}));
+    QCOMPARE(lines.mid(1),
+             (QStringList{"2\t3\t1", "Ann\tAnnB", "Bob\tBob", "Call\tCall", "Feed\tfd", "Preen wing\tPreenwing",
+                          "loud\tloud"}));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
 
     // What was written restores as it was written.
@@ -735,8 +754,9 @@ void TestConvertCli::codesFormatError()
     writeAll(fixture->path(QStringLiteral("codes.tdf")), "2\t0\t0\r\nAnn\tA\r\n");
     const Outcome outcome = fixture->run({QStringLiteral("--codes"), QStringLiteral("codes.tdf"), source});
     QCOMPARE(outcome.exitCode, 1);
-    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "Not Tallowick custom info file. Proceed anyway?",
-                                            "Edited codes not restored; file format is not right."}));
+    QCOMPARE(outcome.errLines,
+             (QStringList{"* visits.csv is OK", "Not Tallowick custom info file. Proceed anyway?",
+                          "Edited codes not restored; file format is not right."}));
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("visits.erx"))));
 }
 
@@ -755,8 +775,9 @@ void TestConvertCli::duplicateCodes()
     QFETCH(bool, allow);
     QFETCH(int, exitCode);
     const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
-    writeAll(fixture->path(QStringLiteral("codes.tdf")), "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
-                                                        "2\t0\t0\r\nAnn\tX\r\nBob\tX\r\n");
+    writeAll(fixture->path(QStringLiteral("codes.tdf")),
+             "Tallowick editted codes saved 1/2/2020 10:00:00\r\n"
+             "2\t0\t0\r\nAnn\tX\r\nBob\tX\r\n");
     QStringList arguments{QStringLiteral("--codes"), QStringLiteral("codes.tdf"), source};
     if (allow)
         arguments.prepend(QStringLiteral("--allow-duplicates"));
@@ -769,17 +790,17 @@ void TestConvertCli::duplicateCodes()
     QCOMPARE(outcome.errLines, expected);
     QCOMPARE(QFile::exists(fixture->path(QStringLiteral("visits.erx"))), allow);
     if (allow)
-        QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx"))).contains("\r\n X_Call\r\n X_Call_loud\r\n X_Feed\r\n X_Preen_wing\r\n"));
+        QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx")))
+                    .contains("\r\n X_Call\r\n X_Call_loud\r\n X_Feed\r\n X_Preen_wing\r\n"));
 }
 
 void TestConvertCli::utf16CharactersDropped()
 {
     // Little-endian UTF-16 with its mark; the behavior "Zhu\u0416" and the
     // comment "\u4E2D" hold one character above U+00FF each, "Café" none.
-    const QString text = QStringLiteral(
-        "Time_Relative\tObservation\tSubject\tBehavior\tModifier\tType\tComment\r\n"
-        "1.0\tCafé\tAnn\tZhu\u0416\t\tState start\t\u4E2D\r\n"
-        "2.0\tCafé\tAnn\tZhu\u0416\t\tState stop\t\r\n");
+    const QString text = QStringLiteral("Time_Relative\tObservation\tSubject\tBehavior\tModifier\tType\tComment\r\n"
+                                        "1.0\tCafé\tAnn\tZhu\u0416\t\tState start\t\u4E2D\r\n"
+                                        "2.0\tCafé\tAnn\tZhu\u0416\t\tState stop\t\r\n");
     QByteArray bytes("\xFF\xFE", 2);
     for (const QChar c : text) {
         bytes.append(char(c.unicode() & 0xFF));
@@ -789,8 +810,9 @@ void TestConvertCli::utf16CharactersDropped()
 
     const Outcome outcome = fixture->run({fixture->path(QStringLiteral("wide.txt"))});
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.errLines, (QStringList{"*** wide.txt: 3 characters above U+00FF were dropped.",
-                                            "* wide.txt is OK", "* wide.erx saved"}));
+    QCOMPARE(
+        outcome.errLines,
+        (QStringList{"*** wide.txt: 3 characters above U+00FF were dropped.", "* wide.txt is OK", "* wide.erx saved"}));
     const QByteArray erx = readAll(fixture->path(QStringLiteral("wide.erx")));
     QVERIFY2(erx.contains("\r\n Ann_Zhu\r\n"), erx.constData());
     QVERIFY2(erx.contains("<Caf\xE9>"), erx.constData()); // in the code page
@@ -811,8 +833,9 @@ void TestConvertCli::storedSettingsReadNeverSaved()
     QVERIFY2(erx.contains("\r\nTimed <hundredths>\r\n"), erx.constData());
     QVERIFY2(erx.contains("\r\n BobCallloud\r\n"), erx.constData());
 
-    QCOMPARE(fixture->run({QStringLiteral("--precision"), QStringLiteral("milliseconds"), QStringLiteral("--code-sep"),
-                           QStringLiteral("_"), source})
+    QCOMPARE(fixture
+                 ->run({QStringLiteral("--precision"), QStringLiteral("milliseconds"), QStringLiteral("--code-sep"),
+                        QStringLiteral("_"), source})
                  .exitCode,
              0);
     erx = readAll(fixture->path(QStringLiteral("visits.erx")));
@@ -869,19 +892,21 @@ void TestConvertCli::semicolonsAsCommas()
 // Exports whose headings are not the default words.
 void TestConvertCli::wordsFromCommandLine()
 {
-    writeAll(fixture->path(QStringLiteral("other.csv")), "Zeit,Beobachtung,Tier,Verhalten,Art\r\n"
-                                                         "1.0,S1,Ann,Feed,Anfang\r\n"
-                                                         "2.0,S1,Ann,Feed,Ende\r\n"
-                                                         "3.0,S1,Ann,Call,Punkt\r\n");
+    writeAll(fixture->path(QStringLiteral("other.csv")),
+             "Zeit,Beobachtung,Tier,Verhalten,Art\r\n"
+             "1.0,S1,Ann,Feed,Anfang\r\n"
+             "2.0,S1,Ann,Feed,Ende\r\n"
+             "3.0,S1,Ann,Call,Punkt\r\n");
     const QString source = fixture->path(QStringLiteral("other.csv"));
     // With the default words the file has no header line.
     const Outcome plain = fixture->run({source});
     QCOMPARE(plain.exitCode, 1);
     QCOMPARE(plain.errLines.last(), QStringLiteral("*** other.csv does not have a header line."));
 
-    const QStringList words{"time=ZEIT", "session=Beobachtung", "actor=Tier", "behavior=Verhalten", "type=Art",
-                            "header-time=zeit", "header-behavior=verhalten", "header-type=art", "start=Anfang",
-                            "stop=Ende", "point=Punkt"};
+    const QStringList words{
+        "time=ZEIT",        "session=Beobachtung",       "actor=Tier",      "behavior=Verhalten", "type=Art",
+        "header-time=zeit", "header-behavior=verhalten", "header-type=art", "start=Anfang",       "stop=Ende",
+        "point=Punkt"};
     QStringList arguments;
     for (const QString &word : words)
         arguments << QStringLiteral("--word") << word;
@@ -896,22 +921,22 @@ void TestConvertCli::shippedExample()
 {
     for (const char *name : {"sandpit-day1.csv", "sandpit-day2.txt", "sandpit-codes.tdf", "sandpit-sessions.txt"})
         fixture->copyFixture(QString::fromLatin1(name), ExamplesDir);
-    const Outcome outcome = fixture->run({"--codes", "sandpit-codes.tdf", "--sessions", "sandpit-sessions.txt",
-                                          "--precision", "tenths", "--line-length", "80", "-o", "sandpit.erx",
-                                          "sandpit-day1.csv", "sandpit-day2.txt"});
+    const Outcome outcome =
+        fixture->run({"--codes", "sandpit-codes.tdf", "--sessions", "sandpit-sessions.txt", "--precision", "tenths",
+                      "--line-length", "80", "-o", "sandpit.erx", "sandpit-day1.csv", "sandpit-day2.txt"});
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.errLines, (QStringList{"* sandpit-day1.csv is OK", "* sandpit-day2.txt is OK",
-                                            "* sandpit-codes.tdf opened", "* sandpit.erx saved"}));
+    QCOMPARE(outcome.errLines,
+             (QStringList{"* sandpit-day1.csv is OK", "* sandpit-day2.txt is OK", "* sandpit-codes.tdf opened",
+                          "* sandpit.erx saved"}));
     const QStringList lines = splitCrlf(readAll(fixture->path(QStringLiteral("sandpit.erx"))));
     QVERIFY(lines.size() > 11);
     QVERIFY(lines.first().startsWith(QString::fromLatin1(ConvertedByLine)));
     QCOMPARE(lines.mid(1, 10),
-             (QStringList{"Timed <tenths>",
-                          " K1_dig_hand  K1_dig_spade  K1_laugh  K1_look  K1_share  K2_dig_spade  K2_laugh",
-                          " K2_look  K2_share", "* Weather (cloudy sunny )", "  Setting (park school ) ;", "",
-                          "<P1> (sunny school )", " % Sandpit study - event log export %",
-                          " % Exported: 2021-06-14 10:12 %",
-                          "K1_dig_spade,0:2.1-0:9.0)  K2_look,0:3.4-0:6.8)  K2_laugh,0:7.2  K1_share,0:9.4 "}));
+             (QStringList{
+                 "Timed <tenths>", " K1_dig_hand  K1_dig_spade  K1_laugh  K1_look  K1_share  K2_dig_spade  K2_laugh",
+                 " K2_look  K2_share", "* Weather (cloudy sunny )", "  Setting (park school ) ;", "",
+                 "<P1> (sunny school )", " % Sandpit study - event log export %", " % Exported: 2021-06-14 10:12 %",
+                 "K1_dig_spade,0:2.1-0:9.0)  K2_look,0:3.4-0:6.8)  K2_laugh,0:7.2  K1_share,0:9.4 "}));
 }
 
 // The output cannot be written: exit 1 with the system's reason, and a file
@@ -924,16 +949,19 @@ void TestConvertCli::failedWriteKeepsExistingFile_data()
     QTest::addColumn<QString>("message"); // %1 the output's path, %2 its name
 
     const QString cannotSave = QStringLiteral("Cannot save %1: ");
-    QTest::newRow("erx, folder missing") << "-o" << "missing/out.erx" << false << cannotSave;
+    QTest::newRow("erx, folder missing") << "-o"
+                                         << "missing/out.erx" << false << cannotSave;
     // A file-size limit stands in for a full disk: the old file is there,
     // and the new one cannot take a byte.
-    QTest::newRow("erx, write fails") << "-o" << "out.erx" << true << cannotSave + QStringLiteral("File too large");
-    QTest::newRow("codes, folder missing") << "--write-codes" << "missing/codes.tdf" << false
-                                           << QStringLiteral("; the file is %2");
-    QTest::newRow("codes, write fails") << "--write-codes" << "codes.tdf" << true
-                                        << QStringLiteral("File too large; the file is %2");
-    QTest::newRow("sessions, write fails") << "--write-sessions" << "sessions.txt" << true
-                                           << QStringLiteral("File too large; the file is %2");
+    QTest::newRow("erx, write fails") << "-o"
+                                      << "out.erx" << true << cannotSave + QStringLiteral("File too large");
+    QTest::newRow("codes, folder missing") << "--write-codes"
+                                           << "missing/codes.tdf" << false << QStringLiteral("; the file is %2");
+    QTest::newRow("codes, write fails") << "--write-codes"
+                                        << "codes.tdf" << true << QStringLiteral("File too large; the file is %2");
+    QTest::newRow("sessions, write fails")
+        << "--write-sessions"
+        << "sessions.txt" << true << QStringLiteral("File too large; the file is %2");
 }
 
 void TestConvertCli::failedWriteKeepsExistingFile()
@@ -997,15 +1025,15 @@ void TestConvertCli::outputIsNeverAnInput_data()
     const QString m = QStringLiteral("more-visits.csv");
     QTest::newRow("-o the export") << QStringList{"-o", v, v} << v;
     QTest::newRow("-o the second export") << QStringList{"-o", m, v, m} << m;
-    QTest::newRow("-o the export by another path") << QStringList{"-o", "./sub/../visits.csv", v}
-                                                   << "./sub/../visits.csv";
+    QTest::newRow("-o the export by another path")
+        << QStringList{"-o", "./sub/../visits.csv", v} << "./sub/../visits.csv";
 #ifdef Q_OS_UNIX
     QTest::newRow("-o a link to the export") << QStringList{"-o", "link.csv", v} << "link.csv";
     QTest::newRow("-o a hard link to the export") << QStringList{"-o", "hard.csv", v} << "hard.csv";
 #endif
     QTest::newRow("-o the codes file") << QStringList{"--codes", "codes.tdf", "-o", "codes.tdf", v} << "codes.tdf";
-    QTest::newRow("-o the session table") << QStringList{"--sessions", "sessions.txt", "-o", "sessions.txt", v}
-                                          << "sessions.txt";
+    QTest::newRow("-o the session table")
+        << QStringList{"--sessions", "sessions.txt", "-o", "sessions.txt", v} << "sessions.txt";
     QTest::newRow("--write-codes the export") << QStringList{"--write-codes", v, v} << v;
     QTest::newRow("--write-sessions the export") << QStringList{"--write-sessions", v, v} << v;
     QTest::newRow("an .erx export without -o") << QStringList{"visits.erx"} << "visits.erx";
@@ -1123,8 +1151,10 @@ void TestConvertCli::timelinePicture_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("output");
-    QTest::newRow("PNG") << "timeline.png" << "all.erx";
-    QTest::newRow("SVG, .erx to standard output") << "Timeline.SVG" << "-";
+    QTest::newRow("PNG") << "timeline.png"
+                         << "all.erx";
+    QTest::newRow("SVG, .erx to standard output") << "Timeline.SVG"
+                                                  << "-";
 }
 
 void TestConvertCli::timelinePicture()

@@ -110,9 +110,9 @@ void TestTranslationFiles::upToDateWithTheSources()
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     const QString sources = QStringLiteral(TALLOWICK_SOURCE_DIR);
-    lupdate.start(QStringLiteral(TALLOWICK_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
-                                                      QStringLiteral("-no-obsolete"), sources + QStringLiteral("/src"),
-                                                      sources + QStringLiteral("/tools"), QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(TALLOWICK_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                   sources + QStringLiteral("/src"), sources + QStringLiteral("/tools"), QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
     const QList<Message> updated = readTs(copy);

@@ -29,7 +29,11 @@ private:
 class BatchPrompter : public Prompter
 {
 public:
-    explicit BatchPrompter(Log &log, bool allowDuplicates) : m_log(log), m_allowDuplicates(allowDuplicates) {}
+    explicit BatchPrompter(Log &log, bool allowDuplicates)
+        : m_log(log)
+        , m_allowDuplicates(allowDuplicates)
+    {
+    }
     Answer confirm(const QString &text) override;
     Answer warn(const QString &text) override;
     Answer askYesAllAbort(const QString &text) override;

@@ -37,7 +37,7 @@ const QHash<QString, const ColumnWord *> &wordSlots()
 }
 
 // The position of `value` in `choices`, or -1.
-template <typename Choices, typename Value>
+template<typename Choices, typename Value>
 int indexIn(const Choices &choices, const Value &value)
 {
     const auto found = std::find(choices.begin(), choices.end(), value);
@@ -82,18 +82,19 @@ QCommandLineOption option(const QStringList &names, const char *valueName = null
 
 ToolOption fileOption(const QStringList &names, QString BatchOptions::*target)
 {
-    return {option(names, "FILE"), [target](const std::optional<QString> &value, const QString &spelling,
-                                            BatchOptions &options, QString &error) {
-                if (!value || value->isEmpty()) {
-                    error = CommandLineTexts::tr("option %1 needs a file name").arg(spelling);
-                    return false;
-                }
-                options.*target = *value;
-                return true;
-            }};
+    return {
+        option(names, "FILE"),
+        [target](const std::optional<QString> &value, const QString &spelling, BatchOptions &options, QString &error) {
+            if (!value || value->isEmpty()) {
+                error = CommandLineTexts::tr("option %1 needs a file name").arg(spelling);
+                return false;
+            }
+            options.*target = *value;
+            return true;
+        }};
 }
 
-template <typename Flag>
+template<typename Flag>
 ToolOption switchOption(const char *name, Flag BatchOptions::*flag)
 {
     return {option({QLatin1String(name)}),
@@ -121,15 +122,16 @@ ToolOption indexOption(const char *name, const char *valueName, std::optional<in
 
 ToolOption separatorOption(const char *name, std::optional<QString> BatchOptions::*target)
 {
-    return {option({QLatin1String(name)}, "S"), [target](const std::optional<QString> &value, const QString &spelling,
-                                                         BatchOptions &options, QString &error) {
-                if (!value || !(value->isEmpty() || *value == QLatin1String("_"))) {
-                    error = CommandLineTexts::tr("%1 must be \"\" or \"_\"").arg(spelling);
-                    return false;
-                }
-                options.*target = *value;
-                return true;
-            }};
+    return {
+        option({QLatin1String(name)}, "S"),
+        [target](const std::optional<QString> &value, const QString &spelling, BatchOptions &options, QString &error) {
+            if (!value || !(value->isEmpty() || *value == QLatin1String("_"))) {
+                error = CommandLineTexts::tr("%1 must be \"\" or \"_\"").arg(spelling);
+                return false;
+            }
+            options.*target = *value;
+            return true;
+        }};
 }
 
 // The picture of the conversion: its kind comes from the file's extension,
@@ -199,9 +201,9 @@ const QList<ToolOption> &toolOptions()
         switchOption("ignore-comments", &BatchOptions::ignoreComments),
         switchOption("show", &BatchOptions::showConvert),
         switchOption("translate", &BatchOptions::translate),
-        indexOption("precision", "WORD", &BatchOptions::roundIndex, precisionIndex,
-                    QT_TRANSLATE_NOOP("CommandLine",
-                                      "--precision must be seconds, tenths, hundredths or milliseconds")),
+        indexOption(
+            "precision", "WORD", &BatchOptions::roundIndex, precisionIndex,
+            QT_TRANSLATE_NOOP("CommandLine", "--precision must be seconds, tenths, hundredths or milliseconds")),
         indexOption("line-length", "N", &BatchOptions::maxLineIndex, lineLengthIndex,
                     QT_TRANSLATE_NOOP("CommandLine", "--line-length must be 0, 80, 100, 120, 180 or 240")),
         indexOption("bad-char", "C", &BatchOptions::badCharIndex, badCharIndex,
@@ -312,7 +314,7 @@ QString HelpText()
 static bool namesSameFile(const QString &first, const QString &second)
 {
     return IsSameFile(first, second) ||
-           QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
+        QDir::cleanPath(QFileInfo(first).absoluteFilePath()) == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
 // No file the run writes may be one it reads, and a target that is not a
@@ -434,7 +436,7 @@ bool BatchOptions::writesErx() const
 }
 
 // A value the command line gives replaces the stored setting for this run.
-template <typename Setting, typename Value>
+template<typename Setting, typename Value>
 static void overrideSetting(Setting &setting, const std::optional<Value> &value)
 {
     if (value)

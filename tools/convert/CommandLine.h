@@ -11,15 +11,15 @@ struct ConversionState;
 struct BatchOptions
 {
     QStringList exportFiles;
-    QString output;          // -o, --output
-    QString codesFile;       // --codes
-    QString sessionsFile;    // --sessions
-    QString writeSessions;   // --write-sessions
-    QString writeCodes;      // --write-codes
-    QString timeline;        // --timeline: a .png or .svg of the converted sessions
-    bool checkOnly = false;  // --check
+    QString output;         // -o, --output
+    QString codesFile;      // --codes
+    QString sessionsFile;   // --sessions
+    QString writeSessions;  // --write-sessions
+    QString writeCodes;     // --write-codes
+    QString timeline;       // --timeline: a .png or .svg of the converted sessions
+    bool checkOnly = false; // --check
     bool allowDuplicates = false;
-    bool translate = false;  // --translate: messages in the user's language
+    bool translate = false; // --translate: messages in the user's language
     std::optional<int> roundIndex;
     std::optional<int> maxLineIndex;
     std::optional<bool> ignoreComments;

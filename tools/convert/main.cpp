@@ -40,9 +40,11 @@ void print(FILE *stream, const QString &text)
 
 void printUsageError(const QString &error)
 {
-    print(stderr, QCoreApplication::translate("ConvertTool", "tallowick-convert: %1\n"
-                                                             "Try 'tallowick-convert --help' for more information.\n")
-                      .arg(error));
+    print(stderr,
+          QCoreApplication::translate("ConvertTool",
+                                      "tallowick-convert: %1\n"
+                                      "Try 'tallowick-convert --help' for more information.\n")
+              .arg(error));
 }
 
 // "-o -": the .erx goes to standard output; the log stays on standard error.

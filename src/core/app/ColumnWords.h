@@ -33,19 +33,16 @@ inline constexpr std::array<ColumnWord, 13> ColumnWords{{
     {ColumnWord::Role, RoleModifier, "Modifier", QT_TRANSLATE_NOOP("TSelectObsWords", "Modifier"), "leModifier",
      "modifier"},
     {ColumnWord::Role, RoleEventType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "Event type"), "leType", "type"},
-    {ColumnWord::Role, RoleComment, "Comment", QT_TRANSLATE_NOOP("TSelectObsWords", "Comment"), "leComment",
-     "comment"},
+    {ColumnWord::Role, RoleComment, "Comment", QT_TRANSLATE_NOOP("TSelectObsWords", "Comment"), "leComment", "comment"},
     {ColumnWord::Header, HeaderTime, "Time", QT_TRANSLATE_NOOP("TSelectObsWords", "Time"), "leHeaderTime",
      "header-time"},
     {ColumnWord::Header, HeaderBehavior, "Behavior", QT_TRANSLATE_NOOP("TSelectObsWords", "Behavior"),
      "leHeaderBehavior", "header-behavior"},
     {ColumnWord::Header, HeaderType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "Event type"), "leHeaderType",
      "header-type"},
-    {ColumnWord::EventType, EventStart, "Start", QT_TRANSLATE_NOOP("TSelectObsWords", "Start"), "leTypeStart",
-     "start"},
+    {ColumnWord::EventType, EventStart, "Start", QT_TRANSLATE_NOOP("TSelectObsWords", "Start"), "leTypeStart", "start"},
     {ColumnWord::EventType, EventStop, "Stop", QT_TRANSLATE_NOOP("TSelectObsWords", "Stop"), "leTypeStop", "stop"},
-    {ColumnWord::EventType, EventPoint, "Point", QT_TRANSLATE_NOOP("TSelectObsWords", "Point"), "leTypePoint",
-     "point"},
+    {ColumnWord::EventType, EventPoint, "Point", QT_TRANSLATE_NOOP("TSelectObsWords", "Point"), "leTypePoint", "point"},
 }};
 
 // The slot of the shared state that holds the word.

@@ -9,8 +9,8 @@ namespace Constants {
 
 // The characters that may replace an illegal character in a name, in the
 // order of the options dialog's list (index = BadCharIndex).
-inline const std::array<QString, 5> ReplacementChars{
-    QStringLiteral("~"), QStringLiteral("_"), QStringLiteral("#"), QStringLiteral("?"), QStringLiteral("|")};
+inline const std::array<QString, 5> ReplacementChars{QStringLiteral("~"), QStringLiteral("_"), QStringLiteral("#"),
+                                                     QStringLiteral("?"), QStringLiteral("|")};
 
 // Index 0 = no separator, index 1 = underscore (BlankSep, SessionSep, CodeSep).
 inline const std::array<QString, 2> SeparatorChoices{QString(), QStringLiteral("_")};
@@ -19,8 +19,8 @@ inline const std::array<QString, 2> SeparatorChoices{QString(), QStringLiteral("
 inline constexpr std::array<int, 6> MaxLineLengths{0, 80, 100, 120, 180, 240};
 
 // RoundIndex -> the word of the output's "Timed <...>" line and of the "Round to" lists.
-inline const std::array<QString, 4> PrecisionWords{
-    QStringLiteral("seconds"), QStringLiteral("tenths"), QStringLiteral("hundredths"), QStringLiteral("milliseconds")};
+inline const std::array<QString, 4> PrecisionWords{QStringLiteral("seconds"), QStringLiteral("tenths"),
+                                                   QStringLiteral("hundredths"), QStringLiteral("milliseconds")};
 
 // Wizard page captions, index 1..4 (index 0 unused), translated in the wizard's context.
 inline constexpr std::array<const char *, 5> PageCaptions{
@@ -30,9 +30,9 @@ inline constexpr std::array<const char *, 5> PageCaptions{
 
 // Kind words of the uniqueness warning, index 1..3 (actor, behavior, modifier), each with a leading blank,
 // translated in the warning's context.
-inline constexpr std::array<const char *, 4> CodeKindLabels{
-    "", QT_TRANSLATE_NOOP("CheckUniqueCodes", " Actor"), QT_TRANSLATE_NOOP("CheckUniqueCodes", " Behavior"),
-    QT_TRANSLATE_NOOP("CheckUniqueCodes", " Modifier")};
+inline constexpr std::array<const char *, 4> CodeKindLabels{"", QT_TRANSLATE_NOOP("CheckUniqueCodes", " Actor"),
+                                                            QT_TRANSLATE_NOOP("CheckUniqueCodes", " Behavior"),
+                                                            QT_TRANSLATE_NOOP("CheckUniqueCodes", " Modifier")};
 
 // The "Round to" lists show PrecisionWords in the wizard's codes pages' words.
 inline constexpr std::array<const char *, 4> PrecisionCaptions{

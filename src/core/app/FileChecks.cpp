@@ -16,8 +16,12 @@ bool IsSameFile(const QString &first, const QString &second)
     if (a.canonicalFilePath() == b.canonicalFilePath())
         return true;
 #if defined(Q_OS_UNIX)
-    struct stat sa {};
-    struct stat sb {};
+    struct stat sa
+    {
+    };
+    struct stat sb
+    {
+    };
     if (::stat(QFile::encodeName(first).constData(), &sa) == 0 &&
         ::stat(QFile::encodeName(second).constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;

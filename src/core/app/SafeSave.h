@@ -13,5 +13,4 @@ class QSaveFile;
 // `write` puts the contents into the file; false from it stops the save.
 // On failure returns false, leaves any file of that name as it was, and sets
 // `reason` to why (the system's text where Qt knows none).
-[[nodiscard]] bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> &write,
-                                  QString &reason);
+[[nodiscard]] bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> &write, QString &reason);

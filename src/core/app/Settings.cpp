@@ -53,9 +53,9 @@ QString readSeparator(const QSettings &store, const QString &name, const QString
         return fallback;
     const QString text = value.toString();
     return std::find(Constants::SeparatorChoices.begin(), Constants::SeparatorChoices.end(), text) !=
-                   Constants::SeparatorChoices.end()
-               ? text
-               : fallback;
+            Constants::SeparatorChoices.end()
+        ? text
+        : fallback;
 }
 
 char16_t readCsvSeparator(const QSettings &store, const QString &name, char16_t fallback)
@@ -73,7 +73,8 @@ char16_t readCsvSeparator(const QSettings &store, const QString &name, char16_t 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tallowick"), QSettings::NativeFormat);
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tallowick"),
+                                       QSettings::NativeFormat);
 #else
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallowick"),
                                        QStringLiteral("Tallowick"));

@@ -70,5 +70,5 @@ QString LocalTimestamp()
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), QLocale::LongFormat);
+        locale.toString(now.time(), QLocale::LongFormat);
 }

@@ -189,7 +189,8 @@ QString ReduceToAnsi(QStringView text)
             reduced.append(c);
             continue;
         }
-        const qsizetype length = c.isHighSurrogate() && i + 1 < composed.size() && composed[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            c.isHighSurrogate() && i + 1 < composed.size() && composed[i + 1].isLowSurrogate() ? 2 : 1;
         reduced.append(QChar(StandIn(QStringView(composed).mid(i, length), page)));
         i += length - 1;
     }

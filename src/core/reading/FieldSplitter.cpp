@@ -18,14 +18,14 @@
 // line of bytes in a single-byte page (ByteFields): `Char` is the unit.
 namespace {
 
-template <typename Char>
+template<typename Char>
 using ViewOf = std::conditional_t<std::is_same_v<Char, char16_t>, QStringView, QByteArrayView>;
-template <typename Char>
+template<typename Char>
 using OwnedOf = std::conditional_t<std::is_same_v<Char, char16_t>, QString, QByteArray>;
-template <typename Char>
+template<typename Char>
 using FieldsOf = BasicFields<ViewOf<Char>, OwnedOf<Char>>;
 
-template <typename Char>
+template<typename Char>
 const Char *unitsOf(ViewOf<Char> view)
 {
     if constexpr (std::is_same_v<Char, char16_t>)
@@ -46,13 +46,13 @@ inline char unitOf(char c)
 
 // A line that is empty or ends in its separator has one more, empty, field
 // after the last separator: the working text gets that separator appended.
-template <typename Char>
+template<typename Char>
 bool endsInEmptyField(ViewOf<Char> line, Char separator)
 {
     return line.isEmpty() || unitOf(line.back()) == separator;
 }
 
-template <typename Char>
+template<typename Char>
 int splitTabs(ViewOf<Char> line, FieldsOf<Char> &fields)
 {
     int count = 0;
@@ -77,7 +77,7 @@ int splitTabs(ViewOf<Char> line, FieldsOf<Char> &fields)
 // The working text of one comma split (the unread rest of the line), the
 // separator that stands for the comma, and the running field count, shared by
 // the two steps below. A count of -1 or above MaxFields ends the split.
-template <typename Char>
+template<typename Char>
 struct CsvCursor
 {
     ViewOf<Char> rest;
@@ -86,7 +86,7 @@ struct CsvCursor
 };
 
 // Takes the field up to the next comma (or the end); quotes and blanks in it stay.
-template <typename Char>
+template<typename Char>
 void takeUnquotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
 {
     qsizetype comma = cursor.rest.indexOf(cursor.separator);
@@ -102,7 +102,7 @@ void takeUnquotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
 
 // Takes a field enclosed in double quotes, in which a doubled quote stands
 // for one quote; only a comma or the end of the line may follow it.
-template <typename Char>
+template<typename Char>
 void takeQuotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
 {
     const ViewOf<Char> body = cursor.rest.sliced(1);
@@ -152,7 +152,7 @@ void takeQuotedField(CsvCursor<Char> &cursor, FieldsOf<Char> &fields)
         cursor.count = -1;
 }
 
-template <typename Char>
+template<typename Char>
 int splitCsv(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {
     CsvCursor<Char> cursor{line, separator, 0};
@@ -300,7 +300,7 @@ void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
 
 // The fields between the separators found by the scan: n separators make
 // n + 1 fields, and past MaxFields only the first are kept.
-template <typename Char>
+template<typename Char>
 int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields> &at, int count, FieldsOf<Char> &fields)
 {
     const Char *text = unitsOf<Char>(line);
@@ -320,7 +320,7 @@ int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields> &at, int c
 // field; only lines with quotes and no tab go through the comma rules step
 // by step.
 // Twice the full rules' speed on a comma export, three times on a tab one (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
-template <typename Char>
+template<typename Char>
 int split(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {
     fields.clear();
@@ -342,8 +342,8 @@ void logProblem(int count, bool semicolons, const QString &line, Log &log)
     } else if (count < 0) {
         log.problem(semicolons ? QCoreApplication::translate(
                                      "FieldSplitter", "No closing \" or no semicolon after closing \"; line ignored.")
-                               : QCoreApplication::translate("FieldSplitter",
-                                                             "No closing \" or no comma after closing \"; line ignored."));
+                               : QCoreApplication::translate(
+                                     "FieldSplitter", "No closing \" or no comma after closing \"; line ignored."));
         log.append(line);
     }
 }

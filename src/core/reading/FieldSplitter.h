@@ -18,7 +18,7 @@ inline constexpr int MaxFields = 50;
 // reads the fields); a quoted field with doubled quotes has its own copy.
 // Fields of Unicode text (Fields) or of a line's bytes in a single-byte code
 // page (ByteFields).
-template <typename View, typename Owned>
+template<typename View, typename Owned>
 class BasicFields
 {
 public:

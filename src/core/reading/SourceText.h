@@ -98,6 +98,7 @@ public:
     // either returns false (the line stays) or appends its new bytes, never
     // more than it was given, to its second argument and returns true.
     void rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode);
+
 private:
     QByteArrayView lineBytes(qsizetype index) const;
     // Moves lines kept with their breaks together, end to end.

@@ -87,7 +87,8 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
     const bool ascii = std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
     if (ascii && CodePage::ansi().isAsciiCompatible())
         return false;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(line);
     recoded = EncodeAnsi(text);
     return true;
@@ -196,7 +197,8 @@ bool ReadUtf8Lines(QIODevice &device, SourceText &lines)
 QString DroppedUnitQuestion(unsigned high, unsigned low)
 {
     auto hex = [](unsigned byte) { return QString::number(byte, 16).rightJustified(2, u'0').toUpper(); };
-    return QCoreApplication::translate("TextLoader", "U-%1%2 ignored in UTF-16. Try convert to UTF-8. Continue or Abort?")
+    return QCoreApplication::translate("TextLoader",
+                                       "U-%1%2 ignored in UTF-16. Try convert to UTF-8. Continue or Abort?")
         .arg(hex(high), hex(low));
 }
 
@@ -216,8 +218,8 @@ struct Utf16Result
 // units above U+00FF are dropped (after asking, when `warnUnicode`,
 // until the user answers Yes to All). A single byte left over at the end is
 // ignored.
-Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian, bool warnUnicode,
-                           Prompter &prompter, qint64 &dropped)
+Utf16Result ReadUtf16Units(QIODevice &device, SourceText &lines, bool bigEndian, bool warnUnicode, Prompter &prompter,
+                           qint64 &dropped)
 {
     lines.startBytes(CodePage::latin1(), RemainingBytes(device) / 2);
     Utf16Result result;

@@ -47,8 +47,8 @@ struct LoadResult
 
 // The same, from a device open for reading at its first byte; `fileName`
 // names it in messages.
-[[nodiscard]] LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName,
-                                        bool WarnUnicode, Prompter &prompter);
+[[nodiscard]] LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
+                                        Prompter &prompter);
 
 // The problem logged for a file of which `count` UTF-16 characters were
 // dropped: "<file name without its folder>: <count> characters above U+00FF

@@ -16,7 +16,7 @@ public:
 private:
     bool m_valid = true;
     bool m_multiByte = false;
-    int m_needed = 0;              // continuation bytes still expected
-    unsigned char m_low = 0x80;    // the range of the next continuation byte
+    int m_needed = 0;           // continuation bytes still expected
+    unsigned char m_low = 0x80; // the range of the next continuation byte
     unsigned char m_high = 0xBF;
 };

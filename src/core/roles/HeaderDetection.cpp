@@ -10,8 +10,8 @@ namespace {
 bool isHeaderLine(const QString &lowerLine, int fieldCount, const ConversionState &state)
 {
     return fieldCount >= 3 && ContainsWord(lowerLine, state.HeaderWords[HeaderTime]) &&
-           ContainsWord(lowerLine, state.HeaderWords[HeaderBehavior]) &&
-           ContainsWord(lowerLine, state.HeaderWords[HeaderType]);
+        ContainsWord(lowerLine, state.HeaderWords[HeaderBehavior]) &&
+        ContainsWord(lowerLine, state.HeaderWords[HeaderType]);
 }
 
 // Whether heading `field` serves `role`. A time word ending in "hms" asks for

@@ -29,7 +29,7 @@ const char *dataOf(QByteArrayView view)
 }
 
 // The deciding parts of a line, from fields of either kind.
-template <typename FieldsType>
+template<typename FieldsType>
 LineKinds::Parts partsOf(const FieldsType &fields, const ColumnLayout &layout, LineKinds::Span span)
 {
     LineKinds::Parts parts;
@@ -83,9 +83,8 @@ LineKinds::Span LineKinds::decidingSpan(const ColumnLayout &layout)
     for (int i = 1; i <= layout.ModifierColumnCount; ++i)
         columns.push_back(layout.ModifierColumns[size_t(i)]);
     std::sort(columns.begin(), columns.end());
-    const bool sideBySide = columns.front() > 0 && std::adjacent_find(columns.begin(), columns.end(), [](int a, int b) {
-                                                       return b != a + 1;
-                                                   }) == columns.end();
+    const bool sideBySide = columns.front() > 0 &&
+        std::adjacent_find(columns.begin(), columns.end(), [](int a, int b) { return b != a + 1; }) == columns.end();
     return sideBySide ? Span{columns.front(), columns.back()} : Span{};
 }
 
@@ -137,7 +136,8 @@ const LineKinds::Kind *LineKinds::find(const Parts &parts) const
         if (slot == 0)
             return nullptr;
         const Entry &entry = m_entries[size_t(slot - 1)];
-        if (entry.hash == parts.hash && matches(QByteArrayView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
+        if (entry.hash == parts.hash &&
+            matches(QByteArrayView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
             return &entry.kind;
     }
 }

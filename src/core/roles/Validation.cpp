@@ -61,8 +61,8 @@ QStringList MissingRequiredColumns(const ColumnLayout &layout)
 
 // Adds the codes of the current data line to the code sets; true when its
 // event type is recognised.
-bool takeInCodes(const DataLineReader &reader, const ConversionState &state, QString &lowerType,
-                 QString &modifiers, Inventories &found)
+bool takeInCodes(const DataLineReader &reader, const ConversionState &state, QString &lowerType, QString &modifiers,
+                 Inventories &found)
 {
     if (const QStringView actor = reader.field(RoleActor); !actor.isEmpty())
         found.ActorCodes.add(actor);
@@ -101,8 +101,8 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // `report` the malformed times and unrecognised event types. False when the
 // user stopped the check on the way (the session lists are whole all the
 // same).
-bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
-              Log &log, Progress &progress, FileReport &report, Inventories &found)
+bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
+              Progress &progress, FileReport &report, Inventories &found)
 {
     DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
     bool sessionStarted = false;
@@ -153,9 +153,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
 }
 
 // Checks one file and logs what it found, unless the user stopped the check.
-FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
-                         Prompter &prompter, Progress &progress, ValidationQuestions questions, FileReport &report,
-                         Inventories &found)
+FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Prompter &prompter,
+                         Progress &progress, ValidationQuestions questions, FileReport &report, Inventories &found)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);

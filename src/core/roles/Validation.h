@@ -22,7 +22,7 @@ struct FileReport
     enum class Verdict {
         NotChecked, // the check stopped before it, or on the way through it
         Ok,
-        Failed,     // unreadable, no header, a required column missing, bad values
+        Failed, // unreadable, no header, a required column missing, bad values
     };
     Verdict verdict = Verdict::NotChecked;
     qint64 droppedCharacters = 0;
@@ -61,6 +61,5 @@ struct CheckResult
 // codes it meets. When `progress` says the user cancelled, the check stops
 // with the line "*** The check was stopped." (the file in hand gets no
 // verdict).
-[[nodiscard]] CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter,
-                                        Progress &progress,
+[[nodiscard]] CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
                                         ValidationQuestions questions = ValidationQuestions::Ask);

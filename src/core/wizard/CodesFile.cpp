@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 #include <optional>
 #include <unordered_map>
 
@@ -30,7 +29,6 @@ struct CodesFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(CodesFile)
 };
-
 
 // The number of code rows below a table's heading row.
 int codeRowCount(const TextTable &table)
@@ -195,8 +193,7 @@ bool RestoreCodesLines(WizardTables &tables, const SourceText &lines, Prompter &
     return true;
 }
 
-bool RestoreCodesDevice(WizardTables &tables, QIODevice &device, const QString &fileName, Prompter &prompter,
-                        Log &log)
+bool RestoreCodesDevice(WizardTables &tables, QIODevice &device, const QString &fileName, Prompter &prompter, Log &log)
 {
     SourceText lines;
     if (!LoadTextDevice(lines, device, fileName, false, prompter))

@@ -79,11 +79,11 @@ bool ApplySessionTable(const SourceText &lines, WizardTables &tables, QString &e
     for (int row = 1; row <= sessions; ++row) {
         QStringList cells = splitRow(lines.line(row + 1));
         if (cells.value(0) != tables.GridUnit.cell(0, row)) {
-            error = QCoreApplication::translate(
-                        "SessionTable",
-                        "row %1 of the session table names the file '%2', but session %1 was found in '%3'")
-                        .arg(row)
-                        .arg(cells.value(0), tables.GridUnit.cell(0, row));
+            error =
+                QCoreApplication::translate(
+                    "SessionTable", "row %1 of the session table names the file '%2', but session %1 was found in '%3'")
+                    .arg(row)
+                    .arg(cells.value(0), tables.GridUnit.cell(0, row));
             return false;
         }
         rows.append(cells);

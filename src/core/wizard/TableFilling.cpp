@@ -54,10 +54,10 @@ void FillWizardTables(WizardTables &tables, const Inventories &checked, const Co
     // step writes its cells.
     tables.GridFactorNames.setColumnCount(3);
     tables.GridFactorNames.setRowCount(1);
-    fillCodes(tables.GridAct, TableTexts::tr("OBS actor codes"), TableTexts::tr("Edited actor codes"), checked.ActorCodes,
-              state);
+    fillCodes(tables.GridAct, TableTexts::tr("OBS actor codes"), TableTexts::tr("Edited actor codes"),
+              checked.ActorCodes, state);
     fillCodes(tables.GridBeh, TableTexts::tr("OBS behavior codes"), TableTexts::tr("Edited behavior codes"),
               checked.BehaviorCodes, state);
-    fillCodes(tables.GridMod, TableTexts::tr("OBS modifiers"), TableTexts::tr("Edited modifiers"), checked.ModifierCodes,
-              state);
+    fillCodes(tables.GridMod, TableTexts::tr("OBS modifiers"), TableTexts::tr("Edited modifiers"),
+              checked.ModifierCodes, state);
 }

@@ -5,8 +5,7 @@
 #include "core/wizard/WizardTables.h"
 
 ConversionRun::ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
-                             Log &log, Prompter &prompter,
-                             bool keepOutputLines)
+                             Log &log, Prompter &prompter, bool keepOutputLines)
     : OutputLines(keepOutputLines)
     , state(state)
     , checked(checked)

@@ -30,15 +30,15 @@ struct ConversionRun
     ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
                   Prompter &prompter, bool keepOutputLines = false);
 
-    SourceText SourceLines;   // the export file being converted
-    ColumnLayout Layout;      // its columns
-    ErxOutput OutputLines;    // the output: session blocks, then the declaration at the top
-    CodeSet UsedCodes;        // every output code given to an event
-    QString LineBuffer;       // the line being assembled; empty between lines
-    QByteArray LineBytes;     // or the same in the output code page (AddEncodedItem)
-    qsizetype LineUnits = 0;  // its length in characters of its text
-    int MaxLineLength = 0;    // longest line of joined items; 0 = one item a line
-    int SessionRow = 0;       // GridUnit row of the session being collected
+    SourceText SourceLines;  // the export file being converted
+    ColumnLayout Layout;     // its columns
+    ErxOutput OutputLines;   // the output: session blocks, then the declaration at the top
+    CodeSet UsedCodes;       // every output code given to an event
+    QString LineBuffer;      // the line being assembled; empty between lines
+    QByteArray LineBytes;    // or the same in the output code page (AddEncodedItem)
+    qsizetype LineUnits = 0; // its length in characters of its text
+    int MaxLineLength = 0;   // longest line of joined items; 0 = one item a line
+    int SessionRow = 0;      // GridUnit row of the session being collected
 
     const ConversionState &state;
     // What the check met: the conversion must meet the same sessions.

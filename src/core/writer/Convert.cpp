@@ -1,8 +1,8 @@
 #include "core/writer/Convert.h"
 
 #include "core/app/Constants.h"
-#include "core/app/FileMessages.h"
 #include "core/app/ConversionState.h"
+#include "core/app/FileMessages.h"
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -59,9 +59,8 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     ConversionRun run(state, checked, tables, log, prompter, options.keepOutputLines);
     run.OutputLines.setSpillFolder(options.spillFolder);
     run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
-    const int lineIndex = state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex
-                              ? state.MaxLineIndex
-                              : 0;
+    const int lineIndex =
+        state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex ? state.MaxLineIndex : 0;
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
     Timeline timeline;
@@ -96,7 +95,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         const int f = k < checked.SessionSourceFiles.size() ? checked.SessionSourceFiles.at(k) : -1;
         run.log.flush();
         prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
-                                                                              : checked.SessionFiles.value(k)));
+                                                                               : checked.SessionFiles.value(k)));
         return result;
     }
 
@@ -160,8 +159,8 @@ ConversionResult CleanAndConvert(const ConversionState &state, const Inventories
     return RunConversion(state, checked, tables, log, prompter, steps.conversion);
 }
 
-ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables,
-                              Log &log, Prompter &prompter, const SaveSteps &steps)
+ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables, Log &log,
+                              Prompter &prompter, const SaveSteps &steps)
 {
     const ConversionResult result = CleanAndConvert(state, checked, tables, log, prompter, steps);
     if (!result.ok)

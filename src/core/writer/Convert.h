@@ -96,5 +96,4 @@ enum class ConvertOutcome {
 // normalises the factors, converts, asks for the file and saves the output.
 // A failed save is shown through `prompter` with the system's reason.
 [[nodiscard]] ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked,
-                                            WizardTables &tables, Log &log, Prompter &prompter,
-                                            const SaveSteps &steps);
+                                            WizardTables &tables, Log &log, Prompter &prompter, const SaveSteps &steps);

@@ -7,7 +7,6 @@
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
 
-
 namespace {
 
 // "*" or " ", then " name (", every level once in code-set order each with a

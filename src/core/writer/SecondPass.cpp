@@ -44,7 +44,7 @@ bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
 {
     const qsizetype k = run.SessionRow; // 0-based index of the session that begins
     return k < run.checked.SessionNames.size() && k < run.checked.SessionSourceFiles.size() &&
-           run.checked.SessionSourceFiles.at(k) == f - 1 && run.checked.SessionNames.at(k) == session;
+        run.checked.SessionSourceFiles.at(k) == f - 1 && run.checked.SessionNames.at(k) == session;
 }
 
 // Whether every session that the validation pass recorded in file f has been met.
@@ -195,9 +195,9 @@ bool ConvertFile(ConversionRun &run, int f)
         WriteSession(run);
     run.Events.clear();
     if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
-        run.PairingProblems.append(more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
-                                             : ConversionTexts::tr("%1: %2 more pairing problems.")
-                                                   .arg(run.FileName, QString::number(more)));
+        run.PairingProblems.append(
+            more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
+                      : ConversionTexts::tr("%1: %2 more pairing problems.").arg(run.FileName, QString::number(more)));
     if (!allSessionsMet(run, f)) {
         reportChangedFile(run, f);
         return false;

@@ -179,7 +179,8 @@ void WriteSession(ConversionRun &run)
             if (encoded) {
                 const ItemPiece codePiece(code, run.Codes.bytes(events.code(i)));
                 if (hasEnd)
-                    AddEncodedItem(run, {codePiece, comma, events.time(i), dash, endTime, close, blank}, run.OutputLines);
+                    AddEncodedItem(run, {codePiece, comma, events.time(i), dash, endTime, close, blank},
+                                   run.OutputLines);
                 else
                     AddEncodedItem(run, {codePiece, comma, events.time(i), blank}, run.OutputLines);
             } else if (hasEnd) {

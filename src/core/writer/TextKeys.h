@@ -8,5 +8,5 @@
 
 // A map keyed by QString that is looked up with a QStringView, so that a
 // field of a line can be looked up without a copy; hashed by HashText.
-template <typename Value>
+template<typename Value>
 using TextMap = std::unordered_map<QString, Value, TextHash, TextEqual>;

@@ -46,7 +46,8 @@ double TimelineSeconds(QStringView timeText)
     int fractionDigits = 0;
     if (readDigits(p, end, minutes, digits) && p < end && *p++ == u':' && readDigits(p, end, seconds, digits) &&
         (p == end || (*p++ == u'.' && readDigits(p, end, fraction, fractionDigits) && p == end))) {
-        static constexpr double Tens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        static constexpr double Tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double value = double(minutes) * 60 + double(seconds) + double(fraction) / Tens[fractionDigits];
         return value;
     }

@@ -20,7 +20,7 @@ enum class PairingProblem {
 // that a session of a hundred thousand events takes little memory.
 struct TimelineMark
 {
-    int lane = 0;        // index into Timeline::lanes
+    int lane = 0; // index into Timeline::lanes
     bool isState = false;
     PairingProblem problem = PairingProblem::None;
     double onset = 0;    // seconds, as written (rounded to the output's precision)
@@ -32,8 +32,8 @@ struct TimelineMark
 
 struct TimelineSession
 {
-    QString label;  // the session label
-    QString levels; // its factor levels, blank-separated; empty without factors
+    QString label;    // the session label
+    QString levels;   // its factor levels, blank-separated; empty without factors
     double start = 0; // the first event's time and the last's, in seconds
     double end = 0;
     QString startText;

@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 
 TAboutTallowick::TAboutTallowick(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("TAboutTallowick"));
     setWindowTitle(tr("About Tallowick"));

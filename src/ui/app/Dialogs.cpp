@@ -135,14 +135,14 @@ QString Dialogs::saveFileName(QWidget *parent, const FileDialogSpec &spec)
 // converting?"): Enter and Escape both answer No.
 Prompter::Answer WidgetDialogs::confirm(const QString &text)
 {
-    return toAnswer(showBox(parentWindow(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No));
+    return toAnswer(
+        showBox(parentWindow(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
 }
 
 Prompter::Answer WidgetDialogs::warn(const QString &text)
 {
-    return toAnswer(showBox(parentWindow(), QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Yes));
+    return toAnswer(
+        showBox(parentWindow(), QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
 }
 
 Prompter::Answer WidgetDialogs::askYesAllAbort(const QString &text)

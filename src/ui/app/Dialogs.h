@@ -15,19 +15,19 @@ inline const QString ApplicationTitle = QStringLiteral("Tallowick 3.0");
 // patterns of the files it lists.
 struct FileFilter
 {
-    QString caption;       // e.g. "OBS-CSV Text Files (*.txt,*.csv)", shown as it stands
-    QStringList patterns;  // e.g. {"*.txt", "*.csv"}
+    QString caption;      // e.g. "OBS-CSV Text Files (*.txt,*.csv)", shown as it stands
+    QStringList patterns; // e.g. {"*.txt", "*.csv"}
     bool operator==(const FileFilter &) const = default;
 };
 
 // What a file dialog is asked to show.
 struct FileDialogSpec
 {
-    QString objectName;          // the dialog's name, e.g. "OpenDialogData"
+    QString objectName; // the dialog's name, e.g. "OpenDialogData"
     QString title;
-    QList<FileFilter> filters;   // the first one is selected
-    QString defaultSuffix;       // added to a name typed without an extension
-    QString selectedFile;        // proposed file name (save dialogs)
+    QList<FileFilter> filters; // the first one is selected
+    QString defaultSuffix;     // added to a name typed without an extension
+    QString selectedFile;      // proposed file name (save dialogs)
 };
 
 // The one seam through which the windows reach every modal message box and

@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint)
     , m_state(state)
 {
     setObjectName(QStringLiteral("TOptionsTallowick"));
@@ -55,8 +56,8 @@ TOptionsTallowick::TOptionsTallowick(ConversionState &state, QWidget *parent)
     FormCreate();
 }
 
-QButtonGroup *TOptionsTallowick::addChoiceGroup(const QString &objectName, const QString &caption,
-                                                const QString &first, const QString &second)
+QButtonGroup *TOptionsTallowick::addChoiceGroup(const QString &objectName, const QString &caption, const QString &first,
+                                                const QString &second)
 {
     auto *box = new QGroupBox(caption, this);
     box->setObjectName(objectName);

@@ -21,7 +21,11 @@ QPixmap paintIcon(int size)
     painter.fillPath(tile, QColor(0x2e, 0x5e, 0x8c));
 
     painter.setPen(Qt::NoPen);
-    const struct { qreal x, y, w; QColor color; } bars[] = {
+    const struct
+    {
+        qreal x, y, w;
+        QColor color;
+    } bars[] = {
         {10, 14, 30, QColor(0xf2, 0xb1, 0x34)},
         {22, 26, 32, QColor(0xe9, 0xed, 0xf1)},
         {14, 38, 22, QColor(0x8f, 0xd1, 0x9e)},

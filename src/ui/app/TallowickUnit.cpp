@@ -47,7 +47,7 @@ bool isExportName(const QString &name)
 {
     const QString suffix = QFileInfo(name).suffix();
     return suffix.compare(u"txt", Qt::CaseInsensitive) == 0 || suffix.compare(u"csv", Qt::CaseInsensitive) == 0 ||
-           suffix.compare(u"tsv", Qt::CaseInsensitive) == 0;
+        suffix.compare(u"tsv", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -80,8 +80,9 @@ TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     Memo1->setAcceptDrops(false);
     Memo1->viewport()->setAcceptDrops(false);
     setAcceptDrops(true);
-    Memo1->setPlainText(tr("If options are as you wish, select files to convert.  ") + u'\n' +
-                        tr("Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt)."));
+    Memo1->setPlainText(
+        tr("If options are as you wish, select files to convert.  ") + u'\n' +
+        tr("Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt)."));
     setCentralWidget(Memo1);
     m_log = std::make_unique<LogView>(Memo1);
 
@@ -245,12 +246,13 @@ void TObsToErx::Memo1DblClick()
 
 void TObsToErx::ActOpenExecute()
 {
-    const FileDialogSpec spec{QStringLiteral("OpenDialogData"),
-                              tr("Open data files"),
-                              {{tr("OBS-CSV Text Files (*.txt,*.csv)"), {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
-                               {tr("All Files"), {QStringLiteral("*")}}},
-                              QStringLiteral("txt"),
-                              QString()};
+    const FileDialogSpec spec{
+        QStringLiteral("OpenDialogData"),
+        tr("Open data files"),
+        {{tr("OBS-CSV Text Files (*.txt,*.csv)"), {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
+         {tr("All Files"), {QStringLiteral("*")}}},
+        QStringLiteral("txt"),
+        QString()};
     const QStringList files = m_dialogs.openFileNames(this, spec);
     if (!files.isEmpty())
         OpenFiles(files);
@@ -333,18 +335,19 @@ void TObsToErx::ActAboutExecute()
 // The log as a plain-text file: UTF-8, each line ended by a LF.
 void TObsToErx::ActSaveLogExecute()
 {
-    const FileDialogSpec spec{QStringLiteral("SaveDialogLog"),
-                              tr("Save Log"),
-                              {{tr("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
-                               {tr("All Files"), {QStringLiteral("*")}}},
-                              QStringLiteral("txt"),
-                              QString()};
+    const FileDialogSpec spec{
+        QStringLiteral("SaveDialogLog"),
+        tr("Save Log"),
+        {{tr("Text Files (*.txt)"), {QStringLiteral("*.txt")}}, {tr("All Files"), {QStringLiteral("*")}}},
+        QStringLiteral("txt"),
+        QString()};
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = m_log->text().toUtf8();
     QString reason;
-    if (!SaveFileSafely(fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason))
+    if (!SaveFileSafely(
+            fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason))
         m_dialogs.error(FileProblemText(reason, fileName));
 }
 
@@ -422,8 +425,8 @@ void TObsToErx::dropEvent(QDropEvent *event)
         if (!path.isEmpty() && !info.isDir() && isExportName(info.fileName()))
             files.append(info.absoluteFilePath());
         else
-            log().append(tr("*** %1 is not a text export; left out.")
-                             .arg(path.isEmpty() ? url.fileName() : info.fileName()));
+            log().append(
+                tr("*** %1 is not a text export; left out.").arg(path.isEmpty() ? url.fileName() : info.fileName()));
     }
     event->acceptProposedAction();
     if (files.isEmpty())

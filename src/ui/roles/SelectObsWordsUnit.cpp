@@ -30,8 +30,9 @@ enum GridColumn { RoleLabelColumn, RoleBoxColumn, GapColumn, SecondLabelColumn, 
 } // namespace
 
 TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint)
     , m_state(state)
     , m_log(log)
 {

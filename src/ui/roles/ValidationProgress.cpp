@@ -78,8 +78,8 @@ void ValidationProgress::advance(qint64 done)
 void ValidationProgress::update(qint64 done)
 {
     const QString format = m_activity == Activity::Checking
-                               ? ProgressTexts::tr("Checking %1 (file %2 of %3)\nline %4 of %5")
-                               : ProgressTexts::tr("Converting %1 (file %2 of %3)\nline %4 of %5");
+        ? ProgressTexts::tr("Checking %1 (file %2 of %3)\nline %4 of %5")
+        : ProgressTexts::tr("Converting %1 (file %2 of %3)\nline %4 of %5");
     // One pass of arg(), so that a file name holding "%2" stays as it is.
     m_dialog->setLabelText(format.arg(m_fileName, QString::number(m_file), QString::number(m_fileCount),
                                       QString::number(done), QString::number(m_total)));

@@ -52,13 +52,12 @@ QString HelpFor(CodeKind kind)
 
 } // namespace
 
-CodesPanel::CodesPanel(CodeKind kind, Options options, WizardTables &tables, ConversionState &state,
-                       QWidget *parent)
+CodesPanel::CodesPanel(CodeKind kind, Options options, WizardTables &tables, ConversionState &state, QWidget *parent)
     : WizardPanel(PageOf(kind), HelpFor(kind), parent)
     , m_state(state)
 {
-    m_model = new TextTableModel(tables.ABMgrid(kind), TextTableModel::Headings::FirstRow,
-                                 [](int column) { return column == 1; }, this);
+    m_model = new TextTableModel(
+        tables.ABMgrid(kind), TextTableModel::Headings::FirstRow, [](int column) { return column == 1; }, this);
     if (options == Options::Shown)
         addOptionControls(ShortName(kind));
     m_grid = makeTableView(QStringLiteral("Grid") + ShortName(kind), m_model);

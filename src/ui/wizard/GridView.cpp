@@ -108,7 +108,7 @@ static bool typesText(const QKeyEvent *event)
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     return !event->text().isEmpty() && event->text().at(0).isPrint() && control == alt &&
-           !modifiers.testFlag(Qt::MetaModifier);
+        !modifiers.testFlag(Qt::MetaModifier);
 }
 
 void GridView::keyPressEvent(QKeyEvent *event)

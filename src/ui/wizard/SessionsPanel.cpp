@@ -41,16 +41,18 @@ public:
 } // namespace
 
 SessionsPanel::SessionsPanel(WizardTables &tables, const ConversionState &state, QWidget *parent)
-    : WizardPanel(1, tr("In the grid below, edit session labels if you wish. If you have factors, edit "
-                        "factor names (top grid) and factor level labels (bottom grid)."),
+    : WizardPanel(1,
+                  tr("In the grid below, edit session labels if you wish. If you have factors, edit "
+                     "factor names (top grid) and factor level labels (bottom grid)."),
                   parent)
     , m_tables(tables)
     , m_state(state)
 {
-    m_unitModel = new TextTableModel(m_tables.GridUnit, TextTableModel::Headings::FirstRow,
-                                     [](int column) { return column == 1 || column >= 3; }, this);
-    m_factorNamesModel = new TextTableModel(m_tables.GridFactorNames, TextTableModel::Headings::None,
-                                            [](int column) { return column >= 3; }, this);
+    m_unitModel = new TextTableModel(
+        m_tables.GridUnit, TextTableModel::Headings::FirstRow, [](int column) { return column == 1 || column >= 3; },
+        this);
+    m_factorNamesModel = new TextTableModel(
+        m_tables.GridFactorNames, TextTableModel::Headings::None, [](int column) { return column >= 3; }, this);
     buildControls();
     buildTables();
     addButtonRow();

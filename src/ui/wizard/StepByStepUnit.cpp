@@ -98,10 +98,10 @@ void TStepByStep::buildMenu()
     ActOpen = makeAction(QStringLiteral("ActOpen"), tr("&Open..."), &TStepByStep::ActOpenExecute);
     ActSave = makeAction(QStringLiteral("ActSave"), tr("&Save"), &TStepByStep::ActSaveExecute);
     ActSaveAs = makeAction(QStringLiteral("ActSaveAs"), tr("Save &As..."), &TStepByStep::ActSaveAsExecute);
-    ActOpenSessions = makeAction(QStringLiteral("ActOpenSessions"), tr("Op&en sessions..."),
-                                 &TStepByStep::ActOpenSessionsExecute);
-    ActSaveSessions = makeAction(QStringLiteral("ActSaveSessions"), tr("Save sess&ions..."),
-                                 &TStepByStep::ActSaveSessionsExecute);
+    ActOpenSessions =
+        makeAction(QStringLiteral("ActOpenSessions"), tr("Op&en sessions..."), &TStepByStep::ActOpenSessionsExecute);
+    ActSaveSessions =
+        makeAction(QStringLiteral("ActSaveSessions"), tr("Save sess&ions..."), &TStepByStep::ActSaveSessionsExecute);
     ActExit = makeAction(QStringLiteral("ActExit"), tr("E&xit"), &TStepByStep::ActExitExecute);
     ActOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ActSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -249,8 +249,8 @@ static FileDialogSpec codesFileDialog(const QString &objectName, const QString &
 
 void TStepByStep::ActOpenExecute()
 {
-    const QString fileName =
-        m_dialogs.openFileName(this, codesFileDialog(QStringLiteral("OpenDialogCodes"), tr("Open brief codes"), QString()));
+    const QString fileName = m_dialogs.openFileName(
+        this, codesFileDialog(QStringLiteral("OpenDialogCodes"), tr("Open brief codes"), QString()));
     if (fileName.isEmpty())
         return;
     // The chosen file is where "Save" writes next, even when it is refused.

@@ -130,5 +130,5 @@ private:
     QStackedWidget m_pages;
     std::array<WizardPanel *, 5> SABMpanel{}; // 1..4, owned by m_pages
     SessionsPanel *m_sessions = nullptr;
-    std::array<CodesPanel *, 4> m_codes{};    // 1..3, by CodeKind
+    std::array<CodesPanel *, 4> m_codes{}; // 1..3, by CodeKind
 };

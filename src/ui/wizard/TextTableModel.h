@@ -42,6 +42,6 @@ private:
     TextTable &m_table;
     Headings m_headings;
     EditableColumn m_editable;
-    int m_rows = 0;    // model rows and columns as last announced to the views
+    int m_rows = 0; // model rows and columns as last announced to the views
     int m_columns = 0;
 };

@@ -15,7 +15,8 @@ class WizardPanel : public QWidget
 {
     Q_OBJECT
 public:
-    struct Buttons {
+    struct Buttons
+    {
         QPushButton *cancel = nullptr;
         QPushButton *back = nullptr;
         QPushButton *next = nullptr;

@@ -217,8 +217,7 @@ void PreviewWindow::showSession(int row)
 void PreviewWindow::showCursorPosition()
 {
     const QTextCursor cursor = m_text->textCursor();
-    m_cursorPosition->setText(
-        tr("Line %1, column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    m_cursorPosition->setText(tr("Line %1, column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 void PreviewWindow::savePicture()
@@ -232,12 +231,12 @@ void PreviewWindow::savePicture()
     }
     if (sessions.isEmpty())
         return;
-    const FileDialogSpec spec{QStringLiteral("SaveDialogPicture"),
-                              tr("Save picture"),
-                              {{tr("PNG image (*.png)"), {QStringLiteral("*.png")}},
-                               {tr("SVG drawing (*.svg)"), {QStringLiteral("*.svg")}}},
-                              QStringLiteral("png"),
-                              QString()};
+    const FileDialogSpec spec{
+        QStringLiteral("SaveDialogPicture"),
+        tr("Save picture"),
+        {{tr("PNG image (*.png)"), {QStringLiteral("*.png")}}, {tr("SVG drawing (*.svg)"), {QStringLiteral("*.svg")}}},
+        QStringLiteral("png"),
+        QString()};
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;

@@ -41,9 +41,8 @@ void TestSharedState::codeSet_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("case-sensitive, duplicates dropped")
         << QStringList{"Walk", "walk", "Walk"} << QStringList{"walk", "Walk"};
-    QTest::newRow("linguistic, not code-point order")
-        << QStringList{"b", "B", "a", "_x", "Éclair", "eclair", "Z"}
-        << QStringList{"_x", "a", "b", "B", "eclair", "Éclair", "Z"};
+    QTest::newRow("linguistic, not code-point order") << QStringList{"b", "B", "a", "_x", "Éclair", "eclair", "Z"}
+                                                      << QStringList{"_x", "a", "b", "B", "eclair", "Éclair", "Z"};
     QTest::newRow("collator-equal texts both kept")
         << QStringList{"a\u0301", "\u00e1", "a\u0301"} << QStringList{"a\u0301", "\u00e1"};
     QTest::newRow("empty text is a code") << QStringList{"x", ""} << QStringList{"", "x"};
@@ -100,14 +99,22 @@ void TestSharedState::stripExt_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no dot") << "day1" << "day1";
-    QTest::newRow("windows path") << R"(C:\data\day1.txt)" << R"(C:\data\day1)";
-    QTest::newRow("two dots") << "a.b.txt" << "a.b";
-    QTest::newRow("dot in folder, backslash") << R"(C:\my.data\day1)" << R"(C:\my.data\day1)";
-    QTest::newRow("dot in folder, slash") << "my.dir/day1" << "my.dir/day1";
-    QTest::newRow("unix path") << "/home/u/obs 1.csv" << "/home/u/obs 1";
-    QTest::newRow("drive colon after dot") << "a.b:c" << "a.b:c";
-    QTest::newRow("trailing dot") << "day1." << "day1";
+    QTest::newRow("no dot") << "day1"
+                            << "day1";
+    QTest::newRow("windows path") << R"(C:\data\day1.txt)"
+                                  << R"(C:\data\day1)";
+    QTest::newRow("two dots") << "a.b.txt"
+                              << "a.b";
+    QTest::newRow("dot in folder, backslash") << R"(C:\my.data\day1)"
+                                              << R"(C:\my.data\day1)";
+    QTest::newRow("dot in folder, slash") << "my.dir/day1"
+                                          << "my.dir/day1";
+    QTest::newRow("unix path") << "/home/u/obs 1.csv"
+                               << "/home/u/obs 1";
+    QTest::newRow("drive colon after dot") << "a.b:c"
+                                           << "a.b:c";
+    QTest::newRow("trailing dot") << "day1."
+                                  << "day1";
 }
 
 void TestSharedState::stripExt()
@@ -121,9 +128,12 @@ void TestSharedState::fileNameOnly_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("backslash") << R"(C:\data\day1.txt)" << "day1.txt";
-    QTest::newRow("slash") << "/home/u/obs 1.txt" << "obs 1.txt";
-    QTest::newRow("bare") << "day1.txt" << "day1.txt";
+    QTest::newRow("backslash") << R"(C:\data\day1.txt)"
+                               << "day1.txt";
+    QTest::newRow("slash") << "/home/u/obs 1.txt"
+                           << "obs 1.txt";
+    QTest::newRow("bare") << "day1.txt"
+                          << "day1.txt";
 }
 
 void TestSharedState::fileNameOnly()
@@ -142,8 +152,8 @@ void TestSharedState::hashText_data()
 {
     QTest::addColumn<QString>("text");
     // Lengths around the four units that HashText reads at a time.
-    for (const char *text : {"", "a", "ab", "abc", "abcd", "abcde", "Child 1", "abcdefgh", "abcdefghi",
-                             "Impatient behavior"})
+    for (const char *text :
+         {"", "a", "ab", "abc", "abcd", "abcde", "Child 1", "abcdefgh", "abcdefghi", "Impatient behavior"})
         QTest::newRow(text) << QString::fromLatin1(text);
     QTest::newRow("beyond Latin-1") << QString::fromUtf16(u"\u0142\u20ac\u00e9x\U0001F600");
 }
@@ -217,11 +227,12 @@ void TestSharedState::settingsStored_data()
     QTest::newRow("BSC other text") << "BSC" << QVariant("-") << "BlankSep" << QVariant("_");
     QTest::newRow("USC other text") << "USC" << QVariant("__") << "SessionSep" << QVariant("_");
     // The CSV separator is stored by name; anything else reads as the comma.
-    QTest::newRow("CsvSeparator semicolon") << "CsvSeparator" << QVariant("semicolon") << "CsvSeparator" << QVariant(";");
+    QTest::newRow("CsvSeparator semicolon")
+        << "CsvSeparator" << QVariant("semicolon") << "CsvSeparator" << QVariant(";");
     QTest::newRow("CsvSeparator comma") << "CsvSeparator" << QVariant("comma") << "CsvSeparator" << QVariant(",");
     QTest::newRow("CsvSeparator bare ;") << "CsvSeparator" << QVariant(";") << "CsvSeparator" << QVariant(",");
-    QTest::newRow("CsvSeparator other text") << "CsvSeparator" << QVariant("Semicolon") << "CsvSeparator"
-                                             << QVariant(",");
+    QTest::newRow("CsvSeparator other text")
+        << "CsvSeparator" << QVariant("Semicolon") << "CsvSeparator" << QVariant(",");
 }
 
 void TestSharedState::settingsStored()

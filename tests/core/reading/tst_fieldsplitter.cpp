@@ -55,8 +55,7 @@ void TestFieldSplitter::split_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<QChar>("separator");
 
-    auto row = [](const char *name, const QString &line, int count, const QStringList &fields,
-                  QChar separator = u',') {
+    auto row = [](const char *name, const QString &line, int count, const QStringList &fields, QChar separator = u',') {
         const QString real = Unescape(line);
         QStringList log;
         if (count < 0)
@@ -118,10 +117,9 @@ void TestFieldSplitter::split_data()
     const QString sixtyBySemicolons = Numbered(60).join(u';');
     QTest::newRow("60 fields by semicolons")
         << sixtyBySemicolons << 51 << fifty << QStringList{MoreThan50, sixtyBySemicolons} << QChar(u';');
-    const QString quotedSixty = Numbered(60, QStringLiteral("\"q")).join(QStringLiteral("\","))
-        + QStringLiteral("\"");
-    QTest::newRow("60 quoted fields")
-        << quotedSixty << 51 << Numbered(50, QStringLiteral("q")) << QStringList{MoreThan50, quotedSixty} << comma;
+    const QString quotedSixty = Numbered(60, QStringLiteral("\"q")).join(QStringLiteral("\",")) + QStringLiteral("\"");
+    QTest::newRow("60 quoted fields") << quotedSixty << 51 << Numbered(50, QStringLiteral("q"))
+                                      << QStringList{MoreThan50, quotedSixty} << comma;
     const QString unclosed = fifty.join(u',') + QStringLiteral(",\"x");
     QTest::newRow("50 fields then an unclosed quote")
         << unclosed << -1 << QStringList{} << QStringList{NoClosingQuote, unclosed} << comma;
@@ -265,8 +263,7 @@ void TestFieldSplitter::scanMatchesRules_data()
     QTest::newRow("quote in the tail") << QStringLiteral("abcdefgh,\"i,j\"") << comma;
     QTest::newRow("quote in a step") << QStringLiteral("a,\"b,c\",defghijklmn") << comma;
     // Units whose low byte is a comma, a tab or a quote are none of them.
-    QTest::newRow("look-alike units")
-        << QString::fromUtf16(u"\u012c,\u2c00\u0909\u0122,\u2c2c\u2222\u0109,z") << comma;
+    QTest::newRow("look-alike units") << QString::fromUtf16(u"\u012c,\u2c00\u0909\u0122,\u2c2c\u2222\u0109,z") << comma;
     QTest::newRow("more commas than fields") << QString(64, u',') + QStringLiteral("end") << comma;
     QTest::newRow("semicolons at the ends of a step, commas plain")
         << QStringLiteral("abc,efg;h;ijklmno;p,q") << semicolon;
@@ -295,8 +292,8 @@ void TestFieldSplitter::scanMatchesRules()
     NullLog log;
     const int count = SplitFields(line, fast, log, separator.unicode());
     Fields plain;
-    QCOMPARE(count, line.contains(u'\t') ? SplitTabFields(line, plain)
-                                          : SplitCsvFields(line, plain, separator.unicode()));
+    QCOMPARE(count,
+             line.contains(u'\t') ? SplitTabFields(line, plain) : SplitCsvFields(line, plain, separator.unicode()));
     for (int i = 1; i <= MaxFields; ++i)
         QCOMPARE(fast[i], plain[i]);
 }

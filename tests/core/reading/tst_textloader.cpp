@@ -47,7 +47,10 @@ QByteArray Utf16(QStringView text, bool bigEndian, bool mark = true)
     return bytes;
 }
 
-QByteArray Utf16LE(QStringView text) { return Utf16(text, false); }
+QByteArray Utf16LE(QStringView text)
+{
+    return Utf16(text, false);
+}
 
 const QByteArray Utf8Mark("\xEF\xBB\xBF");
 
@@ -168,11 +171,13 @@ void TestTextLoader::load_data()
     row("UTF-16LE mark and a stray byte", "\xFF\xFE\x41", {});
     row("3-byte start of a UTF-32LE mark is UTF-16", QByteArray("\xFF\xFE\x00", 3), {});
     row("3-byte start of a UTF-32BE mark", QByteArray("\x00\x00\xFE", 3), {QString(QChar(0)) + QChar(0) + QChar(0xFE)});
-    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\x00\x00" "a\0\0\0", 8) << true << none << false
-                              << QStringList{} << QStringList{Refused} << qint64(0);
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\x00\x00"
+                                            "a\0\0\0",
+                                            8)
+                              << true << none << false << QStringList{} << QStringList{Refused} << qint64(0);
     QTest::newRow("UTF-16 text starting with U+0000 is UTF-32")
-        << Utf16LE(QString(QChar(0)) + QStringLiteral("ab")) << true << none << false << QStringList{} << QStringList{Refused}
-        << qint64(0);
+        << Utf16LE(QString(QChar(0)) + QStringLiteral("ab")) << true << none << false << QStringList{}
+        << QStringList{Refused} << qint64(0);
     QTest::newRow("UTF-32BE") << QByteArray("\x00\x00\xFE\xFF\0\0\0a", 8) << true << none << false << QStringList{}
                               << QStringList{Refused} << qint64(0);
     QTest::newRow("rich text") << QByteArray("{\\rtf1\\ansi hello}\r\n") << true << none << false << QStringList{}
@@ -199,16 +204,16 @@ void TestTextLoader::load_data()
         << Utf16(u"\u0141x", true) << true << QList<Answer>{Answer::Yes} << true << QStringList{"x"}
         << QStringList{Question("0141")} << qint64(1);
     QTest::newRow("UTF-16 U+20AC answered Abort keeps the interrupted line")
-        << Utf16LE(u"X\r\nA\u20acB\r\nC") << true << QList<Answer>{Answer::Abort} << false
-        << QStringList{"X", "A"} << QStringList{Question("20AC")} << qint64(1);
+        << Utf16LE(u"X\r\nA\u20acB\r\nC") << true << QList<Answer>{Answer::Abort} << false << QStringList{"X", "A"}
+        << QStringList{Question("20AC")} << qint64(1);
     QTest::newRow("UTF-16 Abort at the start of a line")
         << Utf16LE(u"X\r\n\u20acB") << true << QList<Answer>{Answer::Abort} << false << QStringList{"X"}
         << QStringList{Question("20AC")} << qint64(1);
     QTest::newRow("UTF-16 U+20AC dropped silently")
         << Utf16LE(u"A\u20acB\u20ac") << false << none << true << QStringList{"AB"} << quiet << qint64(2);
     QTest::newRow("UTF-16 surrogate pair asks twice")
-        << Utf16LE(u"a\U0001F600b") << true << QList<Answer>{Answer::Yes, Answer::Yes} << true
-        << QStringList{"ab"} << QStringList{Question("D83D"), Question("DE00")} << qint64(2);
+        << Utf16LE(u"a\U0001F600b") << true << QList<Answer>{Answer::Yes, Answer::Yes} << true << QStringList{"ab"}
+        << QStringList{Question("D83D"), Question("DE00")} << qint64(2);
 
     // UTF-8 with its mark.
     row("UTF-8 C3 A9", Utf8Mark + "\xC3\xA9", {"\u00e9"});
@@ -218,13 +223,21 @@ void TestTextLoader::load_data()
     row("UTF-8 empty lines kept", Utf8Mark + "a\n\n\nb", {"a", "", "", "b"});
     row("UTF-8 only a break", Utf8Mark + "\n", {""});
     row("UTF-8 a CR after the last break is a line", Utf8Mark + "a\n\r", {"a", ""});
-    row("UTF-8 invalid bytes become ?", Utf8Mark + "a\xFF" "b\xC3(", {"a?b?("});
+    row("UTF-8 invalid bytes become ?",
+        Utf8Mark +
+            "a\xFF"
+            "b\xC3(",
+        {"a?b?("});
     row("UTF-8 truncated sequence at the end", Utf8Mark + "a\xE2\x82", {"a??"});
     row("UTF-8 o with double acute loses its accent", Utf8Mark + "\xC5\x91", {"o"});
     row("UTF-8 l with stroke becomes ?", Utf8Mark + "\xC5\x82", {"?"});
     row("UTF-8 euro sign is in the page", Utf8Mark + "\xE2\x82\xAC", {"\u20ac"});
     row("UTF-8 decomposed accent composed", Utf8Mark + "e\xCC\x81", {"\u00e9"});
-    row("UTF-8 emoji becomes one ?", Utf8Mark + "a\xF0\x9F\x98\x80" "b", {"a?b"});
+    row("UTF-8 emoji becomes one ?",
+        Utf8Mark +
+            "a\xF0\x9F\x98\x80"
+            "b",
+        {"a?b"});
     row("UTF-8 mark inside the text", Utf8Mark + Utf8Mark + "a\n" + Utf8Mark + "b", {"?a", "?b"});
 
     // Unmarked text.
@@ -242,7 +255,10 @@ void TestTextLoader::load_data()
     row("unmarked overlong form is cp1252", "\xC0\xAF", {"\u00c0\u00af"});
     row("unmarked surrogate form is cp1252", "\xED\xA0\x80", {"\u00ed\u00a0\u20ac"});
     row("unmarked sequence cut by a line break is cp1252", "\xC3\n\xA9", {"\u00c3", "\u00a9"});
-    row("unmarked UTF-8 with a mark at a line start", "\xC3\xA9\n\xEF\xBB\xBF" "b", {"\u00e9", "?b"});
+    row("unmarked UTF-8 with a mark at a line start",
+        "\xC3\xA9\n\xEF\xBB\xBF"
+        "b",
+        {"\u00e9", "?b"});
     row("unmarked beyond U+10FFFF is cp1252", "\xF4\x90\x80\x80", {"\u00f4\u0090\u20ac\u20ac"});
 }
 
@@ -286,11 +302,10 @@ void TestTextLoader::yesToAllPerFile_data()
 
     // Each file holds the same text, with U+20AC, U+0141 and U+4E2D in it.
     using Status = LoadResult::Status;
-    QTest::newRow("Yes to All at once")
-        << QList<Answer>{Answer::YesToAll} << Status::Loaded << QStringList{"ab", "cde"} << QStringList{"20AC"};
-    QTest::newRow("Yes, then Yes to All")
-        << QList<Answer>{Answer::Yes, Answer::YesToAll} << Status::Loaded << QStringList{"ab", "cde"}
-        << QStringList{"20AC", "0141"};
+    QTest::newRow("Yes to All at once") << QList<Answer>{Answer::YesToAll} << Status::Loaded << QStringList{"ab", "cde"}
+                                        << QStringList{"20AC"};
+    QTest::newRow("Yes, then Yes to All") << QList<Answer>{Answer::Yes, Answer::YesToAll} << Status::Loaded
+                                          << QStringList{"ab", "cde"} << QStringList{"20AC", "0141"};
     QTest::newRow("Yes to each") << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Yes} << Status::Loaded
                                  << QStringList{"ab", "cde"} << QStringList{"20AC", "0141", "4E2D"};
     QTest::newRow("Yes, then Abort") << QList<Answer>{Answer::Yes, Answer::Abort} << Status::Stopped
@@ -377,9 +392,12 @@ void TestTextLoader::fileCannotBeOpened_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << "No such file or directory; the file is missing.csv";
-    QTest::newRow("folder") << "folder" << "file to open is a directory; the file is folder.csv";
-    QTest::newRow("no access") << "no access" << "Permission denied; the file is locked.csv";
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory; the file is missing.csv";
+    QTest::newRow("folder") << "folder"
+                            << "file to open is a directory; the file is folder.csv";
+    QTest::newRow("no access") << "no access"
+                               << "Permission denied; the file is locked.csv";
 }
 
 void TestTextLoader::fileCannotBeOpened()
@@ -452,21 +470,31 @@ void TestTextLoader::reduceToAnsi_data()
     QTest::addColumn<QByteArray>("encoded");
 
 #ifndef Q_OS_WIN
-    QTest::newRow("ASCII") << "a,b\t\"c\"" << "a,b\t\"c\"" << QByteArray("a,b\t\"c\"");
-    QTest::newRow("Latin-1 letters") << "\u00e9\u00ff\u00a0" << "\u00e9\u00ff\u00a0" << QByteArray("\xE9\xFF\xA0");
-    QTest::newRow("page's own characters above U+00FF")
-        << "\u20ac\u0160\u2122" << "\u20ac\u0160\u2122" << QByteArray("\x80\x8A\x99");
-    QTest::newRow("C1 controls the page keeps") << "\u0081\u008d\u008f\u0090\u009d"
-                                                << "\u0081\u008d\u008f\u0090\u009d" << QByteArray("\x81\x8D\x8F\x90\x9D");
-    QTest::newRow("C1 controls the page lacks") << "\u0080\u0085" << "??" << QByteArray("??");
-    QTest::newRow("accents lost") << "\u0151\u0171\u0107" << "ouc" << QByteArray("ouc");
-    QTest::newRow("no stand-in") << "\u0142\u4e2d" << "??" << QByteArray("??");
-    QTest::newRow("compatibility forms") << "\uff21\u2460\u33a1" << "A1?" << QByteArray("A1?");
-    QTest::newRow("ligature is two letters") << "\ufb01" << "?" << QByteArray("?");
+    QTest::newRow("ASCII") << "a,b\t\"c\""
+                           << "a,b\t\"c\"" << QByteArray("a,b\t\"c\"");
+    QTest::newRow("Latin-1 letters") << "\u00e9\u00ff\u00a0"
+                                     << "\u00e9\u00ff\u00a0" << QByteArray("\xE9\xFF\xA0");
+    QTest::newRow("page's own characters above U+00FF") << "\u20ac\u0160\u2122"
+                                                        << "\u20ac\u0160\u2122" << QByteArray("\x80\x8A\x99");
+    QTest::newRow("C1 controls the page keeps")
+        << "\u0081\u008d\u008f\u0090\u009d"
+        << "\u0081\u008d\u008f\u0090\u009d" << QByteArray("\x81\x8D\x8F\x90\x9D");
+    QTest::newRow("C1 controls the page lacks") << "\u0080\u0085"
+                                                << "??" << QByteArray("??");
+    QTest::newRow("accents lost") << "\u0151\u0171\u0107"
+                                  << "ouc" << QByteArray("ouc");
+    QTest::newRow("no stand-in") << "\u0142\u4e2d"
+                                 << "??" << QByteArray("??");
+    QTest::newRow("compatibility forms") << "\uff21\u2460\u33a1"
+                                         << "A1?" << QByteArray("A1?");
+    QTest::newRow("ligature is two letters") << "\ufb01"
+                                             << "?" << QByteArray("?");
     QTest::newRow("astral letter") << QStringLiteral("\U0001D400") << "A" << QByteArray("A");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'x' << "?x" << QByteArray("?x");
-    QTest::newRow("decomposed accent") << "e\u0301" << "\u00e9" << QByteArray("\xE9");
-    QTest::newRow("lone combining mark") << "\u0301" << "?" << QByteArray("?");
+    QTest::newRow("decomposed accent") << "e\u0301"
+                                       << "\u00e9" << QByteArray("\xE9");
+    QTest::newRow("lone combining mark") << "\u0301"
+                                         << "?" << QByteArray("?");
 #else
     QSKIP("The system's code page decides");
 #endif

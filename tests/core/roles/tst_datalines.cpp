@@ -31,16 +31,26 @@ void TestDataLines::joinModifiers_data()
     QTest::addColumn<QString>("codeSep");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("underscore skips empty field") << "x,left,,fast" << Columns{2, 3, 4} << "_" << "left_fast";
-    QTest::newRow("no separator") << "x,left,,fast" << Columns{2, 3, 4} << "" << "leftfast";
-    QTest::newRow("first field empty") << "x,,left,fast" << Columns{2, 3, 4} << "_" << "left_fast";
-    QTest::newRow("one field") << "x,left" << Columns{2} << "_" << "left";
-    QTest::newRow("all empty") << "x,,," << Columns{2, 3, 4} << "_" << "";
-    QTest::newRow("fields past the line's end") << "x,left" << Columns{2, 5, 6} << "_" << "left";
-    QTest::newRow("blanks kept") << "x, left , fast" << Columns{2, 3} << "_" << " left _ fast";
-    QTest::newRow("column order, not field order") << "x,a,b" << Columns{3, 2} << "_" << "b_a";
-    QTest::newRow("another separator keeps its lead") << "x,left,fast" << Columns{2, 3} << "-" << "-left-fast";
-    QTest::newRow("no modifier columns") << "x,left" << Columns{} << "_" << "";
+    QTest::newRow("underscore skips empty field") << "x,left,,fast" << Columns{2, 3, 4} << "_"
+                                                  << "left_fast";
+    QTest::newRow("no separator") << "x,left,,fast" << Columns{2, 3, 4} << ""
+                                  << "leftfast";
+    QTest::newRow("first field empty") << "x,,left,fast" << Columns{2, 3, 4} << "_"
+                                       << "left_fast";
+    QTest::newRow("one field") << "x,left" << Columns{2} << "_"
+                               << "left";
+    QTest::newRow("all empty") << "x,,," << Columns{2, 3, 4} << "_"
+                               << "";
+    QTest::newRow("fields past the line's end") << "x,left" << Columns{2, 5, 6} << "_"
+                                                << "left";
+    QTest::newRow("blanks kept") << "x, left , fast" << Columns{2, 3} << "_"
+                                 << " left _ fast";
+    QTest::newRow("column order, not field order") << "x,a,b" << Columns{3, 2} << "_"
+                                                   << "b_a";
+    QTest::newRow("another separator keeps its lead") << "x,left,fast" << Columns{2, 3} << "-"
+                                                      << "-left-fast";
+    QTest::newRow("no modifier columns") << "x,left" << Columns{} << "_"
+                                         << "";
 }
 
 void TestDataLines::joinModifiers()
@@ -90,12 +100,10 @@ void TestDataLines::walk_data()
     // One entry per data line met: "<line number> <+ when it starts a session> <session value>".
     QTest::addColumn<QStringList>("walked");
 
-    QTest::newRow("sessions A A B B B A")
-        << QStringList{"h", "1,A", "2,A", "3,B", "4,B", "5,B", "6,A"} << 2 << 2
-        << QStringList{"2 + A", "3 A", "4 + B", "5 B", "6 B", "7 + A"};
+    QTest::newRow("sessions A A B B B A") << QStringList{"h", "1,A", "2,A", "3,B", "4,B", "5,B", "6,A"} << 2 << 2
+                                          << QStringList{"2 + A", "3 A", "4 + B", "5 B", "6 B", "7 + A"};
     QTest::newRow("empty lines belong to no session")
-        << QStringList{"h", "1,A", "", "2,A", "", "", "3,B", ""} << 2 << 2
-        << QStringList{"2 + A", "4 A", "7 + B"};
+        << QStringList{"h", "1,A", "", "2,A", "", "", "3,B", ""} << 2 << 2 << QStringList{"2 + A", "4 A", "7 + B"};
     QTest::newRow("failed split is passed over")
         << QStringList{"h", "1,A", "2,\"B", "3,A"} << 2 << 2 << QStringList{"2 + A", "4 A"};
     QTest::newRow("blank-only line is a data line of its own session")
@@ -103,16 +111,14 @@ void TestDataLines::walk_data()
     QTest::newRow("blanks as session value when the session is column 1")
         << QStringList{"h", "A,1", "   ", "A,2"} << 2 << 1 << QStringList{"2 + A", "3 +    ", "4 + A"};
     QTest::newRow("session values compared exactly")
-        << QStringList{"h", "1,A", "2,a", "3,A ", "4,A "} << 2 << 2
-        << QStringList{"2 + A", "3 + a", "4 + A ", "5 A "};
+        << QStringList{"h", "1,A", "2,a", "3,A ", "4,A "} << 2 << 2 << QStringList{"2 + A", "3 + a", "4 + A ", "5 A "};
     QTest::newRow("empty first session value still starts a session")
         << QStringList{"h", "1,", "2,"} << 2 << 2 << QStringList{"2 + ", "3 "};
     QTest::newRow("vertical tab as first session value")
         << QStringList{"h", "1,\v", "2,\v", "3,A"} << 2 << 2 << QStringList{"2 + \v", "3 \v", "4 + A"};
     QTest::newRow("no data lines") << QStringList{"h", "", ""} << 2 << 2 << QStringList{};
     QTest::newRow("header on line 2") << QStringList{"title", "h", "1,A"} << 3 << 2 << QStringList{"3 + A"};
-    QTest::newRow("tab-separated") << QStringList{"h", "1\tA\tx", "2\tA"} << 2 << 2
-                                   << QStringList{"2 + A", "3 A"};
+    QTest::newRow("tab-separated") << QStringList{"h", "1\tA\tx", "2\tA"} << 2 << 2 << QStringList{"2 + A", "3 A"};
 }
 
 void TestDataLines::walk()
@@ -131,8 +137,7 @@ void TestDataLines::walk()
     QStringList actual;
     while (walker.next()) {
         QCOMPARE(walker.field(RoleSession).toString(), walker.session());
-        actual.append(QString::number(walker.lineNumber()) + (walker.startsSession() ? " + " : " ") +
-                      walker.session());
+        actual.append(QString::number(walker.lineNumber()) + (walker.startsSession() ? " + " : " ") + walker.session());
     }
     QCOMPARE(actual, walked);
     QVERIFY(!walker.next());
@@ -149,8 +154,7 @@ QStringList readAll(const SourceText &text, const ColumnLayout &layout, char16_t
     QStringList lines;
     QString joined;
     while (reader.next()) {
-        QString line = QString::number(reader.lineNumber()) + (reader.startsSession() ? " + " : " ") +
-                       reader.session();
+        QString line = QString::number(reader.lineNumber()) + (reader.startsSession() ? " + " : " ") + reader.session();
         for (int role = 1; role <= RoleCount; ++role)
             line += u'|' + reader.field(Role(role)).toString();
         reader.joinModifiers(joined);
@@ -188,8 +192,8 @@ void TestDataLines::bytesReadAsText()
     layout.ModifierColumns[1] = 5;
     layout.ModifierColumns[2] = 8;
 
-    const QStringList pieces{"a", "B", "\u00e9", "\u00ff", "\u00a3", "", " ", "\"", "\"\"", "\t",
-                             ",", ";", "\u000b", "1.5"};
+    const QStringList pieces{"a",  "B",    "\u00e9", "\u00ff", "\u00a3", "",       " ",
+                             "\"", "\"\"", "\t",     ",",      ";",      "\u000b", "1.5"};
     QRandomGenerator random(23);
     QStringList lines{"header"};
     for (int line = 0; line < 3000; ++line)

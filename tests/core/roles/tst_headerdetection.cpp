@@ -57,35 +57,33 @@ private slots:
 void TestHeaderDetection::findHeader_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("roleWords"); // empty: the dialog's defaults
+    QTest::addColumn<QStringList>("roleWords");   // empty: the dialog's defaults
     QTest::addColumn<QStringList>("headerWords"); // empty: the dialog's defaults
     QTest::addColumn<int>("result");
     QTest::addColumn<Columns>("roles");     // RoleColumns 1..7
     QTest::addColumn<Columns>("modifiers"); // ModifierColumns in use
     QTest::addColumn<int>("modifierHeadings");
 
-    const QString observer = QStringLiteral(
-        "Time_Relative_hms,Observation,Subject,Behavior,Modifier_1,Modifier_2,Event_Type,Comment");
+    const QString observer =
+        QStringLiteral("Time_Relative_hms,Observation,Subject,Behavior,Modifier_1,Modifier_2,Event_Type,Comment");
     const QString data = QStringLiteral("1.5,obs,bob,walk,left,fast,State start,");
     const Columns observerRoles{1, 2, 3, 4, 5, 7, 8};
     const Columns observerModifiers{5, 6};
     const QStringList defaults;
 
     QTest::newRow("title, empty line, header on line 3")
-        << QStringList{"Observation export", "", observer, data, data} << defaults << defaults << 3
-        << observerRoles << observerModifiers << 2;
+        << QStringList{"Observation export", "", observer, data, data} << defaults << defaults << 3 << observerRoles
+        << observerModifiers << 2;
     QTest::newRow("header on line 1") << QStringList{observer, data} << defaults << defaults << 1 << observerRoles
                                       << observerModifiers << 2;
-    QTest::newRow("header is the last line") << QStringList{"Observation export", observer} << defaults << defaults
-                                             << -2 << NoRoles << NoModifiers << 0;
+    QTest::newRow("header is the last line")
+        << QStringList{"Observation export", observer} << defaults << defaults << -2 << NoRoles << NoModifiers << 0;
     QTest::newRow("header followed only by empty lines")
         << QStringList{observer, "", ""} << defaults << defaults << 1 << observerRoles << observerModifiers << 2;
-    QTest::newRow("two fields are never a header")
-        << QStringList{"Time_Relative Behavior,Type", data} << defaults << defaults << -1 << NoRoles
-        << NoModifiers << 0;
-    QTest::newRow("two tab fields are never a header")
-        << QStringList{"Time_Relative\tBehavior Type", data} << defaults << defaults << -1 << NoRoles
-        << NoModifiers << 0;
+    QTest::newRow("two fields are never a header") << QStringList{"Time_Relative Behavior,Type", data} << defaults
+                                                   << defaults << -1 << NoRoles << NoModifiers << 0;
+    QTest::newRow("two tab fields are never a header") << QStringList{"Time_Relative\tBehavior Type", data} << defaults
+                                                       << defaults << -1 << NoRoles << NoModifiers << 0;
     QTest::newRow("three words in one field of three")
         << QStringList{"Time_Relative Behavior Type,a,b", data} << defaults << defaults << 1
         << Columns{1, 0, 0, 1, 0, 1, 0} << Columns{} << 0;
@@ -95,12 +93,16 @@ void TestHeaderDetection::findHeader_data()
     QTest::newRow("line whose split fails is never a header")
         << QStringList{"Time,Behavior,\"Type", observer, data} << defaults << defaults << 2 << observerRoles
         << observerModifiers << 2;
-    QTest::newRow("capitals match")
-        << QStringList{"TIME_RELATIVE,OBSERVATION,BEHAVIOR,EVENT_TYPE", data} << defaults << defaults << 1
-        << Columns{1, 2, 0, 3, 0, 4, 0} << Columns{} << 0;
+    QTest::newRow("capitals match") << QStringList{"TIME_RELATIVE,OBSERVATION,BEHAVIOR,EVENT_TYPE", data} << defaults
+                                    << defaults << 1 << Columns{1, 2, 0, 3, 0, 4, 0} << Columns{} << 0;
     QTest::newRow("capital E acute is not lower-cased")
         << QStringList{QStringLiteral("Time_Relative,Behavior,Type,Comment\u00c9,Comment\u00e9"), data}
-        << QStringList{"time_relative", "observation", "subject", "behavior", "modifier", "type",
+        << QStringList{"time_relative",
+                       "observation",
+                       "subject",
+                       "behavior",
+                       "modifier",
+                       "type",
                        QStringLiteral("comment\u00e9")}
         << defaults << 1 << Columns{1, 0, 0, 2, 0, 3, 5} << Columns{} << 0;
     QTest::newRow("hms word skips a heading ending in hmsf")
@@ -110,34 +112,43 @@ void TestHeaderDetection::findHeader_data()
     QTest::newRow("default time word takes the hmsf heading")
         << QStringList{"Time_Relative_hmsf,Time_Relative_hms,Behavior,Type", data} << defaults << defaults << 1
         << Columns{1, 0, 0, 3, 0, 4, 0} << Columns{} << 0;
-    QTest::newRow("time word hms alone")
-        << QStringList{"Time hmsx,Behavior,Type,abc_hms", data}
-        << QStringList{"hms", "observation", "subject", "behavior", "modifier", "type", "comment"} << defaults << 1
-        << Columns{4, 0, 0, 2, 0, 3, 0} << Columns{} << 0;
+    QTest::newRow("time word hms alone") << QStringList{"Time hmsx,Behavior,Type,abc_hms", data}
+                                         << QStringList{"hms",      "observation", "subject", "behavior",
+                                                        "modifier", "type",        "comment"}
+                                         << defaults << 1 << Columns{4, 0, 0, 2, 0, 3, 0} << Columns{} << 0;
     QTest::newRow("hms rule is for the time role only")
         << QStringList{"Time,Behavior_hmsf,Type", data}
-        << QStringList{"time", "observation", "subject", "behavior_hms", "modifier", "type", "comment"} << defaults
-        << 1 << Columns{1, 0, 0, 2, 0, 3, 0} << Columns{} << 0;
+        << QStringList{"time", "observation", "subject", "behavior_hms", "modifier", "type", "comment"} << defaults << 1
+        << Columns{1, 0, 0, 2, 0, 3, 0} << Columns{} << 0;
     QTest::newRow("no comment heading, empty actor word")
         << QStringList{"Time_Relative,Observation,Subject,Behavior,Event_Type", data}
-        << QStringList{"time_relative", "observation", "", "behavior", "modifier", "type", "comment"} << defaults
-        << 1 << Columns{1, 2, 0, 4, 0, 5, 0} << Columns{} << 0;
+        << QStringList{"time_relative", "observation", "", "behavior", "modifier", "type", "comment"} << defaults << 1
+        << Columns{1, 2, 0, 4, 0, 5, 0} << Columns{} << 0;
     QTest::newRow("modifier columns 5, 9 and 10")
-        << QStringList{headerOf(10, {{1, "Time_Relative"}, {2, "Observation"}, {3, "Subject"}, {4, "Behavior"},
-                                     {5, "Modifier_1"}, {6, "Event_Type"}, {9, "Modifier_2"},
-                                     {10, "Modifier_3"}}),
+        << QStringList{headerOf(10,
+                                {{1, "Time_Relative"},
+                                 {2, "Observation"},
+                                 {3, "Subject"},
+                                 {4, "Behavior"},
+                                 {5, "Modifier_1"},
+                                 {6, "Event_Type"},
+                                 {9, "Modifier_2"},
+                                 {10, "Modifier_3"}}),
                        data}
         << defaults << defaults << 1 << Columns{1, 2, 3, 4, 5, 6, 0} << Columns{5, 9, 10} << 3;
     QTest::newRow("sixty headings: only 1 to 50 searched")
-        << QStringList{headerOf(60, {{1, "Time_Relative"}, {2, "Event_Type"}, {50, "Behavior"}, {51, "Comment"},
-                                     {55, "Observation"}}),
+        << QStringList{headerOf(60,
+                                {{1, "Time_Relative"},
+                                 {2, "Event_Type"},
+                                 {50, "Behavior"},
+                                 {51, "Comment"},
+                                 {55, "Observation"}}),
                        data}
         << defaults << defaults << 1 << Columns{1, 0, 0, 50, 0, 2, 0} << Columns{} << 0;
-    QTest::newRow("empty list") << QStringList{} << defaults << defaults << -1 << NoRoles
-                                << NoModifiers << 0;
+    QTest::newRow("empty list") << QStringList{} << defaults << defaults << -1 << NoRoles << NoModifiers << 0;
     QTest::newRow("empty header word: no header")
-        << QStringList{observer, data} << defaults << QStringList{"time", "", "type"} << -1 << NoRoles
-        << NoModifiers << 0;
+        << QStringList{observer, data} << defaults << QStringList{"time", "", "type"} << -1 << NoRoles << NoModifiers
+        << 0;
     QTest::newRow("header word with a blank")
         << QStringList{"Time,Behavior,Type", "Time, Behavior,Type", data} << defaults
         << QStringList{"time", " behavior", "type"} << 2 << Columns{0, 0, 0, 2, 0, 3, 0} << Columns{} << 0;

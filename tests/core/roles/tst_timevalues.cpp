@@ -106,11 +106,16 @@ void TestTimeValues::stripDatePrefix_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("time");
 
-    QTest::newRow("date and time") << "14-12-2023 10:15:30.5" << "10:15:30.5";
-    QTest::newRow("no date") << "10:15:30.5" << "10:15:30.5";
-    QTest::newRow("year first") << "2023-12-14 10:15" << "2023-12-14 10:15";
-    QTest::newRow("second blank stays") << "14-12-2023  10:15" << " 10:15";
-    QTest::newRow("blank at 11, dash at 3") << "ab-cdefghi 5" << "5";
+    QTest::newRow("date and time") << "14-12-2023 10:15:30.5"
+                                   << "10:15:30.5";
+    QTest::newRow("no date") << "10:15:30.5"
+                             << "10:15:30.5";
+    QTest::newRow("year first") << "2023-12-14 10:15"
+                                << "2023-12-14 10:15";
+    QTest::newRow("second blank stays") << "14-12-2023  10:15"
+                                        << " 10:15";
+    QTest::newRow("blank at 11, dash at 3") << "ab-cdefghi 5"
+                                            << "5";
 }
 
 void TestTimeValues::stripDatePrefix()
@@ -156,8 +161,8 @@ void TestTimeValues::formatTime_data()
     };
     for (const Row &row : rows)
         for (int r = 0; r <= 3; ++r)
-            QTest::addRow("%s at R=%d", row.field, r) << QString::fromLatin1(row.field) << r
-                                                       << QString::fromLatin1(row.outputs[r]);
+            QTest::addRow("%s at R=%d", row.field, r)
+                << QString::fromLatin1(row.field) << r << QString::fromLatin1(row.outputs[r]);
 }
 
 void TestTimeValues::formatTime()
@@ -178,8 +183,7 @@ void TestTimeValues::formatTimeLargeValues_data()
 
     // Beyond 32 bits of milliseconds (about 596 hours) the arithmetic goes on in 64 bits.
     QTest::newRow("600 hours at ms") << "600:00:00.5" << 3 << "36000:0.500";
-    QTest::newRow("largest parts at ms") << "999999999:999999999:999999999.999" << 3
-                                         << "61016666605:39.999";
+    QTest::newRow("largest parts at ms") << "999999999:999999999:999999999.999" << 3 << "61016666605:39.999";
     QTest::newRow("long fraction") << "1.123456789012345678" << 3 << "0:1.123";
     QTest::newRow("all-nines fraction carries") << "59.999999999999999999" << 2 << "1:0.00";
 }

@@ -18,7 +18,7 @@ const QString Header = QStringLiteral("Time_Relative,Observation,Subject,Behavio
 
 // One data line under Header.
 QString dataLine(const QString &time, const QString &session, const QString &actor, const QString &behavior,
-              const QString &type, const QString &modifier1 = QString(), const QString &modifier2 = QString())
+                 const QString &type, const QString &modifier1 = QString(), const QString &modifier2 = QString())
 {
     return QStringList{time, session, actor, behavior, modifier1, modifier2, type}.join(QLatin1Char(','));
 }
@@ -130,27 +130,25 @@ void TestValidation::validate_data()
                              dataLine("2", "A", "bob", "walk", "State stop"), dataLine("3", "B", "ann", "run", "Point"),
                              dataLine("4", "B", "ann", "run", "Point"), dataLine("5", "B", "ann", "run", "Point"),
                              dataLine("6", "A", "bob", "sit", "Point")})}
-        << defaults << true << QStringList{"* day1.txt is OK"}
-        << QStringList{"day1|A|2|0", "day1|B|3|0", "day1|A|1|0"} << QStringList{"ann", "bob"}
-        << QStringList{"run", "sit", "walk"} << none;
+        << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|2|0", "day1|B|3|0", "day1|A|1|0"}
+        << QStringList{"ann", "bob"} << QStringList{"run", "sit", "walk"} << none;
 
     QTest::newRow("empty lines inside the data")
         << QStringList{"day1.txt"}
         << QStringList{file({"Observation export", "", Header, "", dataLine("1", "A", "bob", "walk", "Point"), "",
-                             dataLine("2", "A", "bob", "walk", "Point"), "", "", dataLine("3", "B", "bob", "walk", "Point"),
-                             ""})}
+                             dataLine("2", "A", "bob", "walk", "Point"), "", "",
+                             dataLine("3", "B", "bob", "walk", "Point"), ""})}
         << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|2|0", "day1|B|1|0"}
         << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("blank-only line is a data line")
         << QStringList{"day1.txt"}
-        << QStringList{file({Header, dataLine("1", "A", "bob", "walk", "Point"), "   ",
-                             dataLine("2", "A", "bob", "walk", "Point")})}
+        << QStringList{file(
+               {Header, dataLine("1", "A", "bob", "walk", "Point"), "   ", dataLine("2", "A", "bob", "walk", "Point")})}
         << defaults << false
-        << QStringList{"*** day1.txt 1 invalid times.", "    line 3: time \"   \"", "*** day1.txt 1 invalid event types.",
-                       "    line 3: event type \"\""}
-        << QStringList{"day1|A|1|0", "day1||1|0", "day1|A|1|0"} << QStringList{"bob"} << QStringList{"walk"}
-        << none;
+        << QStringList{"*** day1.txt 1 invalid times.", "    line 3: time \"   \"",
+                       "*** day1.txt 1 invalid event types.", "    line 3: event type \"\""}
+        << QStringList{"day1|A|1|0", "day1||1|0", "day1|A|1|0"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("header followed only by empty lines")
         << QStringList{"day1.txt"} << QStringList{file({Header, "", ""})} << defaults << true
@@ -159,7 +157,8 @@ void TestValidation::validate_data()
     QTest::newRow("two files with session A")
         << QStringList{"obs 1.txt", "obs 2.csv"}
         << QStringList{file({Header, dataLine("1", "A", "bob", "walk", "Point")}),
-                       file({Header, dataLine("1", "A", "bob", "walk", "Point"), dataLine("2", "A", "bob", "walk", "Point")})}
+                       file({Header, dataLine("1", "A", "bob", "walk", "Point"),
+                             dataLine("2", "A", "bob", "walk", "Point")})}
         << defaults << true << QStringList{"* obs 1.txt is OK", "* obs 2.csv is OK"}
         << QStringList{"obs 1|A|1|0", "obs 2|A|2|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
@@ -170,25 +169,31 @@ void TestValidation::validate_data()
                              dataLine("4", "A", "bob", "walk", ""), dataLine("5", "A", "bob", "walk", "Point")}),
                        file({Header, dataLine("1", "C", "bob", "walk", "Point")})}
         << defaults << false
-        << QStringList{"*** bad.txt 3 invalid times.", "    line 2: time \"1.5.5\"", "    line 3: time \"x\"",
-                       "    line 4: time \"-1\"", "*** bad.txt 2 invalid event types.",
-                       "    line 3: event type \"State\"", "    line 5: event type \"\"", "* good.txt is OK"}
+        << QStringList{"*** bad.txt 3 invalid times.",
+                       "    line 2: time \"1.5.5\"",
+                       "    line 3: time \"x\"",
+                       "    line 4: time \"-1\"",
+                       "*** bad.txt 2 invalid event types.",
+                       "    line 3: event type \"State\"",
+                       "    line 5: event type \"\"",
+                       "* good.txt is OK"}
         << QStringList{"bad|A|5|0", "good|C|1|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("invalid event types alone")
         << QStringList{"bad.txt"}
-        << QStringList{file({Header, dataLine("1", "A", "bob", "walk", "State"), dataLine("2", "A", "bob", "walk", "")})}
+        << QStringList{file(
+               {Header, dataLine("1", "A", "bob", "walk", "State"), dataLine("2", "A", "bob", "walk", "")})}
         << defaults << false
         << QStringList{"*** bad.txt 2 invalid event types.", "    line 2: event type \"State\"",
                        "    line 3: event type \"\""}
-        << QStringList{"bad|A|2|0"}
-        << QStringList{"bob"} << QStringList{"walk"} << none;
+        << QStringList{"bad|A|2|0"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
-    QTest::newRow("invalid times alone")
-        << QStringList{"bad.txt"} << QStringList{file({Header, dataLine("1:", "A", "bob", "walk", "Point")})}
-        << defaults << false << QStringList{"*** bad.txt 1 invalid times.", "    line 2: time \"1:\""}
-        << QStringList{"bad|A|1|0"}
-        << QStringList{"bob"} << QStringList{"walk"} << none;
+    QTest::newRow("invalid times alone") << QStringList{"bad.txt"}
+                                         << QStringList{file({Header, dataLine("1:", "A", "bob", "walk", "Point")})}
+                                         << defaults << false
+                                         << QStringList{"*** bad.txt 1 invalid times.", "    line 2: time \"1:\""}
+                                         << QStringList{"bad|A|1|0"} << QStringList{"bob"} << QStringList{"walk"}
+                                         << none;
 
     QTest::newRow("time column beyond a short line")
         << QStringList{"day1.txt"}
@@ -204,22 +209,22 @@ void TestValidation::validate_data()
         << QStringList{"day2|A|1|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("no column for behavior and event type")
-        << QStringList{"day1.txt"}
-        << QStringList{file({"Time_Relative,Observation,Behavior,Type", "1,A,walk,Point"})}
-        << QStringList{"time_relative", "observation", "subject", "act", "modifier", "event_type", "comment"}
-        << false << QStringList{"*** day1.txt has no column for Behavior, Event type."} << none << none << none
-        << none;
+        << QStringList{"day1.txt"} << QStringList{file({"Time_Relative,Observation,Behavior,Type", "1,A,walk,Point"})}
+        << QStringList{"time_relative", "observation", "subject", "act", "modifier", "event_type", "comment"} << false
+        << QStringList{"*** day1.txt has no column for Behavior, Event type."} << none << none << none << none;
 
     QTest::newRow("actor values Bob, bob, Bob")
         << QStringList{"day1.txt"}
-        << QStringList{file({Header, dataLine("1", "A", "Bob", "walk", "Point"), dataLine("2", "A", "bob", "walk", "Point"),
-                             dataLine("3", "A", "Bob", "walk", "Point"), dataLine("4", "A", "", "walk", "Point")})}
-        << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|4|0"}
-        << QStringList{"Bob", "bob"} << QStringList{"walk"} << none;
+        << QStringList{file({Header, dataLine("1", "A", "Bob", "walk", "Point"),
+                             dataLine("2", "A", "bob", "walk", "Point"), dataLine("3", "A", "Bob", "walk", "Point"),
+                             dataLine("4", "A", "", "walk", "Point")})}
+        << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|4|0"} << QStringList{"Bob", "bob"}
+        << QStringList{"walk"} << none;
 
     QTest::newRow("trailing blanks kept")
         << QStringList{"day1.txt"}
-        << QStringList{file({Header, dataLine("1", "A", "Bob", "walk", "Point"), dataLine("2", "A", "Bob ", "walk ", "Point"),
+        << QStringList{file({Header, dataLine("1", "A", "Bob", "walk", "Point"),
+                             dataLine("2", "A", "Bob ", "walk ", "Point"),
                              dataLine("3", "A ", "Bob", "walk", "Point")})}
         << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|2|0", "day1|A |1|0"}
         << QStringList{"Bob", "Bob "} << QStringList{"walk", "walk "} << none;
@@ -232,11 +237,12 @@ void TestValidation::validate_data()
         << defaults << true << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|4|0"} << none
         << QStringList{"walk"} << QStringList{"fast", "left_fast"};
 
-    QTest::newRow("no header line")
-        << QStringList{"day1.txt", "day2.txt"}
-        << QStringList{file({"Time,Behavior", "1,walk"}), file({Header, dataLine("1", "A", "bob", "walk", "Point")})}
-        << defaults << false << QStringList{"*** day1.txt does not have a header line.", "* day2.txt is OK"}
-        << QStringList{"day2|A|1|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
+    QTest::newRow("no header line") << QStringList{"day1.txt", "day2.txt"}
+                                    << QStringList{file({"Time,Behavior", "1,walk"}),
+                                                   file({Header, dataLine("1", "A", "bob", "walk", "Point")})}
+                                    << defaults << false
+                                    << QStringList{"*** day1.txt does not have a header line.", "* day2.txt is OK"}
+                                    << QStringList{"day2|A|1|1"} << QStringList{"bob"} << QStringList{"walk"} << none;
 
     QTest::newRow("header is the last line")
         << QStringList{"day1.txt"} << QStringList{file({"Observation export", Header})} << defaults << false
@@ -252,13 +258,13 @@ void TestValidation::validate_data()
         << QStringList{"wide.txt"} << QStringList{file({wide.join(u','), wideData.join(u',')})} << defaults << true
         << QStringList{"*** wide.txt has more than 10 modifier columns; only the first 10 are used.",
                        "* wide.txt is OK"}
-        << QStringList{"wide|A|1|0"} << none << QStringList{"walk"}
-        << QStringList{"m1_m2_m3_m4_m5_m6_m7_m8_m9_m10"};
+        << QStringList{"wide|A|1|0"} << none << QStringList{"walk"} << QStringList{"m1_m2_m3_m4_m5_m6_m7_m8_m9_m10"};
 
     QTest::newRow("empty entry in the file list")
-        << QStringList{"", "day1.txt"} << QStringList{QString(), file({Header, dataLine("1", "A", "bob", "walk", "Point")})}
-        << defaults << false << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|1|1"} << QStringList{"bob"}
-        << QStringList{"walk"} << none;
+        << QStringList{"", "day1.txt"}
+        << QStringList{QString(), file({Header, dataLine("1", "A", "bob", "walk", "Point")})} << defaults << false
+        << QStringList{"* day1.txt is OK"} << QStringList{"day1|A|1|1"} << QStringList{"bob"} << QStringList{"walk"}
+        << none;
 }
 
 void TestValidation::validate()
@@ -354,8 +360,9 @@ void TestValidation::unicodeAbortIsNotRead()
     QCOMPARE(prompter.shown.size(), 2);
     QVERIFY(prompter.shown.first().startsWith(QStringLiteral("askYesAllAbort: ")));
     // The user's stop is told apart from a file that cannot be read.
-    QCOMPARE(log.lines, (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
-                                     "*** missing.txt is corrupted."}));
+    QCOMPARE(log.lines,
+             (QStringList{"*** wide chars.txt was not read: the conversion of UTF-16 characters was stopped.",
+                          "*** missing.txt is corrupted."}));
     QCOMPARE(sessionsOf(checked.inventories), QStringList());
 }
 
@@ -373,12 +380,15 @@ void TestValidation::badValuesShown_data()
     QTest::newRow("five bad times: every one shown")
         << times(5)
         << QStringList{"*** bad.txt 5 invalid times.", "    line 2: time \"1x\"", "    line 3: time \"2x\"",
-                       "    line 4: time \"3x\"", "    line 5: time \"4x\"", "    line 6: time \"5x\""};
+                       "    line 4: time \"3x\"",      "    line 5: time \"4x\"", "    line 6: time \"5x\""};
     QTest::newRow("six bad times: the first five and a count")
-        << times(6)
-        << QStringList{"*** bad.txt 6 invalid times.", "    line 2: time \"1x\"", "    line 3: time \"2x\"",
-                       "    line 4: time \"3x\"", "    line 5: time \"4x\"", "    line 6: time \"5x\"",
-                       "    and 1 more"};
+        << times(6) << QStringList{"*** bad.txt 6 invalid times.",
+                                   "    line 2: time \"1x\"",
+                                   "    line 3: time \"2x\"",
+                                   "    line 4: time \"3x\"",
+                                   "    line 5: time \"4x\"",
+                                   "    line 6: time \"5x\"",
+                                   "    and 1 more"};
 
     const QString longType = QString(45, u'S');
     QTest::newRow("field as split, long field cut at 40, date prefix kept")
@@ -388,19 +398,18 @@ void TestValidation::badValuesShown_data()
         << QStringList{"*** bad.txt 2 invalid times.", "    line 2: time \"12,5x\"",
                        "    line 3: time \"14-12-2023 10:15:x\"", "*** bad.txt 1 invalid event types.",
                        "    line 4: event type \"" + QString(40, u'S') + "...\""};
-    QTest::newRow("CR alone ends a line")
-        << (Header + "\r" + dataLine("1", "A", "bob", "walk", "Point") + "\r\r" + dataLine("x", "A", "bob", "walk", "Point"))
-               .toUtf8()
-        << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
+    QTest::newRow("CR alone ends a line") << (Header + "\r" + dataLine("1", "A", "bob", "walk", "Point") + "\r\r" +
+                                              dataLine("x", "A", "bob", "walk", "Point"))
+                                                 .toUtf8()
+                                          << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
     QTest::newRow("UTF-16: empty lines the loader passes over still count")
         << utf16(Header + "\r\n\r\n\r\n" + dataLine("1", "A", "bob", "walk", "Point") + "\r\n\n\r" +
                  dataLine("x", "A", "bob", "walk", "Point") + "\r\n")
         << QStringList{"*** bad.txt 1 invalid times.", "    line 7: time \"x\""};
-    QTest::newRow("UTF-8 with its mark: a CR kept inside a line still counts")
-        << QByteArray("\xEF\xBB\xBF") + (Header + "\r\n" + dataLine("1", "A", "bob", "walk\rrun", "Point") +
-                                         "\r\n" + dataLine("x", "A", "bob", "walk", "Point"))
-                                            .toUtf8()
-        << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
+    QTest::newRow("UTF-8 with its mark: a CR kept inside a line still counts") << QByteArray("\xEF\xBB\xBF") +
+            (Header + "\r\n" + dataLine("1", "A", "bob", "walk\rrun", "Point") + "\r\n" +
+             dataLine("x", "A", "bob", "walk", "Point"))
+                .toUtf8() << QStringList{"*** bad.txt 1 invalid times.", "    line 4: time \"x\""};
 }
 
 // The lines that tell where the bad values of a file are.
@@ -445,8 +454,9 @@ void TestValidation::droppedCharactersCounted()
     QTemporaryDir dir;
     ConversionState state;
     state.setDefaultWords();
-    const QString wide = file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point"),
-                               dataLine("2", "A", "bob", QStringLiteral("w\u20acalk"), "Point", QStringLiteral("\u4e2d"))});
+    const QString wide =
+        file({Header, dataLine("1", "A", QStringLiteral("b\u0151b"), "walk", "Point"),
+              dataLine("2", "A", "bob", QStringLiteral("w\u20acalk"), "Point", QStringLiteral("\u4e2d"))});
     const QString plain = file({Header, dataLine("1", "B", "bob", "walk", "Point")});
     const QStringList names{"one.txt", "plain.txt", "two.txt"};
     const QList<QByteArray> contents{utf16(wide), utf16(plain), utf16(wide)};
@@ -464,9 +474,10 @@ void TestValidation::droppedCharactersCounted()
     QVERIFY(checked);
     QCOMPARE(prompter.shown.size(), 2 * questionsPerFile);
     QCOMPARE(prompter.unexpected, 0);
-    QCOMPARE(log.lines, (QStringList{"*** one.txt: 3 characters above U+00FF were dropped.", "* one.txt is OK",
-                                     "* plain.txt is OK",
-                                     "*** two.txt: 3 characters above U+00FF were dropped.", "* two.txt is OK"}));
+    QCOMPARE(
+        log.lines,
+        (QStringList{"*** one.txt: 3 characters above U+00FF were dropped.", "* one.txt is OK", "* plain.txt is OK",
+                     "*** two.txt: 3 characters above U+00FF were dropped.", "* two.txt is OK"}));
     // Every other character is kept.
     QCOMPARE(codesOf(checked.inventories.ActorCodes), (QStringList{"bb", "bob"}));
     QCOMPARE(codesOf(checked.inventories.BehaviorCodes), (QStringList{"walk"}));
@@ -544,9 +555,8 @@ void TestValidation::cancelStopsCheck_data()
         << 1 << qint64(1) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
     QTest::newRow("at the end of the first file")
         << 1 << qint64(10001) << false << QStringList{stopped} << QStringList{"big.txt 1 of 2"};
-    QTest::newRow("as the last file begins")
-        << 2 << qint64(0) << false << QStringList{"* big.txt is OK", stopped}
-        << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
+    QTest::newRow("as the last file begins") << 2 << qint64(0) << false << QStringList{"* big.txt is OK", stopped}
+                                             << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
     QTest::newRow("never") << 3 << qint64(0) << true << QStringList{"* big.txt is OK", "* small.txt is OK"}
                            << QStringList{"big.txt 1 of 2", "small.txt 2 of 2"};
 }

@@ -54,14 +54,14 @@ QStringList editedCodes(const TextTable &table)
 QStringList allEdited(const WizardTables &tables)
 {
     return editedCodes(tables.GridAct) + QStringList{QStringLiteral("|")} + editedCodes(tables.GridBeh) +
-           QStringList{QStringLiteral("|")} + editedCodes(tables.GridMod);
+        QStringList{QStringLiteral("|")} + editedCodes(tables.GridMod);
 }
 
 // The fixture most cases restore into: edited codes still as the wizard made them.
 WizardTables freshTables()
 {
-    return makeTables({{"Child", "Child"}, {"Mother", "Mother"}},
-                      {{"look at", "look_at"}, {"play", "play"}}, {{"left", "left"}});
+    return makeTables({{"Child", "Child"}, {"Mother", "Mother"}}, {{"look at", "look_at"}, {"play", "play"}},
+                      {{"left", "left"}});
 }
 
 QByteArray crlfFile(const QStringList &lines)
@@ -143,13 +143,14 @@ void TestCodesFile::roundTrip_data()
     const WizardTables edited = makeTables({{"Child", "C"}, {"Mother", "M"}}, {{"look at", "look at"}, {"play", "P"}},
                                            {{"left", "L"}, {"right", ""}});
     QTest::newRow("same inventories") << edited << freshTables()
-                                      << QStringList{"Child=C", "Mother=M", "|", "look at=look at", "play=P", "|",
-                                                     "left=L"};
-    QTest::newRow("inventories differ")
-        << edited
-        << makeTables({{"Father", "Father"}, {"Mother", "Mother"}}, {{"play", "play"}, {"run", "run"}},
-                      {{"right", "right"}, {"up", "up"}})
-        << QStringList{"Father=Father", "Mother=M", "|", "play=P", "run=run", "|", "right=", "up=up"};
+                                      << QStringList{"Child=C", "Mother=M", "|",     "look at=look at",
+                                                     "play=P",  "|",        "left=L"};
+    QTest::newRow("inventories differ") << edited
+                                        << makeTables({{"Father", "Father"}, {"Mother", "Mother"}},
+                                                      {{"play", "play"}, {"run", "run"}},
+                                                      {{"right", "right"}, {"up", "up"}})
+                                        << QStringList{"Father=Father", "Mother=M", "|",      "play=P",
+                                                       "run=run",       "|",        "right=", "up=up"};
     QTest::newRow("empty inventory leaves its table alone")
         << makeTables({}, {{"play", "P"}}, {}) << freshTables()
         << QStringList{"Child=Child", "Mother=Mother", "|", "look at=look_at", "play=P", "|", "left=left"};
@@ -224,8 +225,7 @@ void TestCodesFile::refused_data()
 
     const QStringList good{Header, "1\t0\t0", "Child\tC"};
     QTest::newRow("empty file") << QByteArray() << QStringList{FormatError};
-    QTest::newRow("first line under 5 characters")
-        << crlfFile({"1\t0\t", "Child\tC"}) << QStringList{FormatError};
+    QTest::newRow("first line under 5 characters") << crlfFile({"1\t0\t", "Child\tC"}) << QStringList{FormatError};
     QTest::newRow("no header, answered No")
         << crlfFile({"1\t0\t0", "Child\tC"}) << QStringList{NoHeaderQuestion, FormatError};
     QTest::newRow("header only") << crlfFile({Header}) << QStringList{FormatError};
@@ -238,8 +238,8 @@ void TestCodesFile::refused_data()
     QTest::newRow("empty count") << crlfFile({Header, "1\t\t0", "Child\tC"}) << QStringList{FormatError};
     QTest::newRow("two counts") << crlfFile({Header, "1\t0", "Child\tC"}) << QStringList{FormatError};
     QTest::newRow("four counts") << crlfFile({Header, "1\t0\t0\t0", "Child\tC"}) << QStringList{FormatError};
-    QTest::newRow("huge count")
-        << crlfFile({Header, "99999999999999999999999\t0\t0", "Child\tC"}) << QStringList{FormatError};
+    QTest::newRow("huge count") << crlfFile({Header, "99999999999999999999999\t0\t0", "Child\tC"})
+                                << QStringList{FormatError};
     QTest::newRow("counts adding up past the end")
         << crlfFile({Header, "9223372036854775807\t9223372036854775807\t2", "Child\tC"}) << QStringList{FormatError};
     QTest::newRow("UTF-8 mark and nothing else") << QByteArray("\xef\xbb\xbf") << QStringList{FormatError};
@@ -293,13 +293,17 @@ void TestCodesFile::unreadableFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message"); // %1 the file's name
-    QTest::newRow("missing") << "missing" << "error: *; the file is %1";
+    QTest::newRow("missing") << "missing"
+                             << "error: *; the file is %1";
 #ifdef Q_OS_UNIX
     // Read whole, a device would never end and a pipe would hang.
-    QTest::newRow("device") << "device" << "error: %1 is not a regular file";
-    QTest::newRow("pipe") << "pipe" << "error: %1 is not a regular file";
+    QTest::newRow("device") << "device"
+                            << "error: %1 is not a regular file";
+    QTest::newRow("pipe") << "pipe"
+                          << "error: %1 is not a regular file";
 #endif
-    QTest::newRow("huge") << "huge" << "error: %1 is larger than 64 MB, too large for a table of codes or sessions";
+    QTest::newRow("huge") << "huge"
+                          << "error: %1 is larger than 64 MB, too large for a table of codes or sessions";
 }
 
 void TestCodesFile::unreadableFile()
@@ -390,8 +394,7 @@ void TestCodesFile::failedSaveKeepsOldFile()
     for (int i = 0; i < codeCount; ++i)
         lines.append(QStringLiteral("modifier number %1\tm%1").arg(i));
     QString reason;
-    const bool written =
-        underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveCodesFile(lines, fileName, reason); });
+    const bool written = underFileSizeLimit(rlim_t(sizeLimit), [&] { return SaveCodesFile(lines, fileName, reason); });
 
     QVERIFY(!written);
     QCOMPARE(reason, qt_error_string(EFBIG)); // the system's reason, not "Unknown error"
@@ -412,10 +415,12 @@ void TestCodesFile::writeCodesFile_data()
     QTest::addColumn<bool>("written");
     QTest::addColumn<QStringList>("shown");
 
-    const WizardTables unique = makeTables({{"Child", "C"}, {"Mother", "M"}}, {{"look at", "look at"}, {"play", "P"}}, {});
+    const WizardTables unique =
+        makeTables({{"Child", "C"}, {"Mother", "M"}}, {{"look at", "look at"}, {"play", "P"}}, {});
     const WizardTables duplicates =
         makeTables({{"Child", "C"}, {"Mother", "C"}}, {{"a-b", "a-b"}, {"a+b", "a+b"}}, {{"left", "L"}});
-    const QString warning = QStringLiteral("warn: Edited Actor Behavior names are not unqique. Fix (yes) or ignore (no)?");
+    const QString warning =
+        QStringLiteral("warn: Edited Actor Behavior names are not unqique. Fix (yes) or ignore (no)?");
     QTest::newRow("unique codes") << unique << "" << true << true << QStringList();
     QTest::newRow("duplicates, fix them") << duplicates << "yes" << true << false << QStringList{warning};
     QTest::newRow("duplicates, ignore them") << duplicates << "no" << true << true << QStringList{warning};
@@ -456,9 +461,9 @@ void TestCodesFile::writeCodesFile()
     file.close();
 
     // Restoring into a fresh wizard brings every edited code back.
-    WizardTables restored = makeTables({{"Child", "Child"}, {"Mother", "Mother"}},
-                                       {{"look at", "look_at"}, {"play", "play"}, {"a-b", "x"}, {"a+b", "y"}},
-                                       {{"left", "left"}});
+    WizardTables restored =
+        makeTables({{"Child", "Child"}, {"Mother", "Mother"}},
+                   {{"look at", "look_at"}, {"play", "play"}, {"a-b", "x"}, {"a+b", "y"}}, {{"left", "left"}});
     ScriptedPrompter restorePrompter;
     QVERIFY(RestoreCodesFile(restored, fileName, restorePrompter, log));
     for (const CodeKind kind : CodeKinds) {

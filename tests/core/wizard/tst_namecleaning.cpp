@@ -34,22 +34,57 @@ void TestNameCleaning::cleanName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cleaned");
 
-    QTest::newRow("blanks and brackets") << "_" << "~" << "look at (left)" << "look_at_~left~";
-    QTest::newRow("dot") << "_" << "~" << "a.b" << "a~b";
-    QTest::newRow("number sign and question mark kept") << "_" << "~" << "#1?" << "#1?";
-    QTest::newRow("blanks deleted") << "" << "#" << "push off" << "pushoff";
-    QTest::newRow("hyphen and blank") << "" << "#" << "x-y z" << "x#yz";
-    QTest::newRow("empty") << "_" << "~" << "" << "";
-    QTest::newRow("blanks only, deleted") << "" << "~" << "   " << "";
-    QTest::newRow("blanks only, underscores") << "_" << "~" << "   " << "___";
-    QTest::newRow("characters that are not illegal")
-        << "_" << "~" << "#?@_|~[]{}\\^`09aZ" << "#?@_|~[]{}\\^`09aZ";
-    QTest::newRow("tab kept") << "_" << "~" << "a\tb" << "a\tb";
-    QTest::newRow("accented and beyond U+00FF kept")
-        << "_" << "|" << QString::fromUtf8("é\u00ff\u0100\u20ac\U0001F600") << QString::fromUtf8("é\u00ff\u0100\u20ac\U0001F600");
-    QTest::newRow("every illegal character")
-        << "_" << "?" << "!\"$%&'()*+,-./:;<=>" << "???????????????????";
-    QTest::newRow("blank becomes underscore, then stays") << "_" << "#" << "a b-c" << "a_b#c";
+    QTest::newRow("blanks and brackets") << "_"
+                                         << "~"
+                                         << "look at (left)"
+                                         << "look_at_~left~";
+    QTest::newRow("dot") << "_"
+                         << "~"
+                         << "a.b"
+                         << "a~b";
+    QTest::newRow("number sign and question mark kept") << "_"
+                                                        << "~"
+                                                        << "#1?"
+                                                        << "#1?";
+    QTest::newRow("blanks deleted") << ""
+                                    << "#"
+                                    << "push off"
+                                    << "pushoff";
+    QTest::newRow("hyphen and blank") << ""
+                                      << "#"
+                                      << "x-y z"
+                                      << "x#yz";
+    QTest::newRow("empty") << "_"
+                           << "~"
+                           << ""
+                           << "";
+    QTest::newRow("blanks only, deleted") << ""
+                                          << "~"
+                                          << "   "
+                                          << "";
+    QTest::newRow("blanks only, underscores") << "_"
+                                              << "~"
+                                              << "   "
+                                              << "___";
+    QTest::newRow("characters that are not illegal") << "_"
+                                                     << "~"
+                                                     << "#?@_|~[]{}\\^`09aZ"
+                                                     << "#?@_|~[]{}\\^`09aZ";
+    QTest::newRow("tab kept") << "_"
+                              << "~"
+                              << "a\tb"
+                              << "a\tb";
+    QTest::newRow("accented and beyond U+00FF kept") << "_"
+                                                     << "|" << QString::fromUtf8("é\u00ff\u0100\u20ac\U0001F600")
+                                                     << QString::fromUtf8("é\u00ff\u0100\u20ac\U0001F600");
+    QTest::newRow("every illegal character") << "_"
+                                             << "?"
+                                             << "!\"$%&'()*+,-./:;<=>"
+                                             << "???????????????????";
+    QTest::newRow("blank becomes underscore, then stays") << "_"
+                                                          << "#"
+                                                          << "a b-c"
+                                                          << "a_b#c";
 }
 
 void TestNameCleaning::cleanName()
@@ -131,8 +166,7 @@ void TestNameCleaning::cleanEditedCodes()
     CleanEditedCodes(tables, state);
 
     // Column 0 keeps the codes as found (in whichever order the locale sorts them).
-    QCOMPARE((QSet<QString>{tables.GridAct.cell(0, 1), tables.GridAct.cell(0, 2)}),
-             (QSet<QString>{"a-b", "a+b"}));
+    QCOMPARE((QSet<QString>{tables.GridAct.cell(0, 1), tables.GridAct.cell(0, 2)}), (QSet<QString>{"a-b", "a+b"}));
     QCOMPARE(tables.GridAct.cell(1, 1), QStringLiteral("a~b"));
     QCOMPARE(tables.GridAct.cell(1, 2), QStringLiteral("a~b"));
     QCOMPARE(tables.GridAct.cell(0, 0), QStringLiteral("OBS (actor) codes"));
@@ -144,8 +178,7 @@ void TestNameCleaning::cleanEditedCodes()
     ScriptedPrompter prompter;
     prompter.queue(Prompter::Answer::No);
     QVERIFY(CheckUniqueCodes(tables, prompter));
-    QCOMPARE(prompter.shown,
-             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(prompter.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
 }
 
 void TestNameCleaning::checkUniqueCodes_data()
@@ -156,12 +189,11 @@ void TestNameCleaning::checkUniqueCodes_data()
     QTest::addColumn<QString>("kinds"); // empty: no warning
 
     QTest::newRow("all unique") << QStringList{"A", "B"} << QStringList{"walk"} << QStringList{"x", "y"} << "";
-    QTest::newRow("same code in two tables is fine")
-        << QStringList{"x"} << QStringList{"x"} << QStringList{"x"} << "";
+    QTest::newRow("same code in two tables is fine") << QStringList{"x"} << QStringList{"x"} << QStringList{"x"} << "";
     QTest::newRow("case differences are distinct")
         << QStringList{"Abc", "abc"} << QStringList{"walk", "Walk"} << QStringList{} << "";
-    QTest::newRow("actor and modifier")
-        << QStringList{"a", "a"} << QStringList{"b", "c"} << QStringList{"m", "n", "m"} << " Actor Modifier";
+    QTest::newRow("actor and modifier") << QStringList{"a", "a"} << QStringList{"b", "c"} << QStringList{"m", "n", "m"}
+                                        << " Actor Modifier";
     QTest::newRow("behavior and modifier, in table order")
         << QStringList{"a"} << QStringList{"b", "b"} << QStringList{"m", "m"} << " Behavior Modifier";
     QTest::newRow("all three") << QStringList{"a", "a"} << QStringList{"b", "b"} << QStringList{"m", "m"}

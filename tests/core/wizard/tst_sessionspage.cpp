@@ -86,7 +86,7 @@ void TestSessionsPage::fillTables()
     QCOMPARE(tables.GridUnit.columnCount(), 3);
     QCOMPARE(tables.GridUnit.rowCount(), 4);
     QCOMPARE(row(tables.GridUnit, 0), (QStringList{"File name", "Session name", "# lines"}));
-    QCOMPARE(row(tables.GridUnit, 2), (QStringList{"obs1", "S 2", "7"}));  // labels are not cleaned
+    QCOMPARE(row(tables.GridUnit, 2), (QStringList{"obs1", "S 2", "7"})); // labels are not cleaned
     QCOMPARE(row(tables.GridUnit, 3), (QStringList{"", "S3", "1"}));
     QCOMPARE(tables.FactorCount, 0);
     QVERIFY(!tables.IgnoreComments);
@@ -134,8 +134,8 @@ void TestSessionsPage::stepsDownAndUpKeepHiddenCells()
 {
     WizardTables tables = filled(threeSessions());
     step(tables, StepDirection::Up, 3);
-    QCOMPARE(row(tables.GridUnit, 0), (QStringList{"File name", "Session name", "# lines", "Factor#1", "Factor#2",
-                                                   "Factor#3"}));
+    QCOMPARE(row(tables.GridUnit, 0),
+             (QStringList{"File name", "Session name", "# lines", "Factor#1", "Factor#2", "Factor#3"}));
     // The user names the factors, renames a heading and types levels of factor 3.
     tables.GridFactorNames.setCell(4, 0, QStringLiteral("Group"));
     tables.GridFactorNames.setCell(5, 0, QStringLiteral("Sex"));

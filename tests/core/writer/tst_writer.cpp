@@ -2,12 +2,12 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/roles/TimeValues.h"
-#include "core/writer/ConversionRun.h"
-#include "core/writer/LineAssembly.h"
 #include "core/wizard/NameCleaning.h"
+#include "core/writer/ConversionRun.h"
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
+#include "core/writer/LineAssembly.h"
 #include "core/writer/SecondPass.h"
 
 #include "WriterFixture.h"
@@ -24,7 +24,6 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
-
 
 using namespace WriterFixture;
 
@@ -128,7 +127,10 @@ public:
 class JournalPrompter : public ScriptedPrompter
 {
 public:
-    explicit JournalPrompter(Journal &journal) : m_journal(journal) {}
+    explicit JournalPrompter(Journal &journal)
+        : m_journal(journal)
+    {
+    }
     void error(const QString &text) override { m_journal.entries.append(QStringLiteral("error: ") + text); }
 
 private:
@@ -148,21 +150,21 @@ void TestWriter::lineAssembly_data()
     QTest::addColumn<QString>("bufferAfter");
 
     const QString a70(70, u'a');
-    QTest::newRow("70 + 9 joins to 80") << 80 << a70 << QStringList{QString(9, u'b')} << false << true
-                                        << QStringList{} << a70 + u' ' + QString(9, u'b');
-    QTest::newRow("70 + 10 breaks") << 80 << a70 << QStringList{QString(10, u'b')} << false << true
-                                    << QStringList{a70} << QString(10, u'b');
+    QTest::newRow("70 + 9 joins to 80") << 80 << a70 << QStringList{QString(9, u'b')} << false << true << QStringList{}
+                                        << a70 + u' ' + QString(9, u'b');
+    QTest::newRow("70 + 10 breaks") << 80 << a70 << QStringList{QString(10, u'b')} << false << true << QStringList{a70}
+                                    << QString(10, u'b');
     QTest::newRow("100-char item stands alone")
         << 80 << QString() << QStringList{QString(100, u'c'), QStringLiteral("d")} << false << true
         << QStringList{QString(100, u'c')} << QStringLiteral("d");
     QTest::newRow("MaxLineLength 0: an item a line")
-        << 0 << QString() << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << true
-        << true << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << QString();
+        << 0 << QString() << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << true << true
+        << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")} << QString();
     QTest::newRow("items keep their own blanks")
         << 80 << QString() << QStringList{QStringLiteral("A,0:1 "), QStringLiteral(" ,0:1)"), QStringLiteral(" /")}
         << true << true << QStringList{QStringLiteral("A,0:1   ,0:1)  /")} << QString();
-    QTest::newRow("FlushLine on an empty buffer") << 80 << QString() << QStringList{} << true << true
-                                                  << QStringList{} << QString();
+    QTest::newRow("FlushLine on an empty buffer")
+        << 80 << QString() << QStringList{} << true << true << QStringList{} << QString();
     QTest::newRow("ShowConvert off: no log lines")
         << 0 << QString() << QStringList{QStringLiteral("x"), QStringLiteral("y")} << true << false
         << QStringList{QStringLiteral("x"), QStringLiteral("y")} << QString();
@@ -213,8 +215,8 @@ void TestWriter::lookupEdited_data()
     QTest::newRow("blanks count") << found << edited << QStringLiteral("Run ") << QStringLiteral("???");
     QTest::newRow("the heading row is not a code")
         << found << edited << QStringLiteral("OBS behavior codes") << QStringLiteral("???");
-    QTest::newRow("an empty edited code is found") << QStringList{QStringLiteral("Sit")} << QStringList{QString()}
-                                                   << QStringLiteral("Sit") << QString();
+    QTest::newRow("an empty edited code is found")
+        << QStringList{QStringLiteral("Sit")} << QStringList{QString()} << QStringLiteral("Sit") << QString();
 }
 
 void TestWriter::lookupEdited()
@@ -250,8 +252,7 @@ void TestWriter::normaliseFactors_data()
     QTest::newRow("name and first level cleaned, later levels kept")
         << QStringLiteral("my group") << QStringList{"x y", "my group", ""} << QStringLiteral("my_group")
         << QStringList{"x_y", "my group", "my group"};
-    QTest::newRow("empty factor name stays empty")
-        << QString() << QStringList{"a"} << QString() << QStringList{"a"};
+    QTest::newRow("empty factor name stays empty") << QString() << QStringList{"a"} << QString() << QStringList{"a"};
 }
 
 void TestWriter::normaliseFactors()
@@ -314,8 +315,7 @@ void TestWriter::showConvertEcho()
     const QStringList sessions = lines.mid(declarationEnd + 1);
     QCOMPARE(sessions.first(), QStringLiteral("<Obs1>"));
     const QStringList expected = QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + sessions +
-                                 QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} +
-                                 declaration;
+        QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} + declaration;
     QCOMPARE(log.lines, expected);
 }
 
@@ -366,20 +366,20 @@ void TestWriter::echoInBlocks()
     for (int i = 1; i <= 6000; ++i)
         sessionA.append(QStringLiteral("Look,%1 ").arg(FormatTime(QString::number(i), state.RoundIndex)));
     sessionA << QStringLiteral(" ,%1)").arg(FormatTime(QStringLiteral("6000"), state.RoundIndex)) << " /";
-    const QStringList expectedStart = QStringList{"", "* Ervix-formatted data:",
-                                                  "*** No closing \" or no comma after closing \"; line ignored.",
-                                                  "6001,A,\"Look,Point"} +
-                                      sessionA + QStringList{"<B>"};
+    const QStringList expectedStart =
+        QStringList{"", "* Ervix-formatted data:", "*** No closing \" or no comma after closing \"; line ignored.",
+                    "6001,A,\"Look,Point"} +
+        sessionA + QStringList{"<B>"};
     QCOMPARE(journal.entries.mid(0, expectedStart.size()), expectedStart);
     if (secondChanged) {
         QCOMPARE(journal.entries.last(), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("short.csv")));
     } else {
         const QStringList lines = result.output.lines();
         const qsizetype declarationEnd = lines.indexOf(QString());
-        const QStringList expected = QStringList{"", "* Ervix-formatted data:", expectedStart.at(2),
-                                                 expectedStart.at(3)} +
-                                     lines.mid(declarationEnd + 1) +
-                                     QStringList{"", "* Ervix-formatted declaration:"} + lines.mid(0, declarationEnd);
+        const QStringList expected =
+            QStringList{"", "* Ervix-formatted data:", expectedStart.at(2), expectedStart.at(3)} +
+            lines.mid(declarationEnd + 1) + QStringList{"", "* Ervix-formatted declaration:"} +
+            lines.mid(0, declarationEnd);
         QCOMPARE(journal.entries, expected);
     }
     // Blocks, not lines: none longer than BlockLog's, and few of them.
@@ -422,7 +422,8 @@ void TestWriter::cancelWritesNothing()
     WizardTables referenceTables = tables;
     ConversionOptions options;
     options.timestamp = Stamp;
-    const QByteArray reference = RunConversion(referenceState, checked.inventories, referenceTables, log, prompter, options).output.bytes();
+    const QByteArray reference =
+        RunConversion(referenceState, checked.inventories, referenceTables, log, prompter, options).output.bytes();
     QVERIFY(!reference.isEmpty());
     log.lines.clear();
 
@@ -446,9 +447,9 @@ void TestWriter::cancelWritesNothing()
 
 void TestWriter::changedFileStops_data()
 {
-    QTest::addColumn<QByteArray>("later");   // the first file's bytes at conversion time
-    QTest::addColumn<bool>("removeFirst");   // the first file is gone
-    QTest::addColumn<bool>("swapFiles");     // DataFiles reordered after the check
+    QTest::addColumn<QByteArray>("later"); // the first file's bytes at conversion time
+    QTest::addColumn<bool>("removeFirst"); // the first file is gone
+    QTest::addColumn<bool>("swapFiles");   // DataFiles reordered after the check
     QTest::addColumn<QString>("namedFile");
 
     const QByteArray checked = ExampleExport + "12.0,Extra,Child,Look,,Point,\n";
@@ -457,8 +458,8 @@ void TestWriter::changedFileStops_data()
     QByteArray noHeader = checked;
     noHeader.replace("Behavior", "Behaviour");
     QTest::newRow("session renamed") << renamed << false << false << QStringLiteral("first.csv");
-    QTest::newRow("session added") << checked + "13.0,Obs3,Child,Look,,Point,\n" << false << false
-                                   << QStringLiteral("first.csv");
+    QTest::newRow("session added") << checked + "13.0,Obs3,Child,Look,,Point,\n"
+                                   << false << false << QStringLiteral("first.csv");
     QTest::newRow("session gone") << ExampleExport << false << false << QStringLiteral("first.csv");
     QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv");
     QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv");
@@ -519,7 +520,7 @@ void TestWriter::changedFileStops()
         QCOMPARE(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
     else
 #endif
-    if (!removeFirst)
+        if (!removeFirst)
         writeFile(first, later);
     if (swapFiles)
         state.DataFiles = {second, first};
@@ -537,10 +538,13 @@ void TestWriter::saveWritesCrLfWithoutBom()
     const QString path = m_dir.filePath(QStringLiteral("plain.erx"));
     writeFile(path, "old contents that are longer than the new ones\r\n");
     QString error;
-    QVERIFY(SaveErxFile(path, QStringList{QStringLiteral("Timed <seconds>"), QStringLiteral(" ;"), QString(),
-                                          QStringLiteral(" % M\u00fcde")},
-                        &error));
-    QCOMPARE(readFile(path), QByteArray("Timed <seconds>\r\n ;\r\n\r\n % M\xfc" "de\r\n"));
+    QVERIFY(SaveErxFile(
+        path,
+        QStringList{QStringLiteral("Timed <seconds>"), QStringLiteral(" ;"), QString(), QStringLiteral(" % M\u00fcde")},
+        &error));
+    QCOMPARE(readFile(path),
+             QByteArray("Timed <seconds>\r\n ;\r\n\r\n % M\xfc"
+                        "de\r\n"));
 
     ErxOutput output;
     output.appendLine(QStringLiteral("<S>"));
@@ -606,8 +610,9 @@ void TestWriter::failedWriteKeepsOldFile()
                  QStringList{QStringLiteral("kept.erx")}); // no temporary file of the save left behind
     }
     // Nor of the output, once it is dropped.
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("kept.erx")});
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral("kept.erx*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("kept.erx")});
 }
 
 namespace {
@@ -769,9 +774,9 @@ void TestWriter::pairingMatchesScan_data()
     QTest::newRow("one item a line") << 7u << 0 << QStringList();
     QTest::newRow("80 a line") << 11u << 1 << QStringList();
     QTest::newRow("240 a line, other events") << 2024u << 5 << QStringList();
-    QTest::newRow("80 a line, codes beyond ASCII")
-        << 5u << 1 << QStringList{QStringLiteral("A=Aété"), QStringLiteral("B=BΩ"), QStringLiteral("C=C😀x"),
-                                  QStringLiteral("D=Dé")};
+    QTest::newRow("80 a line, codes beyond ASCII") << 5u << 1
+                                                   << QStringList{QStringLiteral("A=Aété"), QStringLiteral("B=BΩ"),
+                                                                  QStringLiteral("C=C😀x"), QStringLiteral("D=Dé")};
 }
 
 void TestWriter::pairingMatchesScan()
@@ -847,27 +852,32 @@ void TestWriter::pairingProblems_data()
     const QByteArray header = "Time_Relative,Observation,Behavior,Type,Comment\n";
     QTest::newRow("the worked example has none") << ExampleExport << false << QStringList();
     QTest::newRow("never stopped: ends with the session")
-        << header + "12.3,A,play,State start,\n20.0,A,look,Point,\n604.0,A,look,Point,\n" << false
+        << header + "12.3,A,play,State start,\n20.0,A,look,Point,\n604.0,A,look,Point,\n"
+        << false
         << QStringList{"*** p.csv line 2: play starts at 0:12.3 and is never stopped; it ends with the session at "
                        "10:4.0."};
     QTest::newRow("a Start as the session's last event")
-        << header + "1.0,A,look,Point,\n2.0,A,play,State start,\n3.0,B,look,Point,\n" << false
+        << header + "1.0,A,look,Point,\n2.0,A,play,State start,\n3.0,B,look,Point,\n"
+        << false
         << QStringList{"*** p.csv line 3: play starts at 0:2.0 and is never stopped; it ends with the session at "
                        "0:2.0."};
     QTest::newRow("end before onset; equal times are fine")
-        << header + "63.1,A,look,State start,\n58.0,A,look,State stop,\n70.0,A,play,State start,\n"
-                    "70.0,A,play,State stop,\n"
+        << header +
+            "63.1,A,look,State start,\n58.0,A,look,State stop,\n70.0,A,play,State start,\n"
+            "70.0,A,play,State stop,\n"
         << false << QStringList{"*** p.csv line 2: look ends at 0:58.0, before it starts at 1:3.1."};
     QTest::newRow("starts again before it stopped")
-        << header + "12.3,A,play,State start,\n15.0,A,play,State start,\n20.0,A,play,State stop,\n" << false
+        << header + "12.3,A,play,State start,\n15.0,A,play,State start,\n20.0,A,play,State stop,\n"
+        << false
         << QStringList{"*** p.csv line 2: play starts at 0:12.3 and starts again at 0:15.0 (line 3) before it "
                        "stopped."};
     QTest::newRow("a Stop without a Start; a Start ended by a Point is fine")
-        << header + "62.5,A,look,State stop,\n63.0,A,play,State start,\n64.0,A,play,Point,\n" << false
-        << QStringList{"*** p.csv line 2: look stops at 1:2.5 but had not started."};
+        << header + "62.5,A,look,State stop,\n63.0,A,play,State start,\n64.0,A,play,Point,\n"
+        << false << QStringList{"*** p.csv line 2: look stops at 1:2.5 but had not started."};
     QTest::newRow("two sessions, in event order")
-        << header + "1.0,A,play,State start,\n2.0,A,look,State stop,\n3.0,B,play,State stop,\n"
-                    "4.0,B,look,Point,\n"
+        << header +
+            "1.0,A,play,State start,\n2.0,A,look,State stop,\n3.0,B,play,State stop,\n"
+            "4.0,B,look,Point,\n"
         << false
         << QStringList{"*** p.csv line 2: play starts at 0:1.0 and is never stopped; it ends with the session at "
                        "0:2.0.",
@@ -885,15 +895,13 @@ void TestWriter::pairingProblems_data()
     for (int i = 1; i <= 11; ++i) {
         eleven += QByteArray::number(i) + ".0,A,look,State stop,\n";
         if (i <= 10)
-            firstTen.append(QStringLiteral("*** p.csv line %1: look stops at 0:%2.0 but had not started.")
-                                .arg(i + 1)
-                                .arg(i));
+            firstTen.append(
+                QStringLiteral("*** p.csv line %1: look stops at 0:%2.0 but had not started.").arg(i + 1).arg(i));
     }
     QTest::newRow("eleven problems: ten and a count")
         << eleven << false << (firstTen + QStringList{"*** p.csv: 1 more pairing problem."});
-    QTest::newRow("twelve problems: ten and a count")
-        << eleven + "12.0,A,look,State stop,\n" << false
-        << (firstTen + QStringList{"*** p.csv: 2 more pairing problems."});
+    QTest::newRow("twelve problems: ten and a count") << eleven +
+            "12.0,A,look,State stop,\n" << false << (firstTen + QStringList{"*** p.csv: 2 more pairing problems."});
 }
 
 // The conversion tells of Starts and Stops that do not pair, after the
@@ -940,13 +948,14 @@ void TestWriter::timelineMarks_data()
     QTest::addColumn<QStringList>("sessions");
 
     const QByteArray header = "Time_Relative,Observation,Behavior,Type\n";
-    QTest::newRow("the worked example")
-        << ExampleExport
-        << QStringList{"Obs1: Mother_Play state 0:1.0-0:4.0 | Child_Cry_loud point 0:2.5 | "
-                       "Child_Look state 0:6.0-0:10.0"};
+    QTest::newRow("the worked example") << ExampleExport
+                                        << QStringList{
+                                               "Obs1: Mother_Play state 0:1.0-0:4.0 | Child_Cry_loud point 0:2.5 | "
+                                               "Child_Look state 0:6.0-0:10.0"};
     QTest::newRow("each kind of pairing problem")
-        << header + "1.0,A,play,State start\n2.0,A,play,State start\n3.0,A,look,State stop\n"
-                    "5.0,A,sit,State start\n4.0,A,sit,State stop\n6.0,A,play,Point\n7.0,A,run,State start\n"
+        << header +
+            "1.0,A,play,State start\n2.0,A,play,State start\n3.0,A,look,State stop\n"
+            "5.0,A,sit,State start\n4.0,A,sit,State stop\n6.0,A,play,Point\n7.0,A,run,State start\n"
         << QStringList{"A: play state 0:1.0-0:2.0 !starts again | play state 0:2.0-0:6.0 | "
                        "look point 0:3.0 !not started | sit state 0:5.0-0:4.0 !ends before | play point 0:6.0 | "
                        "run point 0:7.0 !never stopped"};

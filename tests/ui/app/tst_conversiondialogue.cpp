@@ -125,12 +125,15 @@ void TestConversionDialogue::openToSavedFile()
     const QStringList declarationTail{"Timed <tenths>", " Child_Cry_loud  Child_Look  Mother_Play", " ;"};
     QStringList expectedLog{"* day1.txt is OK"};
     if (display) {
-        expectedLog << "" << "* Ervix-formatted data:" << session << "" << "* Ervix-formatted declaration:";
+        expectedLog << ""
+                    << "* Ervix-formatted data:" << session << ""
+                    << "* Ervix-formatted declaration:";
         expectedLog << QStringLiteral("<date line>") << declarationTail;
     }
     if (saveAnswered)
         expectedLog << "* out.erx saved";
-    expectedLog << "" << "Select more files to convert or exit.";
+    expectedLog << ""
+                << "Select more files to convert or exit.";
     QStringList log = logLines().mid(2);
     for (QString &line : log)
         if (line.startsWith(QStringLiteral("% File converted by Tallowick ")))
@@ -234,8 +237,9 @@ void TestConversionDialogue::pairingProblemsBeforeTheSaveDialog()
         click(wizard, "Finish4");
     });
     QCOMPARE(logWhenCancelled, (QStringList{"* day1.txt is OK", problem}));
-    QCOMPARE(logLines().mid(2), (QStringList{"* day1.txt is OK", problem, problem, "* out.erx saved", "",
-                                             "Select more files to convert or exit."}));
+    QCOMPARE(logLines().mid(2),
+             (QStringList{"* day1.txt is OK", problem, problem, "* out.erx saved", "",
+                          "Select more files to convert or exit."}));
 }
 
 // Neither save dialog takes a file the wizard reads: the exports, and for
@@ -262,8 +266,9 @@ void TestConversionDialogue::savingNeverReplacesAnInput()
     QStringList asked;
     for (const FileDialogSpec &spec : std::as_const(dialogs.fileDialogs))
         asked << spec.objectName;
-    QCOMPARE(asked, (QStringList{"OpenDialogData", "SaveDialogCodes", "SaveDialogCodes", "SaveDialogERX",
-                                 "SaveDialogERX", "SaveDialogERX"}));
+    QCOMPARE(asked,
+             (QStringList{"OpenDialogData", "SaveDialogCodes", "SaveDialogCodes", "SaveDialogERX", "SaveDialogERX",
+                          "SaveDialogERX"}));
     QFile file(exportPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), exportBytes);

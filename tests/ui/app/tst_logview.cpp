@@ -71,13 +71,13 @@ void TestLogView::keepsLastLines_data()
     QTest::addColumn<bool>("dropped");
 
     QTest::newRow("up to the limit") << QList<QStringList>{numbered(1, 5)} << numbered(1, 5) << false;
-    QTest::newRow("one by one past it")
-        << QList<QStringList>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}} << numbered(4, 7) << true;
+    QTest::newRow("one by one past it") << QList<QStringList>{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}}
+                                        << numbered(4, 7) << true;
     QTest::newRow("a block past it") << QList<QStringList>{{"1"}, numbered(2, 7)} << numbered(4, 7) << true;
     QTest::newRow("a block longer than the limit")
         << QList<QStringList>{numbered(1, 3), numbered(4, 20)} << numbered(17, 20) << true;
-    QTest::newRow("lines after the drop") << QList<QStringList>{numbered(1, 9), {"10"}, numbered(11, 12)}
-                                          << numbered(9, 12) << true;
+    QTest::newRow("lines after the drop")
+        << QList<QStringList>{numbered(1, 9), {"10"}, numbered(11, 12)} << numbered(9, 12) << true;
 }
 
 void TestLogView::keepsLastLines()

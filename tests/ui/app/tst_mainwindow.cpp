@@ -97,10 +97,11 @@ QStringList TestMainWindow::actionTexts(QMenu *menu) const
 void TestMainWindow::windowTextsMenusAndToolBar()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Tallowick 4.0: Convert OBS-CSV to ERX files"));
-    QCOMPARE(logLines(), (QStringList{
-                             "If options are as you wish, select files to convert.  ",
-                             "Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt).",
-                         }));
+    QCOMPARE(logLines(),
+             (QStringList{
+                 "If options are as you wish, select files to convert.  ",
+                 "Use the File menu (or tool bar icon) to select one or more The Observer text files (.txt).",
+             }));
     QCOMPARE(window->memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     const QList<QMenu *> menus = window->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
@@ -179,8 +180,8 @@ void TestMainWindow::openCancelledChangesNothing()
     const FileDialogSpec spec = dialogs.fileDialogs.first();
     QCOMPARE(spec.title, QStringLiteral("Open data files"));
     QCOMPARE(spec.objectName, QStringLiteral("OpenDialogData"));
-    QCOMPARE(spec.filters, (QList<FileFilter>{{"OBS-CSV Text Files (*.txt,*.csv)", {"*.txt", "*.csv"}},
-                                              {"All Files", {"*"}}}));
+    QCOMPARE(spec.filters,
+             (QList<FileFilter>{{"OBS-CSV Text Files (*.txt,*.csv)", {"*.txt", "*.csv"}}, {"All Files", {"*"}}}));
     QCOMPARE(spec.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(window->state().DataFiles, QStringList{"/data/old.txt"});
     QCOMPARE(window->memo()->toPlainText(), before);
@@ -215,9 +216,10 @@ void TestMainWindow::openRefusesEmptyRequiredWord()
     });
     window->ActOpenExecute();
     QVERIFY(refused);
-    QCOMPARE(logLines().mid(2), (QStringList{"*** Words for Time, Behavior, and Type all need to be specified",
-                                             "*** Fix or select upper-right hand X to abort", "",
-                                             "Select more files to convert or exit."}));
+    QCOMPARE(
+        logLines().mid(2),
+        (QStringList{"*** Words for Time, Behavior, and Type all need to be specified",
+                     "*** Fix or select upper-right hand X to abort", "", "Select more files to convert or exit."}));
     QVERIFY(!window->state().WordsAccepted);
 }
 
@@ -257,8 +259,9 @@ void TestMainWindow::openFailedValidationSkipsWizard()
         QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
     });
     window->ActOpenExecute();
-    QCOMPARE(logLines().mid(2), (QStringList{"*** badtime.txt 1 invalid times.", "    line 2: time \"x\"",
-                                             "* day1.txt is OK", "", "Select more files to convert or exit."}));
+    QCOMPARE(logLines().mid(2),
+             (QStringList{"*** badtime.txt 1 invalid times.", "    line 2: time \"x\"", "* day1.txt is OK", "",
+                          "Select more files to convert or exit."}));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -271,9 +274,15 @@ void TestMainWindow::options_data()
     QTest::addColumn<QString>("badCharAfter");
     QTest::addColumn<QString>("blankSepAfter");
     QTest::addColumn<QString>("codeSepAfter");
-    QTest::newRow("defaults, choose #") << "_" << 2 << 1 << 1 << "#" << "_" << "_";
-    QTest::newRow("delete blanks initially") << "_" << 0 << 0 << 1 << "~" << "" << "_";
-    QTest::newRow("other separator shown as first choice") << "-" << 0 << 1 << 0 << "~" << "_" << "";
+    QTest::newRow("defaults, choose #") << "_" << 2 << 1 << 1 << "#"
+                                        << "_"
+                                        << "_";
+    QTest::newRow("delete blanks initially") << "_" << 0 << 0 << 1 << "~"
+                                             << ""
+                                             << "_";
+    QTest::newRow("other separator shown as first choice") << "-" << 0 << 1 << 0 << "~"
+                                                           << "_"
+                                                           << "";
 }
 
 void TestMainWindow::options()
@@ -410,9 +419,10 @@ void TestMainWindow::optionsTabLandsOnCheckedChoices()
             press(Qt::Key_Tab, Qt::ShiftModifier);
     });
     window->findChild<QAction *>("ActOptions")->trigger();
-    QCOMPARE(names, (QStringList{"SpecifyNameSepChar1", "SpecifyNameSepChar0", "SpecifySesnSepChar1",
-                                 "SpecifyCodeSepChar1", "CsvSeparatorGroup0", "ButtonOK", "CsvSeparatorGroup0",
-                                 "SpecifyCodeSepChar1", "SpecifySesnSepChar1", "SpecifyNameSepChar0"}));
+    QCOMPARE(names,
+             (QStringList{"SpecifyNameSepChar1", "SpecifyNameSepChar0", "SpecifySesnSepChar1", "SpecifyCodeSepChar1",
+                          "CsvSeparatorGroup0", "ButtonOK", "CsvSeparatorGroup0", "SpecifyCodeSepChar1",
+                          "SpecifySesnSepChar1", "SpecifyNameSepChar0"}));
 }
 
 // The separator of comma-separated exports: comma until semicolon is

@@ -158,8 +158,8 @@ void TestMainWindowComforts::dropOpens_data()
 
     const QString leftOut = QStringLiteral("*** %1 is not a text export; left out.");
     QTest::newRow("one export") << QStringList{"day1.txt"} << QStringList{"day1.txt"} << QStringList{};
-    QTest::newRow("every kind, any case") << QStringList{"a.txt", "B.CSV", "c.Tsv"}
-                                          << QStringList{"a.txt", "B.CSV", "c.Tsv"} << QStringList{};
+    QTest::newRow("every kind, any case")
+        << QStringList{"a.txt", "B.CSV", "c.Tsv"} << QStringList{"a.txt", "B.CSV", "c.Tsv"} << QStringList{};
     QTest::newRow("others left out") << QStringList{"notes.pdf", "a.csv", "sub.txt/", "a.txt.bak"}
                                      << QStringList{"a.csv"}
                                      << QStringList{leftOut.arg("notes.pdf"), leftOut.arg("sub.txt"),
@@ -228,11 +228,21 @@ void TestMainWindowComforts::foldersRemembered_data()
     QTest::addColumn<QString>("sameKind"); // another dialog for the same kind of file
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("exports") << "OpenDialogData" << "OpenDialogData" << "FolderExports";
-    QTest::newRow(".erx") << "SaveDialogERX" << "SaveDialogERX" << "FolderErx";
-    QTest::newRow(".tdf") << "OpenDialogCodes" << "SaveDialogCodes" << "FolderCodes";
-    QTest::newRow("session tables") << "SaveDialogSessions" << "OpenDialogSessions" << "FolderSessions";
-    QTest::newRow("log") << "SaveDialogLog" << "SaveDialogLog" << "FolderLog";
+    QTest::newRow("exports") << "OpenDialogData"
+                             << "OpenDialogData"
+                             << "FolderExports";
+    QTest::newRow(".erx") << "SaveDialogERX"
+                          << "SaveDialogERX"
+                          << "FolderErx";
+    QTest::newRow(".tdf") << "OpenDialogCodes"
+                          << "SaveDialogCodes"
+                          << "FolderCodes";
+    QTest::newRow("session tables") << "SaveDialogSessions"
+                                    << "OpenDialogSessions"
+                                    << "FolderSessions";
+    QTest::newRow("log") << "SaveDialogLog"
+                         << "SaveDialogLog"
+                         << "FolderLog";
 }
 
 // The folder of a file chosen is where the next dialog for that kind of
@@ -320,8 +330,9 @@ void TestMainWindowComforts::openRecentKeepsEightSets()
     for (QAction *action : menu->actions())
         captions.append(action->text());
     menu->close();
-    QCOMPARE(captions, (QStringList{"day9.txt", "day8.txt", "day7.txt", "day6.txt", "day5.txt", "day4.txt",
-                                    "day3.txt", "day2.txt"}));
+    QCOMPARE(
+        captions,
+        (QStringList{"day9.txt", "day8.txt", "day7.txt", "day6.txt", "day5.txt", "day4.txt", "day3.txt", "day2.txt"}));
 }
 
 void TestMainWindowComforts::logMenu()

@@ -1,6 +1,6 @@
 #include "core/app/ConversionState.h"
-#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
+#include "core/roles/Inventories.h"
 #include "ui/app/TallowickUnit.h"
 #include "ui/roles/SelectObsWordsUnit.h"
 #include "ui/wizard/StepByStepUnit.h"
@@ -8,9 +8,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
 
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QLayout>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableView>

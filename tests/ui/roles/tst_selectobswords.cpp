@@ -99,12 +99,18 @@ void TestSelectObsWords::texts()
 
     // Each box: its default text and the label beside it.
     const QList<std::tuple<const char *, const char *, const char *>> boxes{
-        {"leTime", "Time", "Time_Relative"},     {"leSession", "Session", "Observation"},
-        {"leActor", "Actor", "Subject"},         {"leBehavior", "Behavior", "Behavior"},
-        {"leModifier", "Modifier", "Modifier"},  {"leType", "Event type", "Type"},
-        {"leComment", "Comment", "Comment"},     {"leHeaderTime", "Time", "Time"},
-        {"leHeaderBehavior", "Behavior", "Behavior"}, {"leHeaderType", "Event type", "Type"},
-        {"leTypeStart", "Start", "Start"},       {"leTypeStop", "Stop", "Stop"},
+        {"leTime", "Time", "Time_Relative"},
+        {"leSession", "Session", "Observation"},
+        {"leActor", "Actor", "Subject"},
+        {"leBehavior", "Behavior", "Behavior"},
+        {"leModifier", "Modifier", "Modifier"},
+        {"leType", "Event type", "Type"},
+        {"leComment", "Comment", "Comment"},
+        {"leHeaderTime", "Time", "Time"},
+        {"leHeaderBehavior", "Behavior", "Behavior"},
+        {"leHeaderType", "Event type", "Type"},
+        {"leTypeStart", "Start", "Start"},
+        {"leTypeStop", "Stop", "Stop"},
         {"leTypePoint", "Point", "Point"}};
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     for (const auto &[name, caption, text] : boxes) {
@@ -205,8 +211,9 @@ void TestSelectObsWords::requiredWordMissing()
     // The dialog says so itself, above its button, until a word is changed.
     auto *refused = dialog.findChild<QLabel *>(QStringLiteral("lbRefused"));
     QVERIFY(refused && refused->isVisible());
-    QCOMPARE(refused->text(), QStringLiteral("Words for Time, Behavior, and Type all need to be specified\n"
-                                             "Fix or select upper-right hand X to abort"));
+    QCOMPARE(refused->text(),
+             QStringLiteral("Words for Time, Behavior, and Type all need to be specified\n"
+                            "Fix or select upper-right hand X to abort"));
     QVERIFY(refused->geometry().bottom() < dialog.findChild<QPushButton *>(QStringLiteral("buOK"))->y());
     QVERIFY(refused->geometry().top() > dialog.findChild<QLineEdit *>(QStringLiteral("leComment"))->y());
 

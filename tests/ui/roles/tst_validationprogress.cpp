@@ -75,13 +75,13 @@ void TestValidationProgress::label_data()
     QTest::addColumn<qint64>("done");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("checking the last of five")
-        << false << "big5.csv" << qint64(1100004) << 5 << 5 << qint64(307200)
-        << "Checking big5.csv (file 5 of 5)\nline 307200 of 1100004";
+    QTest::newRow("checking the last of five") << false << "big5.csv" << qint64(1100004) << 5 << 5 << qint64(307200)
+                                               << "Checking big5.csv (file 5 of 5)\nline 307200 of 1100004";
     QTest::newRow("converting the first")
         << true << "day1.txt" << qint64(12) << 1 << 2 << qint64(0) << "Converting day1.txt (file 1 of 2)\nline 0 of 12";
     QTest::newRow("a name that looks like a place marker")
-        << false << "odd %2 name.txt" << qint64(9) << 1 << 1 << qint64(9) << "Checking odd %2 name.txt (file 1 of 1)\nline 9 of 9";
+        << false << "odd %2 name.txt" << qint64(9) << 1 << 1 << qint64(9)
+        << "Checking odd %2 name.txt (file 1 of 1)\nline 9 of 9";
 }
 
 void TestValidationProgress::label()
@@ -116,7 +116,7 @@ void TestValidationProgress::staysUpAcrossFiles()
     progress.advance(50);
     QVERIFY(!dialog->isVisible());
     QTest::qWait(250);
-    QVERIFY(!dialog->isVisible()); // only a report shows it
+    QVERIFY(!dialog->isVisible());                     // only a report shows it
     progress.begin(QStringLiteral("b.txt"), 10, 2, 3); // a new file does not start the delay again
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->labelText(), QStringLiteral("Checking b.txt (file 2 of 3)\nline 0 of 10"));

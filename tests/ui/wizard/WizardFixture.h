@@ -28,7 +28,7 @@ struct WizardFixture
 
     // The child of the window with this object name; a warning names one
     // that is missing.
-    template <typename T = QWidget>
+    template<typename T = QWidget>
     T *find(const QString &name) const
     {
         auto *widget = window->findChild<T *>(name);

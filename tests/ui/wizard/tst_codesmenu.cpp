@@ -1,6 +1,6 @@
 #include "core/app/ConversionState.h"
-#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
+#include "core/roles/Inventories.h"
 #include "ui/wizard/StepByStepUnit.h"
 
 #include "support/ScriptedDialogs.h"
@@ -54,10 +54,7 @@ struct Wizard
     }
 
     QTableView *grid(const QString &name) const { return window->findChild<QTableView *>(name); }
-    void click(const QString &name) const
-    {
-        QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton);
-    }
+    void click(const QString &name) const { QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton); }
     // Chooses a command of the File menu.
     void choose(const char *actionName) const
     {
@@ -107,8 +104,8 @@ const QStringList Behaviors{"look at", "play"};
 void TestCodesMenu::fileDialogs()
 {
     Wizard w(Actors, Behaviors);
-    w.choose("ActOpen");    // cancelled
-    w.choose("ActSaveAs");  // cancelled
+    w.choose("ActOpen");   // cancelled
+    w.choose("ActSaveAs"); // cancelled
     QCOMPARE(w.dialogs.fileDialogs.size(), 2);
     const QList<FileFilter> filters{{"Tab-Delimited Codes (*.tdf)", {"*.tdf"}}, {"All Files", {"*"}}};
     QCOMPARE(w.dialogs.fileDialogs[0].title, QStringLiteral("Open brief codes"));
@@ -169,8 +166,7 @@ void TestCodesMenu::saveWithDuplicates()
     w.dialogs.fileAnswers = {{fileName}};
     w.dialogs.answers = {Prompter::Answer::Yes};
     w.choose("ActSaveAs");
-    QCOMPARE(w.dialogs.shown,
-             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
     QVERIFY(!QFile::exists(fileName));
     QCOMPARE(w.log.lines, QStringList());
 
@@ -211,7 +207,8 @@ void TestCodesMenu::openRestoresIntoTheViews()
     w.choose("ActSave");
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     QCOMPARE(w.log.lines.last(), QStringLiteral("* kept.tdf saved"));
-    QVERIFY(fileBytes(fileName).endsWith("\r\n2\t2\t0\r\nChild\tkid\r\nMother\tM\r\nlook at\tlook_at\r\nplay\tp_l\r\n"));
+    QVERIFY(
+        fileBytes(fileName).endsWith("\r\n2\t2\t0\r\nChild\tkid\r\nMother\tM\r\nlook at\tlook_at\r\nplay\tp_l\r\n"));
 }
 
 void TestCodesMenu::refusedOpenStillSetsTheTarget()

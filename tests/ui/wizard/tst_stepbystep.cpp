@@ -1,6 +1,6 @@
 #include "core/app/ConversionState.h"
-#include "core/roles/Inventories.h"
 #include "core/app/Log.h"
+#include "core/roles/Inventories.h"
 #include "ui/wizard/StepByStepUnit.h"
 
 #include "WizardFixture.h"
@@ -205,8 +205,9 @@ void TestStepByStep::opensOnTheSessionsPage()
     QStringList texts;
     for (const QAction *action : file->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, (QStringList{"&Open...", "&Save", "Save &As...", "-", "Op&en sessions...", "Save sess&ions...",
-                                 "-", "E&xit"}));
+    QCOMPARE(
+        texts,
+        (QStringList{"&Open...", "&Save", "Save &As...", "-", "Op&en sessions...", "Save sess&ions...", "-", "E&xit"}));
     for (const char *name : {"ActOpen", "ActSave", "ActSaveAs", "ActOpenSessions", "ActSaveSessions", "ActExit"})
         QVERIFY(window.findChild<QAction *>(name)->isEnabled());
 }
@@ -231,8 +232,8 @@ void TestStepByStep::pageFlow()
         static const char *const captions[] = {"", "Add and edit any factors", "Edit actor names",
                                                "Edit behavior code names", "Edit modifier names"};
         return window.currentPage() == page && window.windowTitle() == QLatin1String(captions[page]) &&
-               w.find<QStackedWidget>("Pages")->currentWidget() == w.find(QStringLiteral("Panel%1").arg(page)) &&
-               w.find(QStringLiteral("Panel%1").arg(page))->isVisible();
+            w.find<QStackedWidget>("Pages")->currentWidget() == w.find(QStringLiteral("Panel%1").arg(page)) &&
+            w.find(QStringLiteral("Panel%1").arg(page))->isVisible();
     };
     auto enabled = [&](const QString &name) { return w.button(name)->isEnabled(); };
     for (int page = 1; page <= 4; ++page) {
@@ -351,8 +352,10 @@ void TestStepByStep::editableCells()
     Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
     TStepByStep &window = w.open();
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
-    const int page = grid == QLatin1String("GridAct") ? 2 : grid == QLatin1String("GridBeh") ? 3
-                     : grid == QLatin1String("GridMod") ? 4 : 1;
+    const int page = grid == QLatin1String("GridAct") ? 2
+        : grid == QLatin1String("GridBeh")            ? 3
+        : grid == QLatin1String("GridMod")            ? 4
+                                                      : 1;
     window.ShowPage(page);
 
     QTableView *view = w.grid(grid);
@@ -362,8 +365,8 @@ void TestStepByStep::editableCells()
     QCOMPARE(typeInto(view, column, modelRow, "typed"), editable);
     QCOMPARE(cellText(view, column, modelRow), editable ? QStringLiteral("typed") : before);
     const TextTable &table = grid == QLatin1String("GridUnit") ? window.tables().GridUnit
-                             : grid == QLatin1String("GridFactorNames") ? window.tables().GridFactorNames
-                                                                         : window.tables().ABMgrid(CodeKind(page - 1));
+        : grid == QLatin1String("GridFactorNames")             ? window.tables().GridFactorNames
+                                                               : window.tables().ABMgrid(CodeKind(page - 1));
     const int tableRow = grid == QLatin1String("GridFactorNames") ? modelRow : modelRow + 1;
     QCOMPARE(table.cell(column, tableRow), editable ? QStringLiteral("typed") : before);
     // Headings are not cells of the view and cannot be edited.
@@ -476,8 +479,8 @@ void TestStepByStep::stripFollowsResizedColumns()
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
     QCOMPARE(strip->columnWidth(2), 70);
     QCOMPARE(strip->columnWidth(3), 300);
-    QCOMPARE(window.width(), 20 + strip->columnWidth(0) + 1 + strip->columnWidth(1) + 1 + 71 + 301 +
-                                 strip->columnWidth(4) + 1);
+    QCOMPARE(window.width(),
+             20 + strip->columnWidth(0) + 1 + strip->columnWidth(1) + 1 + 71 + 301 + strip->columnWidth(4) + 1);
 }
 
 void TestStepByStep::fileNameButtons()
@@ -604,8 +607,7 @@ void TestStepByStep::convertWithDuplicates()
 
     w.dialogs.answers = {Prompter::Answer::Yes};
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown,
-             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
     QVERIFY(window.isVisible());
     QCOMPARE(window.currentPage(), 3);
     QVERIFY(!window.fileConverted());
@@ -619,8 +621,7 @@ void TestStepByStep::convertWithDuplicates()
     QTemporaryDir dir;
     w.dialogs.fileAnswers = {{dir.filePath(QStringLiteral("out.erx"))}};
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown,
-             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     QCOMPARE(w.dialogs.fileDialogs.first().title, QStringLiteral("Save ERX file"));
     QVERIFY(!window.isVisible());
@@ -640,22 +641,34 @@ void TestStepByStep::typedKeysAllLand_data()
     QTest::addColumn<QString>("expected");
     // A click on the cell that is already current, then typing: the keys
     // replace the text, however fast or slow they come.
-    QTest::newRow("current actor, 150 ms a key") << "GridAct" << 0 << 1 << "click" << "child" << 150 << "child";
-    QTest::newRow("current behavior, 250 ms a key") << "GridBeh" << 0 << 1 << "click" << "mother" << 250 << "mother";
-    QTest::newRow("current actor, 20 ms a key") << "GridAct" << 0 << 1 << "click" << "kid" << 20 << "kid";
-    QTest::newRow("factor name") << "GridFactorNames" << 0 << 3 << "click" << "Gender" << 150 << "Gender";
-    QTest::newRow("two clicks") << "GridAct" << 0 << 1 << "click twice" << "child" << 150 << "child";
-    QTest::newRow("another cell") << "GridUnit" << 1 << 1 << "click" << "Visit" << 100 << "Visit";
-    QTest::newRow("no click") << "GridAct" << 0 << 1 << "" << "M" << 50 << "M";
+    QTest::newRow("current actor, 150 ms a key") << "GridAct" << 0 << 1 << "click"
+                                                 << "child" << 150 << "child";
+    QTest::newRow("current behavior, 250 ms a key") << "GridBeh" << 0 << 1 << "click"
+                                                    << "mother" << 250 << "mother";
+    QTest::newRow("current actor, 20 ms a key") << "GridAct" << 0 << 1 << "click"
+                                                << "kid" << 20 << "kid";
+    QTest::newRow("factor name") << "GridFactorNames" << 0 << 3 << "click"
+                                 << "Gender" << 150 << "Gender";
+    QTest::newRow("two clicks") << "GridAct" << 0 << 1 << "click twice"
+                                << "child" << 150 << "child";
+    QTest::newRow("another cell") << "GridUnit" << 1 << 1 << "click"
+                                  << "Visit" << 100 << "Visit";
+    QTest::newRow("no click") << "GridAct" << 0 << 1 << ""
+                              << "M" << 50 << "M";
     // "@" typed with AltGr (Ctrl+Alt where the system reports it so), and
     // "é" composed by an input method from a dead key.
-    QTest::newRow("AltGr") << "GridAct" << 0 << 1 << "" << "@" << 50 << "@";
-    QTest::newRow("composed") << "GridAct" << 0 << 1 << "" << "\u00e9t\u00e9" << 50 << "\u00e9t\u00e9";
+    QTest::newRow("AltGr") << "GridAct" << 0 << 1 << ""
+                           << "@" << 50 << "@";
+    QTest::newRow("composed") << "GridAct" << 0 << 1 << ""
+                              << "\u00e9t\u00e9" << 50 << "\u00e9t\u00e9";
     // F2, Enter and a double-click open the cell with the caret at its end.
     // ("+" stands for the text the cell had.)
-    QTest::newRow("F2") << "GridAct" << 0 << 1 << "F2" << "x" << 150 << "+x";
-    QTest::newRow("Enter") << "GridBeh" << 0 << 1 << "Enter" << "s" << 150 << "+s";
-    QTest::newRow("double-click") << "GridAct" << 0 << 1 << "double-click" << "x" << 150 << "+x";
+    QTest::newRow("F2") << "GridAct" << 0 << 1 << "F2"
+                        << "x" << 150 << "+x";
+    QTest::newRow("Enter") << "GridBeh" << 0 << 1 << "Enter"
+                           << "s" << 150 << "+s";
+    QTest::newRow("double-click") << "GridAct" << 0 << 1 << "double-click"
+                                  << "x" << 150 << "+x";
 }
 
 void TestStepByStep::typedKeysAllLand()

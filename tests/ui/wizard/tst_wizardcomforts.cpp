@@ -93,22 +93,24 @@ void TestWizardComforts::cleanup()
 void TestWizardComforts::openSessions_data()
 {
     QTest::addColumn<QByteArray>("table");
-    QTest::addColumn<QStringList>("labels");    // after the open
-    QTest::addColumn<QStringList>("factors");   // factor names after the open
-    QTest::addColumn<QString>("error");         // the error box; empty: opened
+    QTest::addColumn<QStringList>("labels");  // after the open
+    QTest::addColumn<QStringList>("factors"); // factor names after the open
+    QTest::addColumn<QString>("error");       // the error box; empty: opened
     const QByteArray heading = "File name\tSession name\t# lines";
     QTest::newRow("labels and two factors")
-        << heading + "\tWeather\tPlace\r\nobs1\tA\t12\tsunny\tpark\r\nobs1\tB\t7\t\tschool\r\nobs2\tC\t1\train\tpark\r\n\r\n"
+        << heading +
+            "\tWeather\tPlace\r\nobs1\tA\t12\tsunny\tpark\r\nobs1\tB\t7\t\tschool\r\nobs2\tC\t1\train\tpark\r\n\r\n"
         << QStringList{"A", "B", "C"} << QStringList{"Weather", "Place"} << QString();
     QTest::newRow("labels only, LF") << heading + "\nobs1\tA\t12\nobs1\tB\t7\nobs2\tC\t1\n"
                                      << QStringList{"A", "B", "C"} << QStringList{} << QString();
-    QTest::newRow("a row short")
-        << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\n" << QStringList{"S1", "S 2", "S3"} << QStringList{}
-        << "sessions.txt: the session table has 2 session rows, but 3 sessions were found";
+    QTest::newRow("a row short") << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\n"
+                                 << QStringList{"S1", "S 2", "S3"} << QStringList{}
+                                 << "sessions.txt: the session table has 2 session rows, but 3 sessions were found";
     QTest::newRow("another file")
-        << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\nobs9\tC\t1\r\n" << QStringList{"S1", "S 2", "S3"}
-        << QStringList{} << "sessions.txt: row 3 of the session table names the file 'obs9', but session 3 was "
-                            "found in 'obs2'";
+        << heading + "\r\nobs1\tA\t12\r\nobs1\tB\t7\r\nobs9\tC\t1\r\n"
+        << QStringList{"S1", "S 2", "S3"} << QStringList{}
+        << "sessions.txt: row 3 of the session table names the file 'obs9', but session 3 was "
+           "found in 'obs2'";
     QTest::newRow("no headings") << QByteArray("obs1\tA\t12\r\n") << QStringList{"S1", "S 2", "S3"} << QStringList{}
                                  << "sessions.txt: the session table does not begin with the headings File name, "
                                     "Session name, # lines";
@@ -169,10 +171,11 @@ void TestWizardComforts::saveSessions()
     QCOMPARE(w.log.lines, QStringList{"* sessions.txt saved"});
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("File name\tSession name\t# lines\tFactor#1\r\n"
-                                         "obs1\tS1\t12\thot\r\n"
-                                         "obs1\tS 2\t7\t\r\n"
-                                         "obs2\tS3\t1\t\r\n"));
+    QCOMPARE(saved.readAll(),
+             QByteArray("File name\tSession name\t# lines\tFactor#1\r\n"
+                        "obs1\tS1\t12\thot\r\n"
+                        "obs1\tS 2\t7\t\r\n"
+                        "obs2\tS3\t1\t\r\n"));
 
     // What was saved opens again; the next dialog proposes it.
     w.dialogs.fileAnswers = {{target}};
@@ -189,16 +192,15 @@ void TestWizardComforts::duplicateLabels_data()
     QTest::addColumn<QStringList>("labels"); // typed into the five sessions
     QTest::addColumn<QString>("warning");    // empty: none
     QTest::addColumn<bool>("goBack");
-    QTest::addColumn<int>("backTo");         // the session whose label is current after going back
+    QTest::addColumn<int>("backTo"); // the session whose label is current after going back
     QTest::newRow("all different") << QStringList{"A", "B", "C", "D", "E"} << QString() << false << 0;
     QTest::newRow("alike once cleaned, go back")
         << QStringList{"A", "Pair 1", "C", "Pair_1", "E"} << "Sessions 2 and 4 are both labelled Pair 1." << true << 2;
     QTest::newRow("alike once cleaned, convert anyway")
-        << QStringList{"A", "Pair 1", "C", "Pair_1", "E"} << "Sessions 2 and 4 are both labelled Pair 1." << false
-        << 0;
-    QTest::newRow("three and two")
-        << QStringList{"B", "A", "B", "A", "B"}
-        << "Sessions 1, 3 and 5 are all labelled B.\nSessions 2 and 4 are both labelled A." << true << 1;
+        << QStringList{"A", "Pair 1", "C", "Pair_1", "E"} << "Sessions 2 and 4 are both labelled Pair 1." << false << 0;
+    QTest::newRow("three and two") << QStringList{"B", "A", "B", "A", "B"}
+                                   << "Sessions 1, 3 and 5 are all labelled B.\nSessions 2 and 4 are both labelled A."
+                                   << true << 1;
 }
 
 void TestWizardComforts::duplicateLabels()
@@ -208,9 +210,12 @@ void TestWizardComforts::duplicateLabels()
     QFETCH(bool, goBack);
     QFETCH(int, backTo);
     Wizard w;
-    w.checked.SessionFiles << "obs3" << "obs3";
-    w.checked.SessionNames << "S4" << "S5";
-    w.checked.SessionLineCounts << "2" << "2";
+    w.checked.SessionFiles << "obs3"
+                           << "obs3";
+    w.checked.SessionNames << "S4"
+                           << "S5";
+    w.checked.SessionLineCounts << "2"
+                                << "2";
     w.state.BlankSep = QStringLiteral("_");
     TStepByStep &window = w.open();
     for (int row = 0; row < labels.size(); ++row)
@@ -271,9 +276,9 @@ void TestWizardComforts::proceedBox()
                 if (button->text() == press)
                     QTest::mouseClick(button, Qt::LeftButton);
     });
-    QCOMPARE(dialogs.warnProceed(QStringLiteral("Two alike."), QStringLiteral("Convert anyway"),
-                                 QStringLiteral("Go back")),
-             proceeds);
+    QCOMPARE(
+        dialogs.warnProceed(QStringLiteral("Two alike."), QStringLiteral("Convert anyway"), QStringLiteral("Go back")),
+        proceeds);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Convert anyway", "Go back"}));
 }

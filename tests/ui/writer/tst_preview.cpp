@@ -293,8 +293,8 @@ void TestPreview::zoomAndFit()
     // Ctrl+wheel zooms about the time under the mouse.
     const QPointF at(picture.plotLeft() + 200, picture.lanesTop() + 5);
     const double timeUnder = picture.secondsAt(0, at.x() + view.horizontalScrollBar()->value(), view.scale());
-    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
     QCOMPARE(view.scale(), fitted * 1.25 * 1.25 * 1.25);
     const double timeAfter = picture.secondsAt(0, at.x() + view.horizontalScrollBar()->value(), view.scale());
@@ -316,7 +316,8 @@ void TestPreview::toolTips()
     TimelineView view;
     QVERIFY(showFirstSession(view, picture));
     const auto tipAt = [&](int lane, double seconds) {
-        const QPoint at(int(picture.xOf(0, seconds, view.scale())), int(picture.lanesTop() + (lane + 0.5) * picture.laneHeight()));
+        const QPoint at(int(picture.xOf(0, seconds, view.scale())),
+                        int(picture.lanesTop() + (lane + 0.5) * picture.laneHeight()));
         QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
         QApplication::sendEvent(view.viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -355,8 +356,7 @@ void TestPreview::savePicture()
     QCOMPARE(dialogs.fileDialogs.first().filters,
              (QList<FileFilter>{{"PNG image (*.png)", {"*.png"}}, {"SVG drawing (*.svg)", {"*.svg"}}}));
     if (fileName.endsWith(QLatin1String(".jpg"))) {
-        QCOMPARE(dialogs.shown,
-                 QStringList{"error: Pictures are saved as .png or .svg; the file is visit.jpg"});
+        QCOMPARE(dialogs.shown, QStringList{"error: Pictures are saved as .png or .svg; the file is visit.jpg"});
         QVERIFY(!QFile::exists(path));
         return;
     }
@@ -410,8 +410,9 @@ void TestPreview::textCursorPosition()
     preview.show();
     auto *text = preview.findChild<QPlainTextEdit *>("ErxText");
     preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
-    QCOMPARE(text->toPlainText(), QStringLiteral("% File converted by Tallowick 12/05/2010 14:03:07\nTimed <tenths>\n ;\n"
-                                                 "<Visit> (home )\nMother_Play,0:1.0-0:5.0)  /\n"));
+    QCOMPARE(text->toPlainText(),
+             QStringLiteral("% File converted by Tallowick 12/05/2010 14:03:07\nTimed <tenths>\n ;\n"
+                            "<Visit> (home )\nMother_Play,0:1.0-0:5.0)  /\n"));
     QVERIFY(text->isReadOnly());
     text->setFocus();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
@@ -467,8 +468,9 @@ void TestPreview::longTextShowsItsBeginning()
     QCOMPARE(lines.at(5), QStringLiteral("Mother_Play,0:0.0 "));
     QCOMPARE(lines.last(), QString());
     QVERIFY(!cut->isHidden());
-    QCOMPARE(cut->text(), QStringLiteral("The preview shows the first %1 of the %2 lines; Convert writes them all.")
-                              .arg(QLocale().toString(200000), QLocale().toString(200005)));
+    QCOMPARE(cut->text(),
+             QStringLiteral("The preview shows the first %1 of the %2 lines; Convert writes them all.")
+                 .arg(QLocale().toString(200000), QLocale().toString(200005)));
 }
 
 QTEST_MAIN(TestPreview)
