@@ -25,9 +25,15 @@ if [ "${#missing[@]}" -gt 0 ]; then
     run_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-build_dir="${TALLOWICK_PACKAGE_DIR:-build-package}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF \
-    -DTALLOWICK_BENCH=OFF -DTALLOWICK_SANITIZE=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# TALLOWICK_PACKAGE_FROM packs a folder already built as it is (CI packs the
+# build it has just tested) instead of making a Release build.
+if [ -n "${TALLOWICK_PACKAGE_FROM:-}" ]; then
+    build_dir="$TALLOWICK_PACKAGE_FROM"
+else
+    build_dir="${TALLOWICK_PACKAGE_DIR:-build-package}"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_TESTS=OFF \
+        -DTALLOWICK_BENCH=OFF -DTALLOWICK_SANITIZE=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+fi
 cmake --build "$build_dir" --parallel "$(nproc)"
 rm -f "$build_dir"/tallowick_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
