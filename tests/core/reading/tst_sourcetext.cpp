@@ -103,7 +103,7 @@ void TestSourceText::linesReadWithBreaks()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    const auto read = [&bytes, &lines] {
+    const auto read = [&bytes] {
         SourceText text;
         text.startRead(CodePage::latin1(), bytes.size());
         std::memcpy(text.room(bytes.size()), bytes.constData(), size_t(bytes.size()));
