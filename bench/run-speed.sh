@@ -19,7 +19,7 @@ size="${BENCH_MB:-100}"
 runs="${RUNS:-5}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_BENCH=ON -DTALLOWICK_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --parallel 2 --target make-export tallowick-convert >/dev/null
-data="$build_dir/data"
+data="$build_dir/exports"
 mkdir -p "$data"
 tool="$build_dir/tools/convert/tallowick-convert"
 
