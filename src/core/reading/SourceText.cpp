@@ -72,17 +72,18 @@ SourceText SourceText::fromLines(const QStringList &lines)
     return text;
 }
 
+qsizetype SourceText::afterBreak(qsizetype at) const
+{
+    const char *data = m_bytes.constData();
+    return at + (data[at] == '\r' && at + 1 < m_size && data[at + 1] == '\n' ? 2 : 1);
+}
+
 QByteArrayView SourceText::lineBytes(qsizetype index) const
 {
     if (m_breaks) {
         // The line begins after the break that ended the one before.
-        const char *data = m_bytes.constData();
-        qsizetype start = 0;
-        if (index > 0) {
-            start = m_ends[size_t(index - 1)];
-            start += data[start] == '\r' && start + 1 < m_size && data[start + 1] == '\n' ? 2 : 1;
-        }
-        return QByteArrayView(data + start, m_ends[size_t(index)] - start);
+        const qsizetype start = index == 0 ? 0 : afterBreak(m_ends[size_t(index - 1)]);
+        return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
     }
     const qsizetype start = index == 0 ? 0 : m_ends[size_t(index - 1)];
     return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
@@ -159,7 +160,7 @@ void SourceText::packLines()
             std::memmove(data + write, data + start, size_t(end - start));
         write += end - start;
         // The break at `end` lies above everything written so far.
-        start = end + (data[end] == '\r' && end + 1 < m_size && data[end + 1] == '\n' ? 2 : 1);
+        start = afterBreak(end);
         m_ends[i] = write;
     }
     m_size = write;

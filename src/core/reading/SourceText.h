@@ -101,6 +101,8 @@ public:
 
 private:
     QByteArrayView lineBytes(qsizetype index) const;
+    // Where the line after the break at `at` begins (a CR LF is one break).
+    qsizetype afterBreak(qsizetype at) const;
     // Moves lines kept with their breaks together, end to end.
     void packLines();
     void becomeWide();
