@@ -145,6 +145,8 @@ int run(const BatchOptions &options)
     } else {
         // A large output waits beside its target, on the disk it will be saved to.
         steps.conversion.spillFolder = QFileInfo(output).absolutePath();
+        // Known from the start: the output is written into it as it is made.
+        steps.conversion.target = output;
         steps.chooseFile = [&output] { return output; };
     }
     // The picture is drawn once the .erx is saved: a run that cannot save

@@ -20,4 +20,16 @@ struct Inventories
     CodeSet ActorCodes;
     CodeSet BehaviorCodes;
     CodeSet ModifierCodes;
+    // The codes of each kind of data line, as found (the modifiers joined),
+    // and the index in DataFiles of the file they were met in: what the
+    // conversion makes its output codes of, known before it starts. The same
+    // codes may stand more than once.
+    struct CodeParts
+    {
+        QString actor;
+        QString behavior;
+        QString modifiers;
+        int sourceFile = 0;
+    };
+    QList<CodeParts> CodeCombinations;
 };

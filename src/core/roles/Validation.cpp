@@ -59,20 +59,24 @@ QStringList MissingRequiredColumns(const ColumnLayout &layout)
     return missing;
 }
 
-// Adds the codes of the current data line to the code sets; true when its
-// event type is recognised.
-bool takeInCodes(const DataLineReader &reader, const ConversionState &state, QString &lowerType, QString &modifiers,
-                 Inventories &found)
+// Adds the codes of the current data line to the code sets and their
+// combination to CodeCombinations; true when its event type is recognised.
+bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
+                 QString &modifiers, Inventories &found)
 {
-    if (const QStringView actor = reader.field(RoleActor); !actor.isEmpty())
+    const QStringView actor = reader.field(RoleActor);
+    if (!actor.isEmpty())
         found.ActorCodes.add(actor);
-    if (const QStringView behavior = reader.field(RoleBehavior); !behavior.isEmpty())
+    const QStringView behavior = reader.field(RoleBehavior);
+    if (!behavior.isEmpty())
         found.BehaviorCodes.add(behavior);
+    modifiers.resize(0);
     if (reader.layout().ModifierColumnCount > 0) {
         reader.joinModifiers(modifiers);
         if (!modifiers.isEmpty())
             found.ModifierCodes.add(modifiers);
     }
+    found.CodeCombinations.append({actor.toString(), behavior.toString(), modifiers, fileIndex});
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
     return CheckEventType(lowerType, state.EventTypeWords);
 }
@@ -131,7 +135,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         const LineKinds::Parts parts = reader.decidingParts();
         const LineKinds::Kind *known = seen.find(parts);
-        const bool typeValid = known ? known->flags != 0 : takeInCodes(reader, state, lowerType, modifiers, found);
+        const bool typeValid =
+            known ? known->flags != 0 : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
         if (!known)
             seen.insert(parts, {0, quint8(typeValid)});
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)

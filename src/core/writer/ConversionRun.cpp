@@ -11,6 +11,7 @@ ConversionRun::ConversionRun(const ConversionState &state, const Inventories &ch
     , checked(checked)
     , tables(tables)
     , log(log)
+    , EchoLines(state.ShowConvert)
     , prompter(prompter)
     , ActorIndex(tables.GridAct)
     , BehaviorIndex(tables.GridBeh)

@@ -48,6 +48,8 @@ struct ConversionRun
     // blocks: with ShowConvert each output line is one. Flush it before the
     // prompter speaks.
     BlockLog log;
+    // Whether finished output lines are logged too (ShowConvert).
+    bool EchoLines = false;
     Prompter &prompter;
     Progress *progress = nullptr;
 
@@ -59,6 +61,9 @@ struct ConversionRun
     EditedCodeIndex ModifierIndex;
     // Code number and event kind by the fields that decide them.
     LineKinds Kinds;
+    // When the declaration was written before the sessions: the codes it
+    // lists, which are all the conversion may meet. Null otherwise.
+    const CodeSet *ExpectedCodes = nullptr;
     // The pairing problems met so far, as log texts without their "*** ",
     // logged once every file is converted; at most MaxPairingLines a file,
     // then one line that counts the rest.

@@ -1,5 +1,6 @@
 #include "core/writer/Convert.h"
 
+#include "core/app/CodeSet.h"
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/FileMessages.h"
@@ -67,6 +68,18 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     if (options.collectTimeline)
         run.Picture = &timeline;
 
+    const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
+    // Straight into the target: the declaration comes first in the file, so
+    // it is made before the sessions from the codes the check met, and the
+    // conversion stops on any other code (the file has changed since).
+    CodeSet expectedCodes = NewCodeSet();
+    QStringList declaration;
+    if (!options.target.isEmpty() && !options.keepOutputLines && PredictUsedCodes(run, expectedCodes)) {
+        declaration = DeclarationLines(run, timestamp, expectedCodes);
+        if (run.OutputLines.beginFile(options.target, declaration))
+            run.ExpectedCodes = &expectedCodes;
+    }
+
     ConversionResult result;
     if (state.ShowConvert) {
         run.log.append(QString());
@@ -103,8 +116,18 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         run.log.append(QString());
         run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted declaration:"));
     }
+    if (run.ExpectedCodes) {
+        // The declaration written first lists a code that no event has now.
+        if (const int f = FileWithUnmetCode(run); f >= 0) {
+            run.log.flush();
+            prompter.error(ChangedFileMessage(FileNameOnly(state.DataFiles.value(f))));
+            return result;
+        }
+        EchoDeclaration(run, declaration);
+    }
     try {
-        WriteDeclaration(run, options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp);
+        if (!run.ExpectedCodes)
+            WriteDeclaration(run, timestamp);
     } catch (const std::bad_alloc &) {
         // The declaration lists the codes of every file; the last one is
         // the file that brought the run over its limit.
@@ -162,7 +185,7 @@ ConversionResult CleanAndConvert(const ConversionState &state, const Inventories
 ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &checked, WizardTables &tables, Log &log,
                               Prompter &prompter, const SaveSteps &steps)
 {
-    const ConversionResult result = CleanAndConvert(state, checked, tables, log, prompter, steps);
+    ConversionResult result = CleanAndConvert(state, checked, tables, log, prompter, steps);
     if (!result.ok)
         return ConvertOutcome::Stopped;
     if (steps.converted)
@@ -179,7 +202,9 @@ ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &c
     const QString fileName = steps.chooseFile ? steps.chooseFile() : QString();
     if (fileName.isEmpty())
         return ConvertOutcome::Cancelled;
-    if (!SaveErxFile(fileName, result.output, &error)) {
+    const bool saved = result.output.isWritingTo(fileName) ? result.output.commitFile(&error)
+                                                           : SaveErxFile(fileName, result.output, &error);
+    if (!saved) {
         prompter.error(error);
         return ConvertOutcome::Stopped;
     }

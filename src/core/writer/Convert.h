@@ -27,6 +27,12 @@ struct ConversionOptions
     // system's temporary folder.
     QString spillFolder;
     qsizetype outputMemoryLimit = ErxOutput::DefaultMemoryLimit;
+    // The file the output will be saved to, when it is known before the
+    // conversion: the output is then written straight into it as it is made
+    // (the declaration first, worked out from the check's codes), and
+    // ConvertAndSave puts it in place instead of writing it again. Where that
+    // cannot be done the output is made as without it.
+    QString target;
     // Told about each file and the lines done, and asked whether the user
     // cancelled; may be null.
     Progress *progress = nullptr;

@@ -3,6 +3,7 @@
 #include "core/app/CodeSet.h"
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
+#include "core/app/Log.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
@@ -29,8 +30,11 @@ void appendFactor(ConversionRun &run, int k)
 
 } // namespace
 
-void WriteDeclaration(ConversionRun &run, const QString &timestamp)
+QStringList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
 {
+    // Lines are echoed when the declaration takes its place in the output.
+    const bool echo = run.EchoLines;
+    run.EchoLines = false;
     LineList declaration;
     run.LineBuffer = QStringLiteral("% File converted by Tallowick ") + timestamp;
     FlushLine(run, declaration);
@@ -38,7 +42,7 @@ void WriteDeclaration(ConversionRun &run, const QString &timestamp)
     run.LineBuffer = QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>');
     FlushLine(run, declaration);
 
-    for (const QString &code : run.UsedCodes)
+    for (const QString &code : codes)
         AddItem(run, QLatin1Char(' ') + code, declaration);
     FlushLine(run, declaration);
 
@@ -55,7 +59,22 @@ void WriteDeclaration(ConversionRun &run, const QString &timestamp)
     }
     run.LineBuffer += QLatin1String(" ;");
     FlushLine(run, declaration);
-    declaration.lines.append(QString()); // not echoed
+    declaration.lines.append(QString());
+    run.EchoLines = echo;
+    return declaration.lines;
+}
 
-    run.OutputLines.setDeclaration(declaration.lines);
+void EchoDeclaration(ConversionRun &run, const QStringList &lines)
+{
+    if (!run.EchoLines)
+        return;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the final empty line is not echoed
+        run.log.append(lines.at(i));
+}
+
+void WriteDeclaration(ConversionRun &run, const QString &timestamp)
+{
+    const QStringList lines = DeclarationLines(run, timestamp, run.UsedCodes);
+    EchoDeclaration(run, lines);
+    run.OutputLines.setDeclaration(lines);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class CodeSet;
 struct ConversionRun;
+
+// The declaration block, as WriteDeclaration makes it, listing `codes`;
+// logs nothing.
+QStringList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes);
+// Logs the lines of a declaration block when the run echoes its output,
+// except the final empty line.
+void EchoDeclaration(ConversionRun &run, const QStringList &lines);
 
 // Builds the declaration block (the converted-by line with `timestamp`, the
 // time unit, every used code, the factors with their levels, " ;" and an

@@ -23,6 +23,11 @@ constexpr qsizetype MaxBlockSize = 8 << 20;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+QString SaveErrorText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 } // namespace
 
 void LineTarget::appendEncodedLine(QByteArrayView line)
@@ -79,6 +84,15 @@ void ErxOutput::encodePending() const
 
 void ErxOutput::storeBody(QByteArrayView bytes) const
 {
+    if (m_file) {
+        m_bodyBytes += bytes.size();
+        if (m_error.isEmpty()) {
+            errno = 0;
+            if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
+                fail(WriteFailureReason(*m_file, errno));
+        }
+        return;
+    }
     if (!m_spill && m_bodyBytes + bytes.size() > m_memoryLimit && !spill())
         return;
     m_bodyBytes += bytes.size();
@@ -142,6 +156,50 @@ void ErxOutput::setDeclaration(const QStringList &lines)
         m_declarationLines = lines;
 }
 
+bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)
+{
+    if (m_bodyCount > 0 || m_file)
+        return false;
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return false;
+    setDeclaration(declaration);
+    if (file->write(m_declaration) != m_declaration.size())
+        return false;
+    m_file = std::move(file);
+    m_filePath = path;
+    return true;
+}
+
+bool ErxOutput::isWritingTo(const QString &path) const
+{
+    return m_file && m_filePath == path;
+}
+
+bool ErxOutput::commitFile(QString *errorText)
+{
+    if (!m_file)
+        return false;
+    encodePending();
+    QString reason = m_error;
+    if (reason.isEmpty()) {
+        errno = 0;
+        if (!m_file->flush())
+            reason = WriteFailureReason(*m_file, errno);
+    }
+    if (!reason.isEmpty()) {
+        m_file->cancelWriting();
+    } else {
+        errno = 0;
+        if (!m_file->commit())
+            reason = WriteFailureReason(*m_file, errno);
+    }
+    m_file.reset();
+    if (!reason.isEmpty() && errorText)
+        *errorText = SaveErrorText(m_filePath, reason);
+    return reason.isEmpty();
+}
+
 QStringList ErxOutput::lines() const
 {
     return m_declarationLines + m_bodyLines;
@@ -150,7 +208,7 @@ QStringList ErxOutput::lines() const
 bool ErxOutput::writeBody(const std::function<bool(QByteArrayView)> &write) const
 {
     encodePending();
-    if (!m_error.isEmpty())
+    if (!m_error.isEmpty() || m_file)
         return false;
     if (!m_spill) {
         for (const QByteArray &block : std::as_const(m_body))
@@ -215,6 +273,8 @@ void ErxOutput::clear()
     m_body.clear();
     m_bodyBytes = 0;
     m_spill.reset();
+    m_file.reset();
+    m_filePath.clear();
     m_error.clear();
     m_bodyCount = 0;
     m_bodyLines.clear();
@@ -240,8 +300,7 @@ bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *ou
         },
         reason);
     if (!ok && errorText)
-        *errorText = QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2")
-                         .arg(QDir::toNativeSeparators(path), bodyError.isEmpty() ? reason : bodyError);
+        *errorText = SaveErrorText(path, bodyError.isEmpty() ? reason : bodyError);
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QSaveFile;
 class QTemporaryFile;
 
 // Where finished lines go: the output file being built, or a plain list.
@@ -39,6 +40,10 @@ public:
 // spillFolder(), or the system's temporary folder), so that no output is
 // ever held whole, however large. The temporary file is removed when the
 // output is cleared or destroyed.
+//
+// When the declaration is known before the first session line, the output
+// can go straight into the file it is meant for instead (beginFile), so
+// that its bytes are written once.
 class ErxOutput : public LineTarget
 {
 public:
@@ -65,6 +70,20 @@ public:
     // Puts these lines at the top of the file, in place of any given before.
     void setDeclaration(const QStringList &lines);
 
+    // Writes the output straight into `path` as it is made, through a
+    // QSaveFile: `declaration` at once, then the session lines as they come
+    // (none may have come before). Only commitFile() puts the file in place: an
+    // output cleared or destroyed before leaves any file of that name as it
+    // was. False when the file cannot be opened, or lines came before.
+    [[nodiscard]] bool beginFile(const QString &path, const QStringList &declaration);
+    // Whether the output is being written into `path` by beginFile().
+    bool isWritingTo(const QString &path) const;
+    // Puts the file begun by beginFile() in place once its last bytes are
+    // written. On failure returns false with a message that names the file
+    // and gives the system's reason, as SaveErxFile does, and leaves any file
+    // of that name as it was.
+    [[nodiscard]] bool commitFile(QString *errorText = nullptr);
+
     // Number of lines: declaration and session lines.
     qsizetype lineCount() const { return m_declarationCount + m_bodyCount; }
     // The lines in file order; only with `keepLines`, empty otherwise.
@@ -80,7 +99,8 @@ public:
     // Hands the bytes of the session blocks in order to `write`, in pieces
     // of up to a few MB, until it returns false. False when `write` did, or
     // when the temporary file could not be written or read (errorString()
-    // says why then).
+    // says why then), or when the blocks went into a file begun by
+    // beginFile().
     [[nodiscard]] bool writeBody(const std::function<bool(QByteArrayView)> &write) const;
     // Why the temporary file failed; empty while it has not.
     QString errorString() const { return m_error; }
@@ -108,6 +128,8 @@ private:
     mutable QList<QByteArray> m_body;
     mutable qsizetype m_bodyBytes = 0;
     mutable std::unique_ptr<QTemporaryFile> m_spill;
+    mutable std::unique_ptr<QSaveFile> m_file; // beginFile()'s
+    QString m_filePath;
     mutable QString m_error;
     qsizetype m_bodyCount = 0;
     QStringList m_bodyLines;

@@ -11,14 +11,14 @@ namespace {
 void finishLine(ConversionRun &run, LineTarget &target)
 {
     target.appendLine(run.LineBuffer);
-    if (run.state.ShowConvert)
+    if (run.EchoLines)
         run.log.append(run.LineBuffer);
 }
 
 void finishEncodedLine(ConversionRun &run, LineTarget &target)
 {
     target.appendEncodedLine(run.LineBytes);
-    if (run.state.ShowConvert)
+    if (run.EchoLines)
         run.log.append(CodePage::ansi().decode(run.LineBytes));
     run.LineBytes.resize(0);
     run.LineUnits = 0;

@@ -46,7 +46,7 @@ struct ItemPiece
 // AddItem counts it, so that both break lines alike.
 void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target);
 
-// Finishes the line being assembled: appends it to `target` and, when
-// ShowConvert is set, to the log. Does nothing when LineBuffer and
+// Finishes the line being assembled: appends it to `target` and, when the
+// run echoes its lines (ShowConvert), to the log. Does nothing when LineBuffer and
 // LineBytes are empty.
 void FlushLine(ConversionRun &run, LineTarget &target);

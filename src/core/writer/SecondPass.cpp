@@ -61,14 +61,13 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
                   (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
 }
 
-// The output code of the current data line, in run.CodeText: edited actor
-// code and CodeSep, edited behavior code, CodeSep and the edited code of the
-// joined modifiers, each part only when its fields are there. False when a
-// code is in none of the tables: the check met every code of the files, so
-// the file has changed since.
-bool buildCode(ConversionRun &run, const DataLineReader &line)
+// The output code of a line with these codes, in `code`: edited actor code
+// and CodeSep, edited behavior code, CodeSep and the edited code of the joined
+// modifiers, each part only when its field is there. False when a code is in
+// none of the tables.
+bool makeOutputCode(const ConversionRun &run, QStringView actor, QStringView behavior, QStringView modifiers,
+                    QString &code)
 {
-    QString &code = run.CodeText;
     code.resize(0);
     // Appends the edited code of `found`; false when no table row holds it.
     const auto appendEdited = [&code](const EditedCodeIndex &index, QStringView found) {
@@ -78,24 +77,30 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
         return edited != nullptr;
     };
     const QString &codeSep = run.state.CodeSep;
-    if (const QStringView actor = line.field(RoleActor); !actor.isEmpty()) {
+    if (!actor.isEmpty()) {
         if (!appendEdited(run.ActorIndex, actor))
             return false;
         code += codeSep;
     }
-    const QStringView behavior = line.field(RoleBehavior);
     if (!behavior.isEmpty() && !appendEdited(run.BehaviorIndex, behavior))
         return false;
-    if (run.Layout.ModifierColumnCount >= 1) {
-        QString joined;
-        line.joinModifiers(joined);
-        if (!joined.isEmpty()) {
-            code += codeSep;
-            if (!appendEdited(run.ModifierIndex, joined))
-                return false;
-        }
+    if (!modifiers.isEmpty()) {
+        code += codeSep;
+        if (!appendEdited(run.ModifierIndex, modifiers))
+            return false;
     }
     return true;
+}
+
+// The output code of the current data line, in run.CodeText. False when a
+// code is in none of the tables: the check met every code of the files, so
+// the file has changed since.
+bool buildCode(ConversionRun &run, const DataLineReader &line)
+{
+    QString joined;
+    if (run.Layout.ModifierColumnCount >= 1)
+        line.joinModifiers(joined);
+    return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.CodeText);
 }
 
 // Stores the event of the current data line; false when its time or event
@@ -110,6 +115,9 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     } else {
         const QStringView type = line.field(RoleEventType);
         if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
+            return false;
+        // An output code the declaration, written first, does not list.
+        if (run.ExpectedCodes && !run.ExpectedCodes->contains(run.CodeText))
             return false;
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
         kind.flags = eventKind(run, type);
@@ -128,6 +136,26 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
 }
 
 } // namespace
+
+bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
+{
+    QString code;
+    for (const Inventories::CodeParts &parts : run.checked.CodeCombinations) {
+        if (!makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code))
+            return false;
+        codes.add(code);
+    }
+    return true;
+}
+
+int FileWithUnmetCode(const ConversionRun &run)
+{
+    QString code;
+    for (const Inventories::CodeParts &parts : run.checked.CodeCombinations)
+        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.UsedCodes.contains(code))
+            return parts.sourceFile;
+    return -1;
+}
 
 QString ChangedFileMessage(const QString &fileName)
 {

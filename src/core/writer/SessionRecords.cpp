@@ -147,7 +147,7 @@ void WriteSession(ConversionRun &run)
     static const QString blank = QStringLiteral(" ");
     // Items go to the file already encoded, unless their text is wanted as
     // well (lines kept, or logged): both ways write the same bytes.
-    const bool encoded = !run.state.ShowConvert && !run.OutputLines.keepsText();
+    const bool encoded = !run.EchoLines && !run.OutputLines.keepsText();
     TimelineSession *picture = nullptr;
     if (run.Picture) {
         picture = &run.Picture->sessions.emplace_back();

@@ -451,42 +451,54 @@ void TestWriter::changedFileStops_data()
     QTest::addColumn<bool>("removeFirst"); // the first file is gone
     QTest::addColumn<bool>("swapFiles");   // DataFiles reordered after the check
     QTest::addColumn<QString>("namedFile");
+    // Whether only a run that writes its declaration first notices the change.
+    QTest::addColumn<bool>("onlyStraight");
 
-    const QByteArray checked = ExampleExport + "12.0,Extra,Child,Look,,Point,\n";
+    const QByteArray checked = ExampleExport + "12.0,Extra,Child,Look,far,Point,\n";
     QByteArray renamed = checked;
     renamed.replace("Obs1", "Obs2");
     QByteArray noHeader = checked;
     noHeader.replace("Behavior", "Behaviour");
-    QTest::newRow("session renamed") << renamed << false << false << QStringLiteral("first.csv");
+    QTest::newRow("session renamed") << renamed << false << false << QStringLiteral("first.csv") << false;
     QTest::newRow("session added") << checked + "13.0,Obs3,Child,Look,,Point,\n"
-                                   << false << false << QStringLiteral("first.csv");
-    QTest::newRow("session gone") << ExampleExport << false << false << QStringLiteral("first.csv");
-    QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv");
-    QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv");
-    QTest::newRow("files in another order") << checked << false << true << QStringLiteral("second.csv");
+                                   << false << false << QStringLiteral("first.csv") << false;
+    QTest::newRow("session gone") << ExampleExport << false << false << QStringLiteral("first.csv") << false;
+    QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv") << false;
+    QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv") << false;
+    QTest::newRow("files in another order") << checked << false << true << QStringLiteral("second.csv") << false;
     QByteArray badTime = checked;
     badTime.replace("12.0,Extra", "12.0.5,Extra");
-    QTest::newRow("time made invalid") << badTime << false << false << QStringLiteral("first.csv");
+    QTest::newRow("time made invalid") << badTime << false << false << QStringLiteral("first.csv") << false;
     QByteArray hugeTime = checked;
     hugeTime.replace("12.0,Extra", "99999999999999999999999999,Extra");
-    QTest::newRow("time past any range") << hugeTime << false << false << QStringLiteral("first.csv");
+    QTest::newRow("time past any range") << hugeTime << false << false << QStringLiteral("first.csv") << false;
     QByteArray badType = checked;
-    badType.replace("Look,,Point", "Look,,Moment");
-    QTest::newRow("event type made unknown") << badType << false << false << QStringLiteral("first.csv");
+    badType.replace("Look,far,Point", "Look,far,Moment");
+    QTest::newRow("event type made unknown") << badType << false << false << QStringLiteral("first.csv") << false;
     // Codes the check never met: without the stop, every event of them
     // would get "???" and distinct behaviors would merge.
     QByteArray newBehavior = checked;
-    newBehavior.replace("Child,Look,,Point", "Child,Stare,,Point");
-    QTest::newRow("behavior changed") << newBehavior << false << false << QStringLiteral("first.csv");
+    newBehavior.replace("Child,Look,far,Point", "Child,Stare,far,Point");
+    QTest::newRow("behavior changed") << newBehavior << false << false << QStringLiteral("first.csv") << false;
     QByteArray newActor = checked;
     newActor.replace("Extra,Child,Look", "Extra,Nurse,Look");
-    QTest::newRow("actor changed") << newActor << false << false << QStringLiteral("first.csv");
+    QTest::newRow("actor changed") << newActor << false << false << QStringLiteral("first.csv") << false;
     QByteArray newModifier = checked;
-    newModifier.replace("Child,Look,,Point", "Child,Look,fast,Point");
-    QTest::newRow("modifier added") << newModifier << false << false << QStringLiteral("first.csv");
+    newModifier.replace("Child,Look,far,Point", "Child,Look,fast,Point");
+    QTest::newRow("modifier changed") << newModifier << false << false << QStringLiteral("first.csv") << false;
+    // Every event of a code the check met is gone: the declaration, made
+    // before the sessions when the output goes straight into its target,
+    // would list a code no event has.
+    QByteArray codeGone = checked;
+    codeGone.replace("Extra,Child,Look,far,Point", "Extra,Child,Look,,Point");
+    QTest::newRow("code gone") << codeGone << false << false << QStringLiteral("first.csv") << true;
+    QByteArray codesCombined = checked;
+    codesCombined.replace("Extra,Child,Look,far,Point", "Extra,Child,Cry,far,Point");
+    QTest::newRow("known codes combined anew")
+        << codesCombined << false << false << QStringLiteral("first.csv") << true;
 #ifdef Q_OS_UNIX
     // A pipe in the file's place would hang the second read.
-    QTest::newRow("replaced by a pipe") << QByteArray("fifo") << true << false << QStringLiteral("first.csv");
+    QTest::newRow("replaced by a pipe") << QByteArray("fifo") << true << false << QStringLiteral("first.csv") << false;
 #endif
 }
 
@@ -496,10 +508,11 @@ void TestWriter::changedFileStops()
     QFETCH(bool, removeFirst);
     QFETCH(bool, swapFiles);
     QFETCH(QString, namedFile);
+    QFETCH(bool, onlyStraight);
 
     const QString first = m_dir.filePath(QStringLiteral("first.csv"));
     const QString second = m_dir.filePath(QStringLiteral("second.csv"));
-    writeFile(first, ExampleExport + "12.0,Extra,Child,Look,,Point,\n");
+    writeFile(first, ExampleExport + "12.0,Extra,Child,Look,far,Point,\n");
     QByteArray secondBytes = ExampleExport;
     secondBytes.replace("Obs1", "Day2");
     writeFile(second, secondBytes);
@@ -525,12 +538,29 @@ void TestWriter::changedFileStops()
     if (swapFiles)
         state.DataFiles = {second, first};
 
-    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.output.lineCount(), 0);
-    QVERIFY(!prompter.shown.isEmpty());
-    QVERIFY2(prompter.shown.last().startsWith(QLatin1String("error: ")), qPrintable(prompter.shown.last()));
-    QVERIFY2(prompter.shown.last().contains(namedFile), qPrintable(prompter.shown.last()));
+    // Made in memory, and written straight into a target that already holds
+    // a file: that file is left as it was, with nothing beside it.
+    QTemporaryDir targetDir;
+    const QString target = targetDir.filePath(QStringLiteral("out.erx"));
+    writeFile(target, "old\r\n");
+    for (const bool straight : {false, true}) {
+        ConversionOptions options;
+        if (straight)
+            options.target = target;
+        const qsizetype shown = prompter.shown.size();
+        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+        if (!straight && onlyStraight) {
+            QVERIFY(result.ok);
+            continue;
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.output.lineCount(), 0);
+        QVERIFY(prompter.shown.size() > shown);
+        QVERIFY2(prompter.shown.last().startsWith(QLatin1String("error: ")), qPrintable(prompter.shown.last()));
+        QVERIFY2(prompter.shown.last().contains(namedFile), qPrintable(prompter.shown.last()));
+    }
+    QCOMPARE(readFile(target), QByteArray("old\r\n"));
+    QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.erx")});
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()

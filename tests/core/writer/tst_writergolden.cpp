@@ -108,6 +108,23 @@ void TestWriterGolden::convert()
         QCOMPARE(spilled.output.bytes(), actual);
     }
     QCOMPARE(QDir(spillDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.erx")});
+
+    // Written straight into its target as it is made, the declaration first:
+    // the same file once it is put in place, and nothing there before.
+    QTemporaryDir targetDir;
+    options = ConversionOptions();
+    options.timestamp = Stamp;
+    options.target = targetDir.filePath(QStringLiteral("straight.erx"));
+    ConversionResult straight = convertWith(options);
+    QVERIFY(straight.ok);
+    QVERIFY(straight.output.isWritingTo(options.target));
+    QVERIFY(!QFile::exists(options.target));
+    QString error;
+    QVERIFY2(straight.output.commitFile(&error), qPrintable(error));
+    QFile straightFile(options.target);
+    QVERIFY(straightFile.open(QIODevice::ReadOnly));
+    QCOMPARE(straightFile.readAll(), actual);
+    QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("straight.erx")});
 }
 
 QTEST_GUILESS_MAIN(TestWriterGolden)
