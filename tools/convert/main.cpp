@@ -7,6 +7,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
 #include "core/app/Translations.h"
+#include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
@@ -102,7 +103,13 @@ int run(const BatchOptions &options)
     }
     state.DataFiles = options.exportFiles;
 
-    const CheckResult checked = ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never);
+    // A single export file is converted right after its check, from the text
+    // the check read. (With several, the last one's text would wait in memory
+    // beside each of the others.)
+    KeptText kept;
+    const bool keepText = !options.checkOnly && options.exportFiles.size() == 1;
+    const CheckResult checked =
+        ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never, keepText ? &kept : nullptr);
     progress.finish();
     if (!checked)
         return Stopped;
@@ -140,6 +147,7 @@ int run(const BatchOptions &options)
     const QString output = options.erxTarget();
     SaveSteps steps;
     steps.conversion.progress = &progress;
+    steps.conversion.kept = &kept;
     if (output == QLatin1String("-")) {
         steps.writeStream = writeToStandardOutput;
     } else {

@@ -4,6 +4,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/reading/KeptText.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
@@ -233,7 +234,7 @@ FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const Conversio
 } // namespace
 
 CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                          ValidationQuestions questions)
+                          ValidationQuestions questions, KeptText *keep)
 {
     CheckResult result;
     if (state.DataFiles.isEmpty()) {
@@ -253,6 +254,8 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         if (stopped)
             break;
         FileReport &report = result.files[fileIndex];
+        if (keep)
+            keep->noteFile(state.DataFiles.at(fileIndex));
         switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, questions, report,
                                    result.inventories)) {
         case FileVerdict::Ok:
@@ -269,13 +272,16 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
     }
     // A stop asked for while the last file was begun counts too.
     stopped = stopped || progress.cancelled();
-    lines.clear();
     progress.finish();
+    result.allOk = !stopped && filesOk == state.DataFiles.size();
+    if (keep && result.allOk)
+        keep->keep(std::move(lines));
+    else if (keep)
+        keep->clear();
+    lines.clear();
     if (stopped) {
         log.problem(CheckTexts::tr("The check was stopped."));
         result.stopped = true;
-        return result;
     }
-    result.allOk = filesOk == state.DataFiles.size();
     return result;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class KeptText;
 class Log;
 class Progress;
 class Prompter;
@@ -61,5 +62,9 @@ struct CheckResult
 // codes it meets. When `progress` says the user cancelled, the check stops
 // with the line "*** The check was stopped." (the file in hand gets no
 // verdict).
+//
+// With `keep`, the text of the last file is left there when every file is
+// OK, for a conversion that follows at once.
 [[nodiscard]] CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                                        ValidationQuestions questions = ValidationQuestions::Ask);
+                                        ValidationQuestions questions = ValidationQuestions::Ask,
+                                        KeptText *keep = nullptr);

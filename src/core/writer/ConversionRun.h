@@ -12,6 +12,7 @@
 
 #include <QString>
 
+class KeptText;
 class Progress;
 class Prompter;
 struct ConversionState;
@@ -52,6 +53,8 @@ struct ConversionRun
     bool EchoLines = false;
     Prompter &prompter;
     Progress *progress = nullptr;
+    // A file's text the check has just read, or null.
+    KeptText *Kept = nullptr;
 
     // The session being collected and the codes met so far.
     EventTable Events;

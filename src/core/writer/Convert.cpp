@@ -64,6 +64,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex ? state.MaxLineIndex : 0;
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
+    run.Kept = options.kept;
     Timeline timeline;
     if (options.collectTimeline)
         run.Picture = &timeline;

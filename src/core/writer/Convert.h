@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class KeptText;
 class Log;
 class Progress;
 class Prompter;
@@ -33,6 +34,9 @@ struct ConversionOptions
     // ConvertAndSave puts it in place instead of writing it again. Where that
     // cannot be done the output is made as without it.
     QString target;
+    // The text of an export file that the check has just read (null: none):
+    // taken in place of reading that file again when it has not changed since.
+    KeptText *kept = nullptr;
     // Told about each file and the lines done, and asked whether the user
     // cancelled; may be null.
     Progress *progress = nullptr;

@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/app/Text.h"
+#include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
@@ -175,7 +176,8 @@ bool ConvertFile(ConversionRun &run, int f)
     run.FileName = FileNameOnly(path);
     run.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
-    if (!LoadTextFile(run.SourceLines, path, false, run.prompter)) {
+    const bool kept = run.Kept && run.Kept->take(path, run.SourceLines);
+    if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(
             ConversionTexts::tr("%1 could not be read again. The conversion stopped; nothing was written.")

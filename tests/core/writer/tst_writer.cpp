@@ -1,6 +1,7 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/reading/KeptText.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/ConversionRun.h"
@@ -49,6 +50,8 @@ private slots:
     void cancelWritesNothing();
     void changedFileStops_data();
     void changedFileStops();
+    void keptTextOnlyWhileUnchanged_data();
+    void keptTextOnlyWhileUnchanged();
     void saveWritesCrLfWithoutBom();
     void saveIntoMissingFolderFails();
     void failedWriteKeepsOldFile_data();
@@ -561,6 +564,65 @@ void TestWriter::changedFileStops()
     }
     QCOMPARE(readFile(target), QByteArray("old\r\n"));
     QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.erx")});
+}
+
+void TestWriter::keptTextOnlyWhileUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("later"); // the file's bytes at conversion time, or empty
+    QTest::addColumn<bool>("sameTime");    // its time of last change put back as it was
+
+    QTest::newRow("unchanged") << QByteArray() << false;
+    QByteArray renamed = ExampleExport;
+    renamed.replace("Obs1", "Obs2");
+    QTest::newRow("rewritten, same size") << renamed << false;
+    QTest::newRow("rewritten, same size and time") << renamed << true;
+}
+
+// The check's text stands in for a second read only while the file is as
+// the check read it.
+void TestWriter::keptTextOnlyWhileUnchanged()
+{
+    QFETCH(QByteArray, later);
+    QFETCH(bool, sameTime);
+
+    const QString path = m_dir.filePath(QStringLiteral("kept.csv"));
+    writeFile(path, ExampleExport);
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    KeptText kept;
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never, &kept);
+    QVERIFY(checked);
+    const WizardTables tables = TablesOf(checked, state);
+    ConversionOptions options;
+    options.timestamp = QStringLiteral("12/05/2010 14:03:07");
+    const QByteArray reference =
+        RunConversion(state, checked.inventories, tables, log, prompter, options).output.bytes();
+
+    if (!later.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QTest::qWait(20); // the status changes later than it was noted
+        QCOMPARE(file.write(later), later.size());
+        file.close();
+        if (sameTime) {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+    }
+    options.kept = &kept;
+    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QCOMPARE(result.ok, later.isEmpty());
+    if (later.isEmpty())
+        QCOMPARE(result.output.bytes(), reference);
+    else
+        QCOMPARE(prompter.shown.value(0), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("kept.csv")));
+    SourceText left;
+    QVERIFY(!kept.take(path, left)); // taken, or dropped
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/reading/SourceText.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The text of a file as one step read it, kept for a later step that needs
+// the same file: that step takes it instead of reading the file again, as
+// long as the file looks as it did just before it was read (same size, same
+// times of last change of contents and of status).
+class KeptText
+{
+public:
+    // Notes what the file at `path` looks like now, before it is read.
+    void noteFile(const QString &path);
+    // Keeps `lines`, the text of the file noted last.
+    void keep(SourceText &&lines) { m_lines = std::move(lines); }
+    // Moves the kept text into `lines` when it is the text of `path` and the
+    // file has not changed since it was noted; true then. Either way
+    // nothing is kept afterwards.
+    [[nodiscard]] bool take(const QString &path, SourceText &lines);
+    void clear();
+
+private:
+    QString m_path;
+    qint64 m_size = -1;
+    QDateTime m_modified;
+    QDateTime m_statusChanged;
+    SourceText m_lines;
+};
