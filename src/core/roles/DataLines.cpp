@@ -16,6 +16,7 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
     , m_bytes(lines.keepsBytes() && lines.page().isAsciiCompatible() && lines.page().isOneToOne() &&
               csvSeparator < 0x80)
     , m_number(layout.FirstDataLine - 1)
+    , m_last(lines.count())
     , m_previousSession(QStringLiteral("\u000B"))
 {
     m_decodedAt.fill(-1);
@@ -32,10 +33,17 @@ bool DataLineReader::splitNext()
     return !m_line.isEmpty() && SplitFields(m_line, m_fields, m_log, m_csvSeparator) >= 0;
 }
 
+void DataLineReader::limitTo(qsizetype first, qsizetype last)
+{
+    m_number = first - 1;
+    m_last = qMin(last, m_lines.count());
+    m_firstLine = true;
+}
+
 bool DataLineReader::next()
 {
     const int sessionColumn = m_layout.column(RoleSession);
-    while (m_number < m_lines.count()) {
+    while (m_number < m_last) {
         ++m_number;
         // Empty lines, and lines whose split fails, belong to no session.
         if (!splitNext())

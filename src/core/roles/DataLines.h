@@ -34,6 +34,9 @@ public:
 
     // Moves to the next data line; false when there is none.
     bool next();
+    // Reads lines `first` to `last` only, as if the file began and ended
+    // there (the first line read starts a session).
+    void limitTo(qsizetype first, qsizetype last);
 
     // Line number (1-based) of the current data line.
     qsizetype lineNumber() const { return m_number; }
@@ -73,6 +76,7 @@ private:
     const char16_t m_csvSeparator;
     const bool m_bytes; // lines split as bytes, fields decoded when asked for
     qsizetype m_number;
+    qsizetype m_last;
     QString m_line;
     Fields m_fields;
     ByteFields m_byteFields;

@@ -17,6 +17,8 @@ struct Inventories
     QStringList SessionLineCounts; // its data lines
     // The index in DataFiles of the file the session was found in.
     QList<int> SessionSourceFiles;
+    // The line of the loaded file on which the session begins.
+    QList<qsizetype> SessionFirstLines;
     CodeSet ActorCodes;
     CodeSet BehaviorCodes;
     CodeSet ModifierCodes;

@@ -126,6 +126,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             found.SessionFiles.append(baseName);
             found.SessionNames.append(reader.session());
             found.SessionSourceFiles.append(fileIndex);
+            found.SessionFirstLines.append(reader.lineNumber());
             sessionStarted = true;
             sessionLines = 1;
         } else {

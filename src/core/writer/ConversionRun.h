@@ -78,6 +78,15 @@ struct ConversionRun
     // caller asks for it (null otherwise); its marks hold code numbers as
     // lanes until the run ends.
     Timeline *Picture = nullptr;
+    // The lines of the file in hand: SourceLines, or those of another run
+    // when this one converts a part of its file.
+    const SourceText &source() const { return SharedSource ? *SharedSource : SourceLines; }
+    const SourceText *SharedSource = nullptr;
+    // Files of at least this many lines, with sessions to cut them between,
+    // are converted in two parts at once (on two threads) where the machine
+    // has the cores: the sessions from the one nearest the middle on beside
+    // those before it. 0: never.
+    qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString TimeText;

@@ -156,6 +156,17 @@ void ErxOutput::setDeclaration(const QStringList &lines)
         m_declarationLines = lines;
 }
 
+void ErxOutput::appendBody(const ErxOutput &other)
+{
+    encodePending();
+    if (!other.writeBody([this](QByteArrayView piece) {
+            storeBody(piece);
+            return true;
+        }))
+        fail(other.errorString());
+    m_bodyCount += other.m_bodyCount;
+}
+
 bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)
 {
     if (m_bodyCount > 0 || m_file)

@@ -67,6 +67,9 @@ public:
     void appendLine(const QString &line) override;
     bool keepsText() const override { return m_keepLines; }
     void appendEncodedLine(QByteArrayView line) override;
+    // Appends the session lines of `other` (which keeps no text) after those
+    // given so far.
+    void appendBody(const ErxOutput &other);
     // Puts these lines at the top of the file, in place of any given before.
     void setDeclaration(const QStringList &lines);
 

@@ -19,6 +19,11 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+#include <memory>
+#include <new>
+#include <thread>
+
 namespace {
 
 enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
@@ -136,6 +141,170 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     return true;
 }
 
+// What came of converting the data lines of (a part of) a file.
+enum class Stretch { Done, Changed, Cancelled };
+
+// Converts the data lines `line` reads, session by session, into the run's
+// output; the error that names a changed file is left to the caller. With
+// `stop`, the walk ends early once it is set (the run of the later part of a
+// file, which has no progress of its own).
+Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool withComments,
+                       std::atomic<bool> *stop = nullptr)
+{
+    bool sessionBegun = false;
+    qsizetype nextReport = ProgressStep;
+    while (line.next()) {
+        if (line.startsSession()) {
+            if (sessionBegun)
+                WriteSession(run);
+            if (!isRecordedSession(run, f, line.session()))
+                return Stretch::Changed;
+            sessionBegun = true;
+            ++run.SessionRow;
+            run.Events.clear();
+        }
+        if (!storeEvent(run, line, withComments))
+            return Stretch::Changed;
+        if (line.lineNumber() >= nextReport) {
+            nextReport = line.lineNumber() + ProgressStep;
+            if (run.progress) {
+                run.progress->advance(line.lineNumber());
+                if (run.progress->cancelled())
+                    return Stretch::Cancelled;
+            }
+            if (stop && stop->load(std::memory_order_relaxed))
+                return Stretch::Cancelled;
+        }
+    }
+    if (sessionBegun)
+        WriteSession(run);
+    run.Events.clear();
+    return Stretch::Done;
+}
+
+// The later sessions of a long file, converted on a thread of their own
+// while the run converts the earlier ones: from the session that the check
+// found beginning nearest the middle of the file, into a run of their own
+// (an output, codes and log lines of their own, appended to the run's in
+// order once both parts are done). Each part checks its sessions against
+// the check's, the earlier part ending exactly where the later begins, so
+// the output is the one a single walk over the file writes.
+class LaterPart
+{
+public:
+    LaterPart(ConversionRun &run, int f, bool withComments)
+        : m_run(run)
+        , m_f(f)
+        , m_withComments(withComments)
+    {
+    }
+    LaterPart(const LaterPart &) = delete;
+    LaterPart &operator=(const LaterPart &) = delete;
+    ~LaterPart()
+    {
+        stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Starts the later part when the file is long enough and has a session
+    // to begin it with, and limits `earlier` to the lines before it; false
+    // when the file is converted whole by the run.
+    bool begin(DataLineReader &earlier)
+    {
+        const ConversionRun &run = m_run;
+        const qsizetype lines = run.SourceLines.count();
+        if (run.SplitLines <= 0 || lines < run.SplitLines || run.Picture || run.EchoLines ||
+            run.OutputLines.keepsText() || std::thread::hardware_concurrency() < 2)
+            return false;
+        const Inventories &checked = run.checked;
+        // The sessions the check found in this file, from the run's next one.
+        qsizetype best = -1;
+        for (qsizetype k = run.SessionRow + 1;
+             k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
+             checked.SessionSourceFiles.at(k) == m_f - 1;
+             ++k)
+            if (best < 0 ||
+                qAbs(checked.SessionFirstLines.at(k) - lines / 2) < qAbs(checked.SessionFirstLines.at(best) - lines / 2))
+                best = k;
+        if (best < 0)
+            return false;
+        m_firstSession = int(best);
+        const qsizetype from = checked.SessionFirstLines.at(best);
+
+        m_later = std::make_unique<ConversionRun>(run.state, run.checked, run.tables, m_log, run.prompter);
+        ConversionRun &later = *m_later;
+        later.SharedSource = &run.SourceLines;
+        later.Layout = run.Layout;
+        later.MaxLineLength = run.MaxLineLength;
+        later.SessionRow = m_firstSession;
+        later.FileName = run.FileName;
+        later.ExpectedCodes = run.ExpectedCodes;
+        later.OutputLines.setSpillFolder(run.OutputLines.spillFolder());
+        // Held until it is appended, up to about the size of the file.
+        later.OutputLines.setMemoryLimit(qMax(run.OutputLines.memoryLimit(), run.SourceLines.storeSize()));
+        m_reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
+                                                    run.state.CsvSeparator);
+        m_reader->limitTo(from, lines);
+        earlier.limitTo(run.Layout.FirstDataLine, from - 1);
+        m_thread = std::thread([this] {
+            try {
+                m_result = convertStretch(*m_later, m_f, *m_reader, m_withComments, &stop);
+            } catch (const std::bad_alloc &) {
+                m_outOfMemory = true;
+                m_result = Stretch::Cancelled;
+            }
+        });
+        return true;
+    }
+
+    // Waits for the later part and appends it to the run, once the earlier
+    // part came to `earlier`: what came of the whole file, the earlier
+    // part's verdict first. Throws std::bad_alloc when memory ran out in the
+    // later part.
+    Stretch finish(ConversionRun &run, Stretch earlier)
+    {
+        if (earlier != Stretch::Done)
+            stop = true;
+        m_thread.join();
+        if (m_outOfMemory)
+            throw std::bad_alloc();
+        // The earlier part must have met every session before the later part's.
+        if (earlier == Stretch::Done && run.SessionRow != m_firstSession)
+            earlier = Stretch::Changed;
+        if (earlier != Stretch::Done || m_result != Stretch::Done)
+            return earlier != Stretch::Done ? earlier : m_result;
+
+        ConversionRun &later = *m_later;
+        later.log.flush();
+        run.log.appendLines(m_log.lines);
+        run.OutputLines.appendBody(later.OutputLines);
+        for (const QString &code : later.UsedCodes)
+            run.UsedCodes.add(code);
+        for (const QString &problem : std::as_const(later.PairingProblems))
+            if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
+                run.PairingProblems.append(problem);
+        run.FilePairingProblems += qMax(0, later.FilePairingProblems - int(later.PairingProblems.size()));
+        run.SessionRow = later.SessionRow;
+        return Stretch::Done;
+    }
+
+    // Set when the later part is to stop early.
+    std::atomic<bool> stop{false};
+
+private:
+    ConversionRun &m_run;
+    const int m_f;
+    const bool m_withComments;
+    int m_firstSession = 0;
+    RecordingLog m_log;
+    std::unique_ptr<ConversionRun> m_later;
+    std::unique_ptr<DataLineReader> m_reader;
+    std::thread m_thread;
+    Stretch m_result = Stretch::Cancelled;
+    bool m_outOfMemory = false;
+};
+
 } // namespace
 
 bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
@@ -195,34 +364,14 @@ bool ConvertFile(ConversionRun &run, int f)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
     const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
     run.Events.clear();
-    bool sessionBegun = false;
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
-    qsizetype nextReport = ProgressStep;
-    while (line.next()) {
-        if (line.startsSession()) {
-            if (sessionBegun)
-                WriteSession(run);
-            if (!isRecordedSession(run, f, line.session())) {
-                reportChangedFile(run, f);
-                return false;
-            }
-            sessionBegun = true;
-            ++run.SessionRow;
-            run.Events.clear();
-        }
-        if (!storeEvent(run, line, withComments)) {
-            reportChangedFile(run, f);
-            return false;
-        }
-        if (run.progress && line.lineNumber() >= nextReport) {
-            run.progress->advance(line.lineNumber());
-            nextReport = line.lineNumber() + ProgressStep;
-            if (run.progress->cancelled())
-                return false;
-        }
-    }
-    if (sessionBegun)
-        WriteSession(run);
+    LaterPart later(run, f, withComments);
+    const Stretch done = later.begin(line) ? later.finish(run, convertStretch(run, f, line, withComments))
+                                           : convertStretch(run, f, line, withComments);
+    if (done == Stretch::Changed)
+        reportChangedFile(run, f);
+    if (done != Stretch::Done)
+        return false;
     run.Events.clear();
     if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
         run.PairingProblems.append(

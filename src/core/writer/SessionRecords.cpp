@@ -18,7 +18,7 @@ struct SessionTexts
 // The line number of event i as an editor shows it.
 QString lineOf(const ConversionRun &run, qsizetype i)
 {
-    return QString::number(run.SourceLines.fileLineNumber(run.Events.line(i)));
+    return QString::number(run.source().fileLineNumber(run.Events.line(i)));
 }
 
 // The pairing problem of event i, whose end is at `endAt` (-1: with the
@@ -116,7 +116,7 @@ void writeHeaderLine(ConversionRun &run)
 void writePreamble(ConversionRun &run)
 {
     for (int j = 1; j <= run.Layout.FirstDataLine - 3; ++j) {
-        run.LineBuffer = QLatin1String(" % ") + run.SourceLines.line(j) + QLatin1String(" %");
+        run.LineBuffer = QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %");
         FlushLine(run, run.OutputLines);
     }
 }

@@ -466,6 +466,11 @@ void TestWriter::changedFileStops_data()
     QTest::newRow("session added") << checked + "13.0,Obs3,Child,Look,,Point,\n"
                                    << false << false << QStringLiteral("first.csv") << false;
     QTest::newRow("session gone") << ExampleExport << false << false << QStringLiteral("first.csv") << false;
+    // The lines stay where they were, the first session's emptied: a file cut
+    // in two parts at the second session must miss the first one all the same.
+    QByteArray emptied = checked.left(checked.indexOf("1.0,Obs1"));
+    emptied += QByteArray(5, '\n') + checked.mid(checked.indexOf("12.0,Extra"));
+    QTest::newRow("session emptied") << emptied << false << false << QStringLiteral("first.csv") << false;
     QTest::newRow("header gone") << noHeader << false << false << QStringLiteral("first.csv") << false;
     QTest::newRow("file vanished") << QByteArray() << true << false << QStringLiteral("first.csv") << false;
     QTest::newRow("files in another order") << checked << false << true << QStringLiteral("second.csv") << false;
@@ -541,13 +546,17 @@ void TestWriter::changedFileStops()
     if (swapFiles)
         state.DataFiles = {second, first};
 
-    // Made in memory, and written straight into a target that already holds
-    // a file: that file is left as it was, with nothing beside it.
+    // Made in memory, in two parts at once, and written straight into a
+    // target that already holds a file: that file is left as it was, with
+    // nothing beside it.
     QTemporaryDir targetDir;
     const QString target = targetDir.filePath(QStringLiteral("out.erx"));
     writeFile(target, "old\r\n");
-    for (const bool straight : {false, true}) {
+    enum Way { Plain, Split, Straight };
+    for (const Way way : {Plain, Split, Straight}) {
+        const bool straight = way == Straight;
         ConversionOptions options;
+        options.splitLines = way == Split ? 1 : 0;
         if (straight)
             options.target = target;
         const qsizetype shown = prompter.shown.size();

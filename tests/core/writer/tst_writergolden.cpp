@@ -109,11 +109,20 @@ void TestWriterGolden::convert()
     }
     QCOMPARE(QDir(spillDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.erx")});
 
+    // Converted in two parts at once wherever a file has two sessions: the
+    // same bytes.
+    options.splitLines = 1;
+    {
+        const ConversionResult split = convertWith(options);
+        QVERIFY(split.ok);
+        QCOMPARE(split.output.bytes(), actual);
+    }
+
     // Written straight into its target as it is made, the declaration first:
     // the same file once it is put in place, and nothing there before.
     QTemporaryDir targetDir;
-    options = ConversionOptions();
-    options.timestamp = Stamp;
+    options.spillFolder.clear();
+    options.outputMemoryLimit = ErxOutput::DefaultMemoryLimit;
     options.target = targetDir.filePath(QStringLiteral("straight.erx"));
     ConversionResult straight = convertWith(options);
     QVERIFY(straight.ok);
