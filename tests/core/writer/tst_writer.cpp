@@ -942,6 +942,20 @@ void TestWriter::pairingMatchesScan()
     QVERIFY(encoded.ok);
     QVERIFY(encoded.output.lines().isEmpty());
     QCOMPARE(encoded.output.bytes(), result.output.bytes());
+
+    // Converted in two parts at once, cut at the session nearest the middle:
+    // the same bytes, and the same pairing problems told (the first ten of
+    // the file and the count of the rest).
+    RecordingLog wholeLog;
+    options.splitLines = 0;
+    QVERIFY(RunConversion(state, checked.inventories, tables, wholeLog, prompter, options).ok);
+    RecordingLog splitLog;
+    options.splitLines = 1;
+    const ConversionResult split = RunConversion(state, checked.inventories, tables, splitLog, prompter, options);
+    QVERIFY(split.ok);
+    QCOMPARE(split.output.bytes(), result.output.bytes());
+    QVERIFY(wholeLog.lines.last().contains(QLatin1String("more pairing problems")));
+    QCOMPARE(splitLog.lines, wholeLog.lines);
 }
 
 void TestWriter::pairingProblems_data()
