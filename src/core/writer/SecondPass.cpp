@@ -220,12 +220,12 @@ public:
         const Inventories &checked = run.checked;
         // The sessions the check found in this file, from the run's next one.
         qsizetype best = -1;
-        for (qsizetype k = run.SessionRow + 1;
-             k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-             checked.SessionSourceFiles.at(k) == m_f - 1;
+        for (qsizetype k = run.SessionRow + 1; k < checked.SessionFirstLines.size() &&
+             k < checked.SessionSourceFiles.size() && checked.SessionSourceFiles.at(k) == m_f - 1;
              ++k)
             if (best < 0 ||
-                qAbs(checked.SessionFirstLines.at(k) - lines / 2) < qAbs(checked.SessionFirstLines.at(best) - lines / 2))
+                qAbs(checked.SessionFirstLines.at(k) - lines / 2) <
+                    qAbs(checked.SessionFirstLines.at(best) - lines / 2))
                 best = k;
         if (best < 0)
             return false;
