@@ -218,14 +218,18 @@ public:
             run.OutputLines.keepsText() || std::thread::hardware_concurrency() < 2)
             return false;
         const Inventories &checked = run.checked;
-        // The sessions the check found in this file, from the run's next one.
+        // Of the sessions the check found in this file after the run's next
+        // one, the one that begins nearest the middle.
+        const auto inFile = [&checked, this](qsizetype k) {
+            return k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
+                checked.SessionSourceFiles.at(k) == m_f - 1;
+        };
+        const auto offMiddle = [&checked, lines](qsizetype k) {
+            return qAbs(checked.SessionFirstLines.at(k) - lines / 2);
+        };
         qsizetype best = -1;
-        for (qsizetype k = run.SessionRow + 1; k < checked.SessionFirstLines.size() &&
-             k < checked.SessionSourceFiles.size() && checked.SessionSourceFiles.at(k) == m_f - 1;
-             ++k)
-            if (best < 0 ||
-                qAbs(checked.SessionFirstLines.at(k) - lines / 2) <
-                    qAbs(checked.SessionFirstLines.at(best) - lines / 2))
+        for (qsizetype k = run.SessionRow + 1; inFile(k); ++k)
+            if (best < 0 || offMiddle(k) < offMiddle(best))
                 best = k;
         if (best < 0)
             return false;
