@@ -107,9 +107,11 @@ int run(const BatchOptions &options)
     // the check read. (With several, the last one's text would wait in memory
     // beside each of the others.)
     KeptText kept;
-    const bool keepText = !options.checkOnly && options.exportFiles.size() == 1;
-    const CheckResult checked =
-        ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never, keepText ? &kept : nullptr);
+    CheckOptions checking;
+    checking.questions = ValidationQuestions::Never;
+    if (!options.checkOnly && options.exportFiles.size() == 1)
+        checking.keep = &kept;
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
     progress.finish();
     if (!checked)
         return Stopped;

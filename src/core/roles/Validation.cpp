@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -101,15 +103,16 @@ void logBadValues(Log &log, const QList<FileReport::BadValue> &shown, qint64 cou
 // What the check of one file came to.
 enum class FileVerdict { Ok, Failed, Stopped };
 
-// Scans the data lines of one file (the header already found): appends its
-// sessions to the session lists, its codes to the code sets, and counts in
-// `report` the malformed times and unrecognised event types. False when the
-// user stopped the check on the way (the session lists are whole all the
-// same).
-bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
-              Progress &progress, FileReport &report, Inventories &found)
+// Scans the data lines `reader` reads: appends their sessions to the
+// session lists, their codes to the code sets, and counts in `report` the
+// malformed times and unrecognised event types. Tells `progress` and asks it
+// whether the user cancelled when it is given; without it, stops once `stop`
+// is set (a part scanned beside another). False when it stopped on the way
+// (the session lists are whole all the same).
+bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
+               const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, FileReport &report,
+               Inventories &found)
 {
-    DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
@@ -146,14 +149,109 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
 
         if (reader.lineNumber() >= nextReport) {
-            progress.advance(reader.lineNumber());
             nextReport = reader.lineNumber() + ProgressStep;
-            stopped = progress.cancelled();
+            if (progress) {
+                progress->advance(reader.lineNumber());
+                stopped = progress->cancelled();
+            } else {
+                stopped = stop->load(std::memory_order_relaxed);
+            }
         }
     }
     if (sessionStarted)
         found.SessionLineCounts.append(QString::number(sessionLines));
-    if (stopped)
+    return !stopped;
+}
+
+// Appends what the scan of the later part of a file found to what the scan
+// of the earlier part did: the later part's first session is the earlier
+// part's last one when it goes on with its value (`fileSessions`: where the
+// file's sessions begin in `found`).
+void appendLaterPart(const Inventories &later, const FileReport &laterReport, qsizetype fileSessions,
+                     FileReport &report, Inventories &found)
+{
+    qsizetype k = 0;
+    if (found.SessionNames.size() > fileSessions && !later.SessionNames.isEmpty() &&
+        later.SessionNames.first() == found.SessionNames.last()) {
+        QString &count = found.SessionLineCounts.last();
+        count = QString::number(count.toLongLong() + later.SessionLineCounts.first().toLongLong());
+        k = 1;
+    }
+    for (; k < later.SessionNames.size(); ++k) {
+        found.SessionFiles.append(later.SessionFiles.at(k));
+        found.SessionNames.append(later.SessionNames.at(k));
+        found.SessionLineCounts.append(later.SessionLineCounts.at(k));
+        found.SessionSourceFiles.append(later.SessionSourceFiles.at(k));
+        found.SessionFirstLines.append(later.SessionFirstLines.at(k));
+    }
+    for (const QString &code : later.ActorCodes)
+        found.ActorCodes.add(code);
+    for (const QString &code : later.BehaviorCodes)
+        found.BehaviorCodes.add(code);
+    for (const QString &code : later.ModifierCodes)
+        found.ModifierCodes.add(code);
+    found.CodeCombinations += later.CodeCombinations;
+
+    const auto appendBad = [](QList<FileReport::BadValue> &shown, const QList<FileReport::BadValue> &more) {
+        for (const FileReport::BadValue &bad : more)
+            if (shown.size() < FileReport::ShownBadValues)
+                shown.append(bad);
+    };
+    report.invalidTimes += laterReport.invalidTimes;
+    appendBad(report.badTimes, laterReport.badTimes);
+    report.invalidEventTypes += laterReport.invalidEventTypes;
+    appendBad(report.badEventTypes, laterReport.badEventTypes);
+}
+
+// Scans the data lines of one file (the header already found), as ScanLines.
+// A file of at least `splitLines` lines is scanned in two halves at once
+// where the machine has two cores, the later on a thread of its own: its log
+// lines follow the earlier half's, and what it finds is appended in order,
+// so the result is the one a single walk finds.
+bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
+              Progress &progress, qsizetype splitLines, FileReport &report, Inventories &found)
+{
+    DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
+    const qsizetype first = report.layout.FirstDataLine;
+    const qsizetype count = lines.count();
+    bool done = true;
+    if (splitLines > 0 && count - first + 1 >= splitLines && std::thread::hardware_concurrency() >= 2) {
+        const qsizetype middle = first + (count - first + 1) / 2;
+        reader.limitTo(first, middle - 1);
+        RecordingLog laterLog;
+        FileReport laterReport;
+        Inventories laterFound;
+        DataLineReader laterReader(lines, report.layout, state.CodeSep, laterLog, state.CsvSeparator);
+        laterReader.limitTo(middle, count);
+        std::atomic<bool> stop{false};
+        bool laterOutOfMemory = false;
+        std::thread later([&] {
+            try {
+                ScanLines(laterReader, lines, fileIndex, baseName, state, nullptr, &stop, laterReport, laterFound);
+            } catch (const std::bad_alloc &) {
+                laterOutOfMemory = true;
+            }
+        });
+        const qsizetype fileSessions = found.SessionNames.size();
+        try {
+            done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, report, found);
+        } catch (...) {
+            stop = true;
+            later.join();
+            throw;
+        }
+        stop = !done;
+        later.join();
+        if (laterOutOfMemory)
+            throw std::bad_alloc();
+        if (done) {
+            log.appendLines(laterLog.lines);
+            appendLaterPart(laterFound, laterReport, fileSessions, report, found);
+        }
+    } else {
+        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, report, found);
+    }
+    if (!done)
         return false;
     progress.advance(lines.count());
     return !progress.cancelled();
@@ -161,12 +259,12 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
 
 // Checks one file and logs what it found, unless the user stopped the check.
 FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Prompter &prompter,
-                         Progress &progress, ValidationQuestions questions, FileReport &report, Inventories &found)
+                         Progress &progress, const CheckOptions &options, FileReport &report, Inventories &found)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
 
-    const LoadResult loaded = LoadTextFile(lines, path, questions == ValidationQuestions::Ask, prompter);
+    const LoadResult loaded = LoadTextFile(lines, path, options.questions == ValidationQuestions::Ask, prompter);
     if (loaded.status == LoadResult::Status::Stopped) {
         log.problem(CheckTexts::tr("%1 was not read: the conversion of UTF-16 characters was stopped.").arg(name));
         return FileVerdict::Failed;
@@ -200,7 +298,7 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
 
-    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, report, found))
+    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, report, found))
         return FileVerdict::Stopped;
 
     if (report.invalidTimes > 0) {
@@ -220,11 +318,11 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
 // ValidateFile, with a file for which memory runs out counted as not OK:
 // its lines are dropped so that the next file has room.
 FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
-                               Prompter &prompter, Progress &progress, ValidationQuestions questions,
-                               FileReport &report, Inventories &found)
+                               Prompter &prompter, Progress &progress, const CheckOptions &options, FileReport &report,
+                               Inventories &found)
 {
     try {
-        return ValidateFile(lines, fileIndex, state, log, prompter, progress, questions, report, found);
+        return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found);
     } catch (const std::bad_alloc &) {
         lines.clear();
         log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
@@ -235,8 +333,9 @@ FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const Conversio
 } // namespace
 
 CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                          ValidationQuestions questions, KeptText *keep)
+                          const CheckOptions &options)
 {
+    KeptText *keep = options.keep;
     CheckResult result;
     if (state.DataFiles.isEmpty()) {
         log.problem(CheckTexts::tr("No files selected to convert."));
@@ -257,8 +356,8 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         FileReport &report = result.files[fileIndex];
         if (keep)
             keep->noteFile(state.DataFiles.at(fileIndex));
-        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, questions, report,
-                                   result.inventories)) {
+        switch (
+            validateFileWithin(lines, fileIndex, state, log, prompter, progress, options, report, result.inventories)) {
         case FileVerdict::Ok:
             report.verdict = FileReport::Verdict::Ok;
             ++filesOk;

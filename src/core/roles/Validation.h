@@ -57,14 +57,23 @@ struct CheckResult
     explicit operator bool() const { return allOk; }
 };
 
+// How the check goes about its work.
+struct CheckOptions
+{
+    ValidationQuestions questions = ValidationQuestions::Ask;
+    // When given, the text of the last file is left there when every file
+    // is OK, for a conversion that follows at once.
+    KeptText *keep = nullptr;
+    // Files of at least this many data lines are scanned in two halves at
+    // once where the machine has two cores; 0: never. The result is the same
+    // either way.
+    qsizetype splitLines = 100000;
+};
+
 // The first pass over the chosen export files: loads and checks every file of
 // DataFiles, logs one or more lines per file, and collects the sessions and
 // codes it meets. When `progress` says the user cancelled, the check stops
 // with the line "*** The check was stopped." (the file in hand gets no
 // verdict).
-//
-// With `keep`, the text of the last file is left there when every file is
-// OK, for a conversion that follows at once.
 [[nodiscard]] CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
-                                        ValidationQuestions questions = ValidationQuestions::Ask,
-                                        KeptText *keep = nullptr);
+                                        const CheckOptions &options = {});

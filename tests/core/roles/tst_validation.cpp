@@ -6,6 +6,7 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,18 +296,38 @@ void TestValidation::validate()
         state.DataFiles.append(path);
     }
 
-    RecordingLog recorded;
-    ScriptedPrompter prompter;
-    NullProgress progress;
-    const CheckResult checked = ValidateFiles(state, recorded, prompter, progress);
-    QCOMPARE(checked.allOk, result);
-    QCOMPARE(checked.files.size(), state.DataFiles.size());
-    QCOMPARE(recorded.lines, log);
-    QCOMPARE(sessionsOf(checked.inventories), sessions);
-    QCOMPARE(codesOf(checked.inventories.ActorCodes), actors);
-    QCOMPARE(codesOf(checked.inventories.BehaviorCodes), behaviors);
-    QCOMPARE(codesOf(checked.inventories.ModifierCodes), modifiers);
-    QCOMPARE(prompter.shown, QStringList());
+    // Each file walked whole, then in two halves at once (the later one on
+    // a thread of its own): the same result.
+    QList<qsizetype> firstLines;
+    QSet<QString> combinations;
+    for (const qsizetype splitLines : {0, 1}) {
+        RecordingLog recorded;
+        ScriptedPrompter prompter;
+        NullProgress progress;
+        CheckOptions options;
+        options.splitLines = splitLines;
+        const CheckResult checked = ValidateFiles(state, recorded, prompter, progress, options);
+        QCOMPARE(checked.allOk, result);
+        QCOMPARE(checked.files.size(), state.DataFiles.size());
+        QCOMPARE(recorded.lines, log);
+        QCOMPARE(sessionsOf(checked.inventories), sessions);
+        QCOMPARE(codesOf(checked.inventories.ActorCodes), actors);
+        QCOMPARE(codesOf(checked.inventories.BehaviorCodes), behaviors);
+        QCOMPARE(codesOf(checked.inventories.ModifierCodes), modifiers);
+        QCOMPARE(prompter.shown, QStringList());
+        QSet<QString> found;
+        for (const Inventories::CodeParts &parts : checked.inventories.CodeCombinations)
+            found.insert(
+                QStringList{parts.actor, parts.behavior, parts.modifiers, QString::number(parts.sourceFile)}.join(
+                    u'|'));
+        if (splitLines == 0) {
+            firstLines = checked.inventories.SessionFirstLines;
+            combinations = found;
+        } else {
+            QCOMPARE(checked.inventories.SessionFirstLines, firstLines);
+            QCOMPARE(found, combinations);
+        }
+    }
 }
 
 void TestValidation::noFilesSelected()
@@ -423,11 +444,15 @@ void TestValidation::badValuesShown()
     state.setDefaultWords();
     state.DataFiles = QStringList{dir.filePath(QStringLiteral("bad.txt"))};
     QVERIFY(writeFile(state.DataFiles.first(), bytes));
-    RecordingLog recorded;
-    ScriptedPrompter prompter;
-    NullProgress progress;
-    QVERIFY(!ValidateFiles(state, recorded, prompter, progress));
-    QCOMPARE(recorded.lines, log);
+    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in two halves at once
+        RecordingLog recorded;
+        ScriptedPrompter prompter;
+        NullProgress progress;
+        CheckOptions options;
+        options.splitLines = splitLines;
+        QVERIFY(!ValidateFiles(state, recorded, prompter, progress, options));
+        QCOMPARE(recorded.lines, log);
+    }
 }
 
 void TestValidation::droppedCharactersCounted_data()
@@ -470,7 +495,7 @@ void TestValidation::droppedCharactersCounted()
     prompter.answers = answers + answers;
     NullProgress progress;
     const CheckResult checked =
-        ValidateFiles(state, log, prompter, progress, ask ? ValidationQuestions::Ask : ValidationQuestions::Never);
+        ValidateFiles(state, log, prompter, progress, {ask ? ValidationQuestions::Ask : ValidationQuestions::Never});
     QVERIFY(checked);
     QCOMPARE(prompter.shown.size(), 2 * questionsPerFile);
     QCOMPARE(prompter.unexpected, 0);

@@ -603,7 +603,7 @@ void TestWriter::keptTextOnlyWhileUnchanged()
     ScriptedPrompter prompter;
     NullProgress progress;
     KeptText kept;
-    const CheckResult checked = ValidateFiles(state, log, prompter, progress, ValidationQuestions::Never, &kept);
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, &kept});
     QVERIFY(checked);
     const WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
