@@ -85,7 +85,7 @@ struct ConversionRun
     // Files of at least this many lines, with sessions to cut them between,
     // are converted in two parts at once (on two threads) where the machine
     // has the cores: the sessions from the one nearest the middle on beside
-    // those before it. 0: never.
+    // those before it. 0: never (see ConversionOptions::splitLines).
     qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;

@@ -214,7 +214,7 @@ public:
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
-        if (run.SplitLines <= 0 || lines < run.SplitLines || run.Picture || run.EchoLines ||
+        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines ||
             run.OutputLines.keepsText() || std::thread::hardware_concurrency() < 2)
             return false;
         const Inventories &checked = run.checked;
@@ -244,6 +244,8 @@ public:
         later.SessionRow = m_firstSession;
         later.FileName = run.FileName;
         later.ExpectedCodes = run.ExpectedCodes;
+        if (run.Picture)
+            later.Picture = &m_picture;
         later.OutputLines.setSpillFolder(run.OutputLines.spillFolder());
         // Held until it is appended, up to about the size of the file.
         later.OutputLines.setMemoryLimit(qMax(run.OutputLines.memoryLimit(), run.SourceLines.storeSize()));
@@ -283,8 +285,18 @@ public:
         later.log.flush();
         run.log.appendLines(m_log.lines);
         run.OutputLines.appendBody(later.OutputLines);
-        for (const QString &code : later.UsedCodes)
-            run.UsedCodes.add(code);
+        // The later part's code numbers, as the run numbers them: the
+        // picture's marks hold them until the run ends.
+        std::vector<int> codeInRun(size_t(later.Codes.count()));
+        for (int code = 0; code < later.Codes.count(); ++code)
+            codeInRun[size_t(code)] = run.Codes.intern(later.Codes.text(code), run.UsedCodes);
+        if (run.Picture) {
+            for (TimelineSession &session : m_picture.sessions) {
+                for (TimelineMark &mark : session.marks)
+                    mark.lane = codeInRun[size_t(mark.lane)];
+                run.Picture->sessions.append(std::move(session));
+            }
+        }
         for (const QString &problem : std::as_const(later.PairingProblems))
             if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
                 run.PairingProblems.append(problem);
@@ -302,6 +314,7 @@ private:
     const bool m_withComments;
     int m_firstSession = 0;
     RecordingLog m_log;
+    Timeline m_picture; // the later part's sessions, when the run collects them
     std::unique_ptr<ConversionRun> m_later;
     std::unique_ptr<DataLineReader> m_reader;
     std::thread m_thread;

@@ -1159,6 +1159,27 @@ void TestWriter::timelineMarks()
     for (qsizetype i = 2; i < lines.size() && lines.at(i) != QLatin1String(" ;"); ++i)
         declared += lines.at(i).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(timeline.lanes, declared);
+
+    // Converted in two parts at once wherever there are two sessions: the
+    // same marks, lanes and texts.
+    options.keepOutputLines = false;
+    options.splitLines = 1;
+    const ConversionResult split = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(split.ok);
+    QCOMPARE(split.timeline.lanes, timeline.lanes);
+    QCOMPARE(split.timeline.sessions.size(), timeline.sessions.size());
+    for (qsizetype k = 0; k < timeline.sessions.size(); ++k) {
+        const TimelineSession &whole = timeline.sessions.at(k);
+        const TimelineSession &part = split.timeline.sessions.at(k);
+        QCOMPARE(part.label, whole.label);
+        QCOMPARE(part.marks.size(), whole.marks.size());
+        for (qsizetype i = 0; i < whole.marks.size(); ++i) {
+            QCOMPARE(part.marks.at(i).lane, whole.marks.at(i).lane);
+            QCOMPARE(part.onsetTextOf(part.marks.at(i)), whole.onsetTextOf(whole.marks.at(i)));
+            QCOMPARE(part.endTextOf(part.marks.at(i)), whole.endTextOf(whole.marks.at(i)));
+            QCOMPARE(part.messageOf(part.marks.at(i)), whole.messageOf(whole.marks.at(i)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriter)
