@@ -374,11 +374,13 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
     stopped = stopped || progress.cancelled();
     progress.finish();
     result.allOk = !stopped && filesOk == state.DataFiles.size();
-    if (keep && result.allOk)
+    if (keep && result.allOk) {
         keep->keep(std::move(lines));
-    else if (keep)
-        keep->clear();
-    lines.clear();
+    } else {
+        if (keep)
+            keep->clear();
+        lines.clear();
+    }
     if (stopped) {
         log.problem(CheckTexts::tr("The check was stopped."));
         result.stopped = true;

@@ -214,8 +214,8 @@ public:
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
-        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines ||
-            run.OutputLines.keepsText() || std::thread::hardware_concurrency() < 2)
+        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.OutputLines.keepsText() ||
+            std::thread::hardware_concurrency() < 2)
             return false;
         const Inventories &checked = run.checked;
         // Of the sessions the check found in this file after the run's next
