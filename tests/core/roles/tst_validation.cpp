@@ -603,14 +603,18 @@ void TestValidation::cancelStopsCheck()
     QVERIFY(writeFile(state.DataFiles.at(0), bigExport()));
     QVERIFY(writeFile(state.DataFiles.at(1), file({Header, dataLine("1", "B", "bob", "walk", "Point")}).toUtf8()));
 
-    RecordingLog recorded;
-    ScriptedPrompter prompter;
-    CancellingProgress progress(cancelFile, cancelLines);
-    QCOMPARE(ValidateFiles(state, recorded, prompter, progress).allOk, result);
-    QCOMPARE(recorded.lines, log);
-    QCOMPARE(progress.begun, begun);
-    QCOMPARE(progress.finished, 1);
-    QCOMPARE(prompter.shown, QStringList());
+    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in two halves at once
+        RecordingLog recorded;
+        ScriptedPrompter prompter;
+        CancellingProgress progress(cancelFile, cancelLines);
+        CheckOptions options;
+        options.splitLines = splitLines;
+        QCOMPARE(ValidateFiles(state, recorded, prompter, progress, options).allOk, result);
+        QCOMPARE(recorded.lines, log);
+        QCOMPARE(progress.begun, begun);
+        QCOMPARE(progress.finished, 1);
+        QCOMPARE(prompter.shown, QStringList());
+    }
 }
 
 void TestValidation::realSample()

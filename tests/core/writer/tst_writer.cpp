@@ -410,7 +410,10 @@ void TestWriter::cancelWritesNothing()
     QFETCH(qint64, cancelLines);
     QFETCH(QStringList, begun);
 
-    const QByteArray bytes = LookPoints(20000);
+    // Two sessions, so that the file can be converted in two parts at once.
+    QByteArray bytes = LookPoints(20000);
+    for (int i = 20001; i <= 40000; ++i)
+        bytes += QByteArray::number(i) + ",B,Look,Point\n";
     ConversionState state;
     state.setDefaultWords();
     state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
@@ -430,16 +433,19 @@ void TestWriter::cancelWritesNothing()
     QVERIFY(!reference.isEmpty());
     log.lines.clear();
 
-    CancellingProgress progress(cancelFile, cancelLines);
-    options.progress = &progress;
-    const ConversionResult cancelled = RunConversion(state, checked.inventories, tables, log, prompter, options);
-    QVERIFY(!cancelled.ok);
-    QCOMPARE(cancelled.output.lineCount(), 0);
-    QCOMPARE(cancelled.output.byteCount(), 0);
-    QCOMPARE(progress.begun, begun);
-    QCOMPARE(progress.finished, 1);
-    QCOMPARE(prompter.shown, QStringList());
-    QCOMPARE(log.lines, QStringList());
+    for (const qsizetype splitLines : {0, 1}) { // converted whole, and in two parts at once
+        CancellingProgress progress(cancelFile, cancelLines);
+        options.progress = &progress;
+        options.splitLines = splitLines;
+        const ConversionResult cancelled = RunConversion(state, checked.inventories, tables, log, prompter, options);
+        QVERIFY(!cancelled.ok);
+        QCOMPARE(cancelled.output.lineCount(), 0);
+        QCOMPARE(cancelled.output.byteCount(), 0);
+        QCOMPARE(progress.begun, begun);
+        QCOMPARE(progress.finished, 1);
+        QCOMPARE(prompter.shown, QStringList());
+        QCOMPARE(log.lines, QStringList());
+    }
 
     NullProgress quiet;
     options.progress = &quiet;
