@@ -34,3 +34,39 @@ void ReserveLargeBuffer(QByteArray &bytes, qsizetype capacity)
     if (capacity >= LargeBufferSize)
         AdviseHugePages(bytes.data(), bytes.capacity());
 }
+
+void PageFiller::start(char *data, qsizetype size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    // Below this, the thread costs more than it saves.
+    constexpr qsizetype WorthFilling = 32 << 20;
+    constexpr qsizetype Step = 2 << 20;
+    if (size < WorthFilling || m_thread.joinable())
+        return;
+    m_stop = false;
+    m_filled = 0;
+    // Whole huge pages of the buffer, as the system aligns them.
+    const quintptr address = quintptr(data);
+    const qsizetype first = qsizetype(((address + Step - 1) & ~quintptr(Step - 1)) - address);
+    const qsizetype last = qsizetype(((address + quintptr(size)) & ~quintptr(Step - 1)) - address);
+    m_thread = std::thread([this, data, first, last] {
+        // From the last step down, ending a few steps short of the owner,
+        // who has them by then.
+        for (qsizetype at = last - Step; at >= first && !m_stop.load(std::memory_order_relaxed) &&
+             at > m_filled.load(std::memory_order_relaxed) + 4 * Step;
+             at -= Step)
+            if (madvise(data + at, size_t(Step), MADV_POPULATE_WRITE) != 0)
+                break; // a system without it
+    });
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+void PageFiller::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}

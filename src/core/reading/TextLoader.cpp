@@ -1,5 +1,7 @@
 #include "core/reading/TextLoader.h"
 
+#include "core/app/HugePages.h"
+
 #include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -103,14 +105,25 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
 // No byte of a 100 MB export is moved after it is read (run-speed.sh); tst_textloader's load and blockBoundaries rows.
 bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 {
-    lines.startRead(CodePage::ansi(), ExpectedBytes(device));
+    const qsizetype expected = ExpectedBytes(device);
+    lines.startRead(CodePage::ansi(), expected);
+    // The store's pages are given on a second thread while the first reads
+    // into them; it stops before the store could grow (a file that grows as
+    // it is read).
+    PageFiller filler;
+    filler.start(lines.room(expected), expected);
     Utf8Check utf8;
     bool skipLineFeed = false; // the last block ended in CR
     qsizetype openFrom = 0;    // where the line not yet ended begins
-    const auto room = [&lines](qsizetype size) { return lines.room(size); };
+    const auto room = [&lines, &filler, expected](qsizetype size) {
+        if (lines.storeSize() + size > expected)
+            filler.stop();
+        return lines.room(size);
+    };
     const bool readOk = ForEachBlock(device, room, [&](QByteArrayView block) {
         utf8.feed(block);
         lines.appendRead(block.size());
+        filler.filledTo(lines.storeSize());
         const char *base = lines.storeData();
         const char *p = block.data();
         const char *end = p + block.size();
@@ -141,6 +154,7 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
         openFrom = qMin(p, end) - base;
         return true;
     });
+    filler.stop();
     if (lines.storeSize() > openFrom)
         lines.endLineAt(lines.storeSize());
     if (readOk && utf8.isValidAtEnd() && utf8.sawMultiByte())

@@ -24,6 +24,7 @@ private slots:
     void fileCannotBeOpened_data();
     void fileCannotBeOpened();
     void loadsFromDisk();
+    void largeFileFromDisk();
     void sampleExport();
     void reduceToAnsi_data();
     void reduceToAnsi();
@@ -445,6 +446,42 @@ void TestTextLoader::loadsFromDisk()
     QCOMPARE(lines.toStringList(), (QStringList{"Time\tBehavior", "0.5\tap"}));
     QCOMPARE(loaded.droppedCharacters, qint64(1));
     QCOMPARE(prompter.shown, QStringList{});
+}
+
+// A file large enough for its store's pages to be given on a second thread
+// while it is read (a mix of line ends, and a character of the ANSI page):
+// every line where it belongs.
+void TestTextLoader::largeFileFromDisk()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("large.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    constexpr int Lines = 1200000; // about 40 MB
+    const char *ends[] = {"\r\n", "\n", "\r"};
+    QByteArray block;
+    for (int i = 0; i < Lines; ++i) {
+        block += QByteArray::number(i) +
+            "\tS\xE9"
+            "ance\tline with some text to fill it" +
+            ends[i % 3];
+        if (block.size() > (1 << 20)) {
+            QCOMPARE(file.write(block), block.size());
+            block.clear();
+        }
+    }
+    QCOMPARE(file.write(block), block.size());
+    file.close();
+    QVERIFY(file.size() > (32 << 20));
+
+    ScriptedPrompter prompter;
+    SourceText lines;
+    QVERIFY(LoadTextFile(lines, path, false, prompter));
+    QCOMPARE(lines.count(), qsizetype(Lines));
+    for (const int i : {0, 1, 2, 3, Lines / 2, Lines - 2, Lines - 1})
+        QCOMPARE(lines.line(i + 1),
+                 QString::number(i) + QStringLiteral("\tS\u00e9ance\tline with some text to fill it"));
 }
 
 // A real export: UTF-8 without a mark, LF line ends.
