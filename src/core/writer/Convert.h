@@ -31,8 +31,9 @@ struct ConversionOptions
     // The file the output will be saved to, when it is known before the
     // conversion: the output is then written straight into it as it is made
     // (the declaration first, worked out from the check's codes), and
-    // ConvertAndSave puts it in place instead of writing it again. Where that
-    // cannot be done the output is made as without it.
+    // ConvertAndSave puts it in place instead of writing it again: its
+    // chooseFile must then answer this file. Where that cannot be done the
+    // output is made as without it.
     QString target;
     // Files of at least this many lines are converted in two parts at once
     // where they hold sessions to cut them between and the machine has two
