@@ -389,7 +389,6 @@ bool ConvertFile(ConversionRun &run, int f)
         reportChangedFile(run, f);
     if (done != Stretch::Done)
         return false;
-    run.Events.clear();
     if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
         run.PairingProblems.append(
             more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
