@@ -12,6 +12,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace {
 
@@ -20,6 +23,9 @@ constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 // Encoded chunks gather in blocks that double in size up to this one: a
 // long output is held in few blocks, large enough for huge pages.
 constexpr qsizetype MaxBlockSize = 8 << 20;
+// Bytes written into the target before the system is asked to start
+// writing them to the disk.
+constexpr qint64 WriteBackStep = 4 << 20;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -90,6 +96,8 @@ void ErxOutput::storeBody(QByteArrayView bytes) const
             errno = 0;
             if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
                 fail(WriteFailureReason(*m_file, errno));
+            else
+                startWriteBack();
         }
         return;
     }
@@ -179,7 +187,22 @@ bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)
         return false;
     m_file = std::move(file);
     m_filePath = path;
+    m_writtenBack = 0;
     return true;
+}
+
+void ErxOutput::startWriteBack() const
+{
+#ifdef Q_OS_LINUX
+    const qint64 written = m_declaration.size() + m_bodyBytes;
+    if (written - m_writtenBack < WriteBackStep)
+        return;
+    if (!m_file->flush()) // the commit reports the error
+        return;
+    // Only starts the writing: the commit still waits until every byte is on the disk.
+    ::sync_file_range(m_file->handle(), m_writtenBack, written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    m_writtenBack = written;
+#endif
 }
 
 bool ErxOutput::isWritingTo(const QString &path) const

@@ -116,6 +116,10 @@ private:
     void encodePending() const;
     void storeBody(QByteArrayView bytes) const;
     bool spill() const;
+    // Has the system start writing the bytes of the file begun by
+    // beginFile() to the disk, a few MB at a time, while more are made, so
+    // that the commit's wait for the disk covers the last few only.
+    void startWriteBack() const;
     void fail(const QString &reason) const;
 
     bool m_keepLines;
@@ -133,6 +137,7 @@ private:
     mutable std::unique_ptr<QTemporaryFile> m_spill;
     mutable std::unique_ptr<QSaveFile> m_file; // beginFile()'s
     QString m_filePath;
+    mutable qint64 m_writtenBack = 0; // bytes of m_file handed to the disk so far
     mutable QString m_error;
     qsizetype m_bodyCount = 0;
     QStringList m_bodyLines;
