@@ -22,6 +22,15 @@ void EventTable::clear()
     m_comments.resize(0);
 }
 
+void EventTable::reserve(qsizetype events)
+{
+    if (events <= 0)
+        return;
+    m_rows.reserve(size_t(events));
+    // Most times are a few digits, a point and a few decimals.
+    m_times.reserve(events * 12);
+}
+
 void EventTable::add(int code, QStringView time, const Facts &facts, QStringView comment)
 {
     Row row;

@@ -37,6 +37,9 @@ class EventTable
 {
 public:
     void clear();
+    // Makes room for a session of `events` events, so that the table does
+    // not grow (and copy itself) as they come.
+    void reserve(qsizetype events);
     // What an event is besides its code and texts: its kind, where it stands
     // in the export file and its time's value before rounding.
     struct Facts

@@ -160,8 +160,9 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
             if (!isRecordedSession(run, f, line.session()))
                 return Stretch::Changed;
             sessionBegun = true;
-            ++run.SessionRow;
             run.Events.clear();
+            run.Events.reserve(run.checked.SessionLineCounts.value(run.SessionRow).toLongLong());
+            ++run.SessionRow;
         }
         if (!storeEvent(run, line, withComments))
             return Stretch::Changed;
