@@ -73,7 +73,8 @@ QStringView DataLineReader::fieldAt(int column) const
 {
     if (!m_bytes)
         return m_fields[column];
-    if (column <= 0)
+    // Most fields asked for are empty (a comment on few lines).
+    if (column <= 0 || m_byteFields[column].isEmpty())
         return QStringView();
     QString &decoded = m_decoded[size_t(column)];
     if (m_decodedAt[size_t(column)] != m_number) {

@@ -18,8 +18,8 @@ int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 void EventTable::clear()
 {
     m_rows.clear();
-    m_times.resize(0);
-    m_comments.resize(0);
+    m_times.clear();
+    m_comments.clear();
 }
 
 void EventTable::reserve(qsizetype events)
@@ -28,7 +28,7 @@ void EventTable::reserve(qsizetype events)
         return;
     m_rows.reserve(size_t(events));
     // Most times are a few digits, a point and a few decimals.
-    m_times.reserve(events * 12);
+    m_times.reserve(size_t(events) * 12);
 }
 
 void EventTable::add(int code, QStringView time, const Facts &facts, QStringView comment)
@@ -38,25 +38,26 @@ void EventTable::add(int code, QStringView time, const Facts &facts, QStringView
     row.flags = quint8((facts.isStart ? IsStart : 0) | (facts.isStop ? IsStop : 0));
     row.line = facts.line;
     row.value = facts.value;
-    row.timeAt = m_times.size();
+    row.timeAt = qsizetype(m_times.size());
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
-    m_times.append(time.left(row.timeLength));
-    row.commentAt = m_comments.size();
+    m_times.append(time.utf16(), size_t(row.timeLength));
+    row.commentAt = qsizetype(m_comments.size());
     row.commentLength = comment.size();
-    m_comments.append(comment);
+    if (!comment.isEmpty())
+        m_comments.append(comment.utf16(), size_t(comment.size()));
     m_rows.push_back(row);
 }
 
 QStringView EventTable::time(qsizetype i) const
 {
     const Row &row = m_rows[size_t(i)];
-    return QStringView(m_times).mid(row.timeAt, row.timeLength);
+    return QStringView(m_times.data() + row.timeAt, row.timeLength);
 }
 
 QStringView EventTable::comment(qsizetype i) const
 {
     const Row &row = m_rows[size_t(i)];
-    return QStringView(m_comments).mid(row.commentAt, row.commentLength);
+    return QStringView(m_comments.data() + row.commentAt, row.commentLength);
 }
 
 const std::vector<qsizetype> &EventTable::linkSameCodes(int codeCount)

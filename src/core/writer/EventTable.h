@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
 #include <vector>
 
 // The output codes met in one conversion, each stored once and known by a
@@ -82,8 +83,9 @@ private:
     };
 
     std::vector<Row> m_rows;
-    QString m_times;
-    QString m_comments;
+    // Plain strings: appending to them costs a copy and no more.
+    std::u16string m_times;
+    std::u16string m_comments;
     std::vector<qsizetype> m_next;
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks
 };
