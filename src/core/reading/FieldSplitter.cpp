@@ -323,14 +323,17 @@ int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields> &at, int c
 template<typename Char>
 int split(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {
-    fields.clear();
     CommaScan scan;
     scanLine(unitsOf<Char>(line), line.size(), separator, scan);
-    if (scan.tabCount > 0)
-        return splitAt<Char>(line, scan.tabs, scan.tabCount, fields);
-    if (scan.quote)
-        return splitCsv<Char>(line, fields, separator);
-    return splitAt<Char>(line, scan.commas, scan.count, fields);
+    if (scan.tabCount > 0 || !scan.quote) {
+        // Every entry up to the count is set: only those after it are emptied.
+        const int count = scan.tabCount > 0 ? splitAt<Char>(line, scan.tabs, scan.tabCount, fields)
+                                            : splitAt<Char>(line, scan.commas, scan.count, fields);
+        fields.clearFrom(count + 1);
+        return count;
+    }
+    fields.clear();
+    return splitCsv<Char>(line, fields, separator);
 }
 
 // Logs what went wrong with a line: more than 50 fields, or a broken quote.

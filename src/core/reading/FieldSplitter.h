@@ -31,6 +31,14 @@ public:
         std::fill_n(m_views.begin(), m_highest + 1, View());
         m_highest = 0;
     }
+    // Empties entry `number` and every later one (for a split that has just
+    // set every entry before it).
+    void clearFrom(int number)
+    {
+        if (number <= m_highest)
+            std::fill(m_views.begin() + number, m_views.begin() + m_highest + 1, View());
+        m_highest = qMin(m_highest, number - 1);
+    }
     void set(int number, View field)
     {
         m_views[number] = field;
