@@ -92,13 +92,12 @@ bool DataLineReader::hasValidTime() const
     return CheckTime(fieldAt(column));
 }
 
-void DataLineReader::formatTime(int roundIndex, QString &into, TimeValue *value) const
+bool DataLineReader::formatValidTime(int roundIndex, QString &into, TimeValue *value) const
 {
     const int column = m_layout.column(RoleTime);
     if (m_bytes && column > 0)
-        FormatTime(StripDatePrefix(m_byteFields[column]), roundIndex, into, value);
-    else
-        FormatTime(StripDatePrefix(fieldAt(column)), roundIndex, into, value);
+        return FormatValidTime(m_byteFields[column], roundIndex, into, value);
+    return FormatValidTime(fieldAt(column), roundIndex, into, value);
 }
 
 void DataLineReader::joinModifiers(QString &joined) const

@@ -43,12 +43,12 @@ public:
     // A field of the current data line; a role without a column (column 0)
     // reads as an empty field. Valid until the next line.
     QStringView field(Role role) const { return fieldAt(m_layout.column(role)); }
-    // Whether the time field is a well-formed time (CheckTime), and the
-    // output time of one that is (FormatTime, after StripDatePrefix), its
-    // value to `value`: read from the field's bytes when the line was split
-    // as bytes, with no decoding.
+    // Whether the time field is a well-formed time (CheckTime); and, in the
+    // same look, the output time of one that is (FormatValidTime), its value
+    // to `value`, false for one that is not: read from the field's bytes when
+    // the line was split as bytes, with no decoding.
     bool hasValidTime() const;
-    void formatTime(int roundIndex, QString &into, TimeValue *value) const;
+    [[nodiscard]] bool formatValidTime(int roundIndex, QString &into, TimeValue *value) const;
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.

@@ -203,35 +203,93 @@ QString FormatTime(QStringView text, int roundIndex)
 
 namespace {
 
-template<typename View>
-void formatTime(View text, int roundIndex, QString &into, TimeValue *value)
+// A time field taken apart: whole seconds, and the fraction's value and
+// number of digits.
+struct TimeParts
 {
-    // Fraction: its value F and its number of digits L.
-    View time = text;
+    qint64 whole = 0;
     qint64 fraction = 0;
     int fractionDigits = 0;
+};
+
+// Takes apart a well-formed time (CheckTime), its date prefix removed.
+template<typename View>
+TimeParts timeParts(View time)
+{
+    TimeParts parts;
     const qsizetype separator = decimalSeparator(time);
     if (separator >= 0) {
         const View digits = time.sliced(separator + 1);
-        fraction = toInteger(digits);
-        fractionDigits = int(digits.size());
+        parts.fraction = toInteger(digits);
+        parts.fractionDigits = int(digits.size());
         time = time.first(separator);
     }
-
     // Whole seconds from [[hours:]minutes:]seconds.
     // hours:minutes:seconds folds as (h * 60 + m) * 60 + s = h * 3600 + m * 60 + s.
-    qint64 whole = 0;
     qint64 part = 0;
     for (qsizetype i = 0; i < time.size(); ++i) {
         const char16_t c = unitAt(time, i);
         if (c == u':') {
-            whole = (whole + part) * 60;
+            parts.whole = (parts.whole + part) * 60;
             part = 0;
         } else {
             part = part * 10 + (c - u'0');
         }
     }
-    whole += part;
+    parts.whole += part;
+    return parts;
+}
+
+// The same in the one look at each character that checkTime takes, with its
+// verdict: false for a time that checkTime would not accept.
+template<typename View>
+bool checkedTimeParts(View text, TimeParts &parts)
+{
+    const View time = stripDatePrefix(text);
+    int colons = 0;
+    bool fraction = false;
+    qsizetype digits = 0; // of the part being read
+    // Unsigned: a run of digits too long for a time may wrap before it is
+    // turned down at its end.
+    quint64 part = 0;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        const char16_t c = unitAt(time, i);
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+            part = part * 10 + quint64(c - u'0');
+            continue;
+        }
+        const bool colon = c == u':';
+        if (!colon && c != u'.' && c != u',')
+            return false;
+        if (fraction || digits == 0 || digits > MaxWholeDigits || (colon && ++colons > 2))
+            return false;
+        if (colon) {
+            parts.whole = (parts.whole + qint64(part)) * 60;
+        } else {
+            parts.whole += qint64(part);
+            fraction = true;
+        }
+        part = 0;
+        digits = 0;
+    }
+    if (digits == 0 || digits > (fraction ? MaxFractionDigits : MaxWholeDigits))
+        return false;
+    if (fraction) {
+        parts.fraction = qint64(part);
+        parts.fractionDigits = int(digits);
+    } else {
+        parts.whole += qint64(part);
+    }
+    return true;
+}
+
+// The output time text of a taken-apart time.
+void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue *value)
+{
+    const qint64 whole = parts.whole;
+    const qint64 fraction = parts.fraction;
+    const int fractionDigits = parts.fractionDigits;
     if (value)
         *value = {whole, fraction * integerPowerOfTen(MaxFractionDigits - fractionDigits)};
 
@@ -282,10 +340,28 @@ void formatTime(View text, int roundIndex, QString &into, TimeValue *value)
 
 void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value)
 {
-    formatTime(text, roundIndex, into, value);
+    writeTime(timeParts(text), roundIndex, into, value);
 }
 
 void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *value)
 {
-    formatTime(text, roundIndex, into, value);
+    writeTime(timeParts(text), roundIndex, into, value);
+}
+
+bool FormatValidTime(QStringView field, int roundIndex, QString &into, TimeValue *value)
+{
+    TimeParts parts;
+    if (!checkedTimeParts(field, parts))
+        return false;
+    writeTime(parts, roundIndex, into, value);
+    return true;
+}
+
+bool FormatValidTime(QByteArrayView field, int roundIndex, QString &into, TimeValue *value)
+{
+    TimeParts parts;
+    if (!checkedTimeParts(field, parts))
+        return false;
+    writeTime(parts, roundIndex, into, value);
+    return true;
 }

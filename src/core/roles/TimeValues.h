@@ -47,3 +47,8 @@ QString FormatTime(QStringView text, int roundIndex);
 void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value = nullptr);
 // The same from the bytes of an accepted field in an ASCII-compatible page.
 void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *value = nullptr);
+// Both steps in one look at each character, for a field that is most likely
+// well-formed: false, `into` and `value` untouched, when CheckTime(field)
+// is false; else FormatTime(StripDatePrefix(field), ...) and true.
+[[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, QString &into, TimeValue *value = nullptr);
+[[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, QString &into, TimeValue *value = nullptr);

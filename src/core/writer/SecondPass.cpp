@@ -129,13 +129,12 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
-    if (!line.hasValidTime())
-        return false;
     EventTable::Facts facts;
+    if (!line.formatValidTime(run.state.RoundIndex, run.TimeText, &facts.value))
+        return false;
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = line.lineNumber();
-    line.formatTime(run.state.RoundIndex, run.TimeText, &facts.value);
     const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
     run.Events.add(kind.code, run.TimeText, facts, comment);
     return true;

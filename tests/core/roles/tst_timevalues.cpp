@@ -90,6 +90,9 @@ void TestTimeValues::checkTime_data()
     QTest::newRow("ten-digit hours") << "1234567890:00:00" << false;
     QTest::newRow("ten-digit minutes") << "1234567890:00" << false;
     QTest::newRow("nineteen-digit fraction") << "1.1234567890123456789" << false;
+    // Runs of digits beyond what 64 bits hold.
+    QTest::newRow("thirty-digit seconds") << "123456789012345678901234567890" << false;
+    QTest::newRow("thirty-digit fraction") << "1.123456789012345678901234567890" << false;
 }
 
 void TestTimeValues::checkTime()
@@ -97,8 +100,12 @@ void TestTimeValues::checkTime()
     QFETCH(QString, field);
     QFETCH(bool, valid);
     QCOMPARE(CheckTime(field), valid);
-    if (field == QString::fromLatin1(BytesOf(field)))
+    QString time;
+    QCOMPARE(FormatValidTime(field, 3, time), valid);
+    if (field == QString::fromLatin1(BytesOf(field))) {
         QCOMPARE(CheckTime(QByteArrayView(BytesOf(field))), valid);
+        QCOMPARE(FormatValidTime(QByteArrayView(BytesOf(field)), 3, time), valid);
+    }
 }
 
 void TestTimeValues::stripDatePrefix_data()
@@ -244,6 +251,11 @@ void TestTimeValues::bytesReadAsText()
         const bool valid = CheckTime(field);
         QCOMPARE(CheckTime(QByteArrayView(bytes)), valid);
         QCOMPARE(QString::fromLatin1(StripDatePrefix(QByteArrayView(bytes))), StripDatePrefix(field).toString());
+        // The check and the formatting in one look, against the two steps.
+        QString checkedText;
+        QString checkedBytes;
+        QCOMPARE(FormatValidTime(field, 0, checkedText), valid);
+        QCOMPARE(FormatValidTime(QByteArrayView(bytes), 0, checkedBytes), valid);
         if (!valid)
             continue;
         for (int roundIndex = 0; roundIndex <= 3; ++roundIndex) {
@@ -256,6 +268,13 @@ void TestTimeValues::bytesReadAsText()
             QCOMPARE(fromBytes, fromText);
             QCOMPARE(byteValue.whole, textValue.whole);
             QCOMPARE(byteValue.fraction, textValue.fraction);
+            TimeValue checkedValue;
+            QVERIFY(FormatValidTime(field, roundIndex, checkedText, &checkedValue));
+            QCOMPARE(checkedText, fromText);
+            QVERIFY(FormatValidTime(QByteArrayView(bytes), roundIndex, checkedBytes, &checkedValue));
+            QCOMPARE(checkedBytes, fromText);
+            QCOMPARE(checkedValue.whole, textValue.whole);
+            QCOMPARE(checkedValue.fraction, textValue.fraction);
         }
     }
 }
