@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #endif
@@ -90,6 +91,11 @@ void ErxOutput::encodePending() const
 {
     if (m_pending.isEmpty())
         return;
+    if (m_sink) {
+        m_bodyBytes += m_pending.size();
+        m_sink(std::exchange(m_pending, QByteArray()));
+        return;
+    }
     storeBody(m_pending);
     m_pending.resize(0);
 }
@@ -179,6 +185,12 @@ void ErxOutput::appendBody(const ErxOutput &other)
         }))
         fail(other.errorString());
     m_bodyCount += other.m_bodyCount;
+}
+
+void ErxOutput::appendBodyBytes(QByteArrayView bytes)
+{
+    encodePending();
+    storeBody(bytes);
 }
 
 bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)

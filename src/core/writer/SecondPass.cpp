@@ -20,7 +20,10 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -185,8 +188,9 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
 // The later sessions of a long file, converted on a thread of their own
 // while the run converts the earlier ones: from the session that the check
 // found beginning nearest the middle of the file, into a run of their own
-// (an output, codes and log lines of their own, appended to the run's in
-// order once both parts are done). Each part checks its sessions against
+// (codes and log lines of their own, appended to the run's in order once
+// both parts are done; its output, in chunks that the run takes in as soon
+// as its own part is done). Each part checks its sessions against
 // the check's, the earlier part ending exactly where the later begins, so
 // the output is the one a single walk over the file writes.
 class LaterPart
@@ -246,9 +250,13 @@ public:
         later.ExpectedCodes = run.ExpectedCodes;
         if (run.Picture)
             later.Picture = &m_picture;
-        later.OutputLines.setSpillFolder(run.OutputLines.spillFolder());
-        // Held until it is appended, up to about the size of the file.
-        later.OutputLines.setMemoryLimit(qMax(run.OutputLines.memoryLimit(), run.SourceLines.storeSize()));
+        // The later part's bytes wait in chunks for the run to take them in,
+        // which it begins as soon as its own part is done.
+        later.OutputLines.setBodySink([this](QByteArray chunk) {
+            const std::lock_guard<std::mutex> lock(m_chunksLock);
+            m_chunks.push_back(std::move(chunk));
+            m_chunkCame.notify_one();
+        });
         m_reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
                                                     run.state.CsvSeparator);
         m_reader->limitTo(from, lines);
@@ -256,10 +264,14 @@ public:
         m_thread = std::thread([this] {
             try {
                 m_result = convertStretch(*m_later, m_f, *m_reader, m_withComments, &stop);
+                m_later->OutputLines.flushBody();
             } catch (const std::bad_alloc &) {
                 m_outOfMemory = true;
                 m_result = Stretch::Cancelled;
             }
+            const std::lock_guard<std::mutex> lock(m_chunksLock);
+            m_ended = true;
+            m_chunkCame.notify_one();
         });
         return true;
     }
@@ -270,21 +282,23 @@ public:
     // later part.
     Stretch finish(ConversionRun &run, Stretch earlier)
     {
-        if (earlier != Stretch::Done)
-            stop = true;
-        m_thread.join();
-        if (m_outOfMemory)
-            throw std::bad_alloc();
         // The earlier part must have met every session before the later part's.
         if (earlier == Stretch::Done && run.SessionRow != m_firstSession)
             earlier = Stretch::Changed;
+        if (earlier != Stretch::Done)
+            stop = true;
+        else
+            takeInChunks(run);
+        m_thread.join();
+        if (m_outOfMemory)
+            throw std::bad_alloc();
         if (earlier != Stretch::Done || m_result != Stretch::Done)
             return earlier != Stretch::Done ? earlier : m_result;
 
         ConversionRun &later = *m_later;
         later.log.flush();
         run.log.appendLines(m_log.lines);
-        run.OutputLines.appendBody(later.OutputLines);
+        run.OutputLines.countBodyLines(later.OutputLines.lineCount());
         // The later part's code numbers, as the run numbers them: the
         // picture's marks hold them until the run ends.
         std::vector<int> codeInRun(size_t(later.Codes.count()));
@@ -309,6 +323,23 @@ public:
     std::atomic<bool> stop{false};
 
 private:
+    // Appends the later part's chunks to the run's output as they come,
+    // until the later part has ended and every chunk is in. (Should the
+    // later part fail, the run's output is dropped with them.)
+    void takeInChunks(ConversionRun &run)
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_chunksLock);
+            m_chunkCame.wait(lock, [this] { return !m_chunks.empty() || m_ended; });
+            if (m_chunks.empty())
+                return;
+            const QByteArray chunk = std::move(m_chunks.front());
+            m_chunks.pop_front();
+            lock.unlock();
+            run.OutputLines.appendBodyBytes(chunk);
+        }
+    }
+
     ConversionRun &m_run;
     const int m_f;
     const bool m_withComments;
@@ -320,6 +351,11 @@ private:
     std::thread m_thread;
     Stretch m_result = Stretch::Cancelled;
     bool m_outOfMemory = false;
+    // The later part's output, chunk by chunk, until the run takes it in.
+    std::mutex m_chunksLock;
+    std::condition_variable m_chunkCame;
+    std::deque<QByteArray> m_chunks;
+    bool m_ended = false; // the later part's thread has ended
 };
 
 } // namespace

@@ -60,6 +60,7 @@ private slots:
     void outOfMemoryEndsTheFile();
     void pairingMatchesScan_data();
     void pairingMatchesScan();
+    void laterPartInManyChunks();
     void pairingProblems_data();
     void pairingProblems();
     void timelineMarks_data();
@@ -962,6 +963,57 @@ void TestWriter::pairingMatchesScan()
     QCOMPARE(split.output.bytes(), result.output.bytes());
     QVERIFY(wholeLog.lines.last().contains(QLatin1String("more pairing problems")));
     QCOMPARE(splitLog.lines, wholeLog.lines);
+}
+
+// A later part that makes far more than one chunk of output: the run takes
+// the chunks in while that part goes on, in memory and straight into a
+// target, and the bytes are those of one walk.
+void TestWriter::laterPartInManyChunks()
+{
+    QRandomGenerator random(4242);
+    QByteArray file = "Time_Relative,Observation,Behavior,Type,Comment\n";
+    for (int i = 0; i < 40000; ++i)
+        file += QStringLiteral("%1.%2,S%3,code%4,point,%5\n")
+                    .arg(i / 10)
+                    .arg(i % 10)
+                    .arg(i / 5000)
+                    .arg(random.bounded(40))
+                    .arg(random.bounded(50) == 0 ? QStringLiteral("note %1").arg(i) : QString())
+                    .toLatin1();
+    const QString path = m_dir.filePath(QStringLiteral("chunks.csv"));
+    writeFile(path, file);
+
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 1;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
+    const WizardTables tables = TablesOf(checked, state);
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    options.splitLines = 0;
+    const ConversionResult whole = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(whole.ok);
+    QVERIFY(whole.output.byteCount() > 500000);
+
+    options.splitLines = 1;
+    const ConversionResult split = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(split.ok);
+    QCOMPARE(split.output.lineCount(), whole.output.lineCount());
+    QCOMPARE(split.output.bytes(), whole.output.bytes());
+
+    options.target = m_dir.filePath(QStringLiteral("chunks.erx"));
+    ConversionResult straight = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(straight.ok);
+    QVERIFY(straight.output.isWritingTo(options.target));
+    QString error;
+    QVERIFY2(straight.output.commitFile(&error), qPrintable(error));
+    QFile written(options.target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), whole.output.bytes());
 }
 
 void TestWriter::pairingProblems_data()
