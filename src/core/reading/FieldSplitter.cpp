@@ -330,6 +330,7 @@ int split(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
         const int count = scan.tabCount > 0 ? splitAt<Char>(line, scan.tabs, scan.tabCount, fields)
                                             : splitAt<Char>(line, scan.commas, scan.count, fields);
         fields.clearFrom(count + 1);
+        fields.setEndToEnd(line.size() > 0);
         return count;
     }
     fields.clear();
@@ -355,21 +356,25 @@ void logProblem(int count, bool semicolons, const QString &line, Log &log)
 
 int SplitTabFields(QStringView line, Fields &fields)
 {
+    fields.setEndToEnd(false);
     return splitTabs<char16_t>(line, fields);
 }
 
 int SplitTabFields(QByteArrayView line, ByteFields &fields)
 {
+    fields.setEndToEnd(false);
     return splitTabs<char>(line, fields);
 }
 
 int SplitCsvFields(QStringView line, Fields &fields, char16_t separator)
 {
+    fields.setEndToEnd(false);
     return splitCsv<char16_t>(line, fields, separator);
 }
 
 int SplitCsvFields(QByteArrayView line, ByteFields &fields, char separator)
 {
+    fields.setEndToEnd(false);
     return splitCsv<char>(line, fields, separator);
 }
 

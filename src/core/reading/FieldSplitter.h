@@ -30,7 +30,13 @@ public:
     {
         std::fill_n(m_views.begin(), m_highest + 1, View());
         m_highest = 0;
+        m_endToEnd = false;
     }
+    // Whether fields 1 to `number` are all of the line, each beginning one
+    // unit after the one before ends (as a split at tabs or at unquoted
+    // commas cuts them), known without looking.
+    bool endToEndUpTo(int number) const { return m_endToEnd && number <= m_highest; }
+    void setEndToEnd(bool endToEnd) { m_endToEnd = endToEnd; }
     // Empties entry `number` and every later one (for a split that has just
     // set every entry before it).
     void clearFrom(int number)
@@ -46,6 +52,7 @@ public:
     }
     void setOwned(int number, Owned field)
     {
+        m_endToEnd = false;
         m_owned[number] = std::move(field);
         set(number, View(m_owned[number]));
     }
@@ -54,6 +61,7 @@ private:
     std::array<View, MaxFields + 1> m_views{};
     // Splits 15 per cent faster than clearing all (bench_reading); tst_fieldsplitter entriesPastCountAreEmptied.
     int m_highest = 0; // no entry above it is set: clear() stops there
+    bool m_endToEnd = false;
     std::array<Owned, MaxFields + 1> m_owned{};
 };
 

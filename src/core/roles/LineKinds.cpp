@@ -34,12 +34,16 @@ LineKinds::Parts partsOf(const FieldsType &fields, const ColumnLayout &layout, L
 {
     LineKinds::Parts parts;
     if (span.first > 0) {
-        // Each field of the span begins one unit after the one before ends.
-        bool endToEnd = dataOf(fields[span.first]) != nullptr;
-        for (int c = span.first; c < span.last && endToEnd; ++c) {
-            const auto field = fields[c];
-            const auto next = fields[c + 1];
-            endToEnd = dataOf(next) != nullptr && next.data() - (field.data() + field.size()) == 1;
+        // Each field of the span begins one unit after the one before ends:
+        // the split may know it already.
+        bool endToEnd = fields.endToEndUpTo(span.last);
+        if (!endToEnd) {
+            endToEnd = dataOf(fields[span.first]) != nullptr;
+            for (int c = span.first; c < span.last && endToEnd; ++c) {
+                const auto field = fields[c];
+                const auto next = fields[c + 1];
+                endToEnd = dataOf(next) != nullptr && next.data() - (field.data() + field.size()) == 1;
+            }
         }
         if (endToEnd) {
             const auto first = fields[span.first];

@@ -1,4 +1,5 @@
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
 
@@ -146,12 +147,16 @@ void TestLineKinds::spanDecidesAsFields()
     NullLog log;
     LineKinds bySpan;
     std::vector<QStringList> stored; // the deciding fields of each kind, by its code
+    LineKinds byByteSpan;
+    std::vector<QStringList> storedBytes;
     int spans = 0;
+    // Reused from line to line, as the passes reuse them.
+    Fields fields;
+    ByteFields byteFields;
     for (int step = 0; step < 20000; ++step) {
         // Four to seven fields, joined by tabs or by the separator; a piece
         // may hold a separator of either kind.
         const QString line = RandomLine(random, pieces, 4 + random.bounded(4), separator, 2);
-        Fields fields;
         if (SplitFields(line, fields, log, separator.unicode()) < 0)
             continue;
         const LineKinds::Parts parts = LineKinds::decidingParts(fields, layout, span);
@@ -162,6 +167,19 @@ void TestLineKinds::spanDecidesAsFields()
         } else {
             bySpan.insert(parts, {int(stored.size()), 0});
             stored.push_back(deciding);
+        }
+
+        // The same line as bytes.
+        const QByteArray bytes = line.toLatin1();
+        QVERIFY(SplitFields(QByteArrayView(bytes), byteFields, log, CodePage::latin1(), char(separator.unicode())) >=
+                0);
+        const LineKinds::Parts byteParts = LineKinds::decidingParts(byteFields, layout, span);
+        QCOMPARE(byteParts.count, parts.count);
+        if (const LineKinds::Kind *known = byByteSpan.find(byteParts)) {
+            QCOMPARE(storedBytes.at(size_t(known->code)), deciding);
+        } else {
+            byByteSpan.insert(byteParts, {int(storedBytes.size()), 0});
+            storedBytes.push_back(deciding);
         }
     }
     QVERIFY(spans > 1000); // most lines are keyed by their span
