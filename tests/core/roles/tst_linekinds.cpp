@@ -161,6 +161,13 @@ void TestLineKinds::spanDecidesAsFields()
             continue;
         const LineKinds::Parts parts = LineKinds::decidingParts(fields, layout, span);
         spans += parts.count == 1 ? 1 : 0;
+        // Keyed by its span exactly when fields 2 to 5 lie end to end in the line.
+        bool endToEnd = true;
+        for (int c = 2; c <= 5; ++c)
+            endToEnd = endToEnd && fields[c].data() >= line.data() &&
+                fields[c].data() + fields[c].size() <= line.data() + line.size() &&
+                (c == 2 || fields[c].data() == fields[c - 1].data() + fields[c - 1].size() + 1);
+        QCOMPARE(parts.count == 1, endToEnd);
         const QStringList deciding{fields.text(2), fields.text(3), fields.text(5), fields.text(4)};
         if (const LineKinds::Kind *known = bySpan.find(parts)) {
             QCOMPARE(stored.at(size_t(known->code)), deciding);
