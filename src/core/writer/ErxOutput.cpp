@@ -22,6 +22,11 @@ namespace {
 
 // Characters collected before a chunk is encoded.
 constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
+// The chunks handed to a sink, which wait in memory until they are taken
+// in: large enough for huge pages, so that the memory costs few faults (a
+// chunk of 64 KB a time, on fresh pages, made the later part of a 1 GB
+// export a third slower than the earlier).
+constexpr qsizetype SinkChunkSize = qsizetype(8) << 20;
 // Encoded chunks gather in blocks that double in size up to this one: a
 // long output is held in few blocks, large enough for huge pages.
 constexpr qsizetype MaxBlockSize = 8 << 20;
@@ -73,8 +78,13 @@ void ErxOutput::appendEncodedLine(QByteArrayView line)
 
 void ErxOutput::addLine(QByteArrayView line)
 {
-    if (m_pending.capacity() < ChunkSize + 256)
-        m_pending.reserve(ChunkSize + 256);
+    const qsizetype chunkSize = m_sink ? SinkChunkSize : ChunkSize;
+    if (m_pending.capacity() < chunkSize + 256) {
+        if (m_sink)
+            ReserveLargeBuffer(m_pending, chunkSize + 256);
+        else
+            m_pending.reserve(chunkSize + 256);
+    }
     // One copy into the room made for it (two appends cost four times as much).
     const qsizetype at = m_pending.size();
     m_pending.resize(at + line.size() + 2);
@@ -83,7 +93,7 @@ void ErxOutput::addLine(QByteArrayView line)
     out[line.size()] = '\r';
     out[line.size() + 1] = '\n';
     ++m_bodyCount;
-    if (m_pending.size() >= ChunkSize)
+    if (m_pending.size() >= chunkSize)
         encodePending();
 }
 
