@@ -3,6 +3,8 @@
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/SourceText.h"
 
+#include <cstring>
+
 DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log,
                                char16_t csvSeparator)
     : m_lines(lines)
@@ -52,7 +54,11 @@ bool DataLineReader::next()
         // to be the U+000B that the previous value starts as.
         if (m_bytes) {
             const QByteArrayView session = m_byteFields[sessionColumn];
-            m_startsSession = m_firstLine || session != QByteArrayView(m_previousSessionBytes);
+            // Equal or not, told by the length and the bytes alone (every
+            // line asks, and nearly every answer is "equal").
+            m_startsSession = m_firstLine || session.size() != m_previousSessionBytes.size() ||
+                (!session.isEmpty() &&
+                 std::memcmp(session.data(), m_previousSessionBytes.constData(), size_t(session.size())) != 0);
             if (m_startsSession) {
                 m_previousSessionBytes = session.toByteArray();
                 m_previousSession = m_lines.page().decode(session);
