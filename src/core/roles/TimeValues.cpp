@@ -137,33 +137,6 @@ View stripDatePrefix(View text)
     return text;
 }
 
-template<typename View>
-bool checkTime(View text)
-{
-    const View time = stripDatePrefix(text);
-    // One look at each character: at most two colons, then at most one
-    // decimal separator ("." or ","), which only the seconds may carry;
-    // every part between them a non-empty run of digits of bounded length.
-    int colons = 0;
-    bool fraction = false;
-    qsizetype digits = 0; // of the part being read
-    for (qsizetype i = 0; i < time.size(); ++i) {
-        const char16_t c = unitAt(time, i);
-        if (c >= u'0' && c <= u'9') {
-            ++digits;
-            continue;
-        }
-        const bool colon = c == u':';
-        if (!colon && c != u'.' && c != u',')
-            return false;
-        if (fraction || digits == 0 || digits > MaxWholeDigits || (colon && ++colons > 2))
-            return false;
-        fraction = !colon;
-        digits = 0;
-    }
-    return digits > 0 && digits <= (fraction ? MaxFractionDigits : MaxWholeDigits);
-}
-
 } // namespace
 
 QStringView StripDatePrefix(QStringView text)
@@ -174,16 +147,6 @@ QStringView StripDatePrefix(QStringView text)
 QByteArrayView StripDatePrefix(QByteArrayView text)
 {
     return stripDatePrefix(text);
-}
-
-bool CheckTime(QStringView text)
-{
-    return checkTime(text);
-}
-
-bool CheckTime(QByteArrayView text)
-{
-    return checkTime(text);
 }
 
 bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords)
@@ -240,10 +203,14 @@ TimeParts timeParts(View time)
     return parts;
 }
 
-// The same in the one look at each character that checkTime takes, with its
-// verdict: false for a time that checkTime would not accept.
+// Takes apart a time field and tells whether it is a well-formed time, in
+// one look at each character: at most two colons, then at most one decimal
+// separator ("." or ","), which only the seconds may carry; every part
+// between them a non-empty run of digits of bounded length. False, `parts`
+// left half-filled, for a field that is not. Always inlined, so that where
+// only the verdict is wanted (checkTime) the arithmetic is left out.
 template<typename View>
-bool checkedTimeParts(View text, TimeParts &parts)
+Q_ALWAYS_INLINE bool checkedTimeParts(View text, TimeParts &parts)
 {
     const View time = stripDatePrefix(text);
     int colons = 0;
@@ -282,6 +249,15 @@ bool checkedTimeParts(View text, TimeParts &parts)
         parts.whole += qint64(part);
     }
     return true;
+}
+
+// Whether `text` is a well-formed time: the parts are taken and dropped
+// (the compiler leaves out the arithmetic no one reads).
+template<typename View>
+bool checkTime(View text)
+{
+    TimeParts parts;
+    return checkedTimeParts(text, parts);
 }
 
 // The output time text of a taken-apart time.
@@ -337,6 +313,16 @@ void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue 
 }
 
 } // namespace
+
+bool CheckTime(QStringView text)
+{
+    return checkTime(text);
+}
+
+bool CheckTime(QByteArrayView text)
+{
+    return checkTime(text);
+}
 
 void FormatTime(QStringView text, int roundIndex, QString &into, TimeValue *value)
 {
