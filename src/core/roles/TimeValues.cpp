@@ -312,6 +312,16 @@ void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue 
     std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
 }
 
+template<typename View>
+bool formatValidTime(View field, int roundIndex, QString &into, TimeValue *value)
+{
+    TimeParts parts;
+    if (!checkedTimeParts(field, parts))
+        return false;
+    writeTime(parts, roundIndex, into, value);
+    return true;
+}
+
 } // namespace
 
 bool CheckTime(QStringView text)
@@ -336,18 +346,10 @@ void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *v
 
 bool FormatValidTime(QStringView field, int roundIndex, QString &into, TimeValue *value)
 {
-    TimeParts parts;
-    if (!checkedTimeParts(field, parts))
-        return false;
-    writeTime(parts, roundIndex, into, value);
-    return true;
+    return formatValidTime(field, roundIndex, into, value);
 }
 
 bool FormatValidTime(QByteArrayView field, int roundIndex, QString &into, TimeValue *value)
 {
-    TimeParts parts;
-    if (!checkedTimeParts(field, parts))
-        return false;
-    writeTime(parts, roundIndex, into, value);
-    return true;
+    return formatValidTime(field, roundIndex, into, value);
 }

@@ -79,12 +79,8 @@ void ErxOutput::appendEncodedLine(QByteArrayView line)
 void ErxOutput::addLine(QByteArrayView line)
 {
     const qsizetype chunkSize = m_sink ? SinkChunkSize : ChunkSize;
-    if (m_pending.capacity() < chunkSize + 256) {
-        if (m_sink)
-            ReserveLargeBuffer(m_pending, chunkSize + 256);
-        else
-            m_pending.reserve(chunkSize + 256);
-    }
+    if (m_pending.capacity() < chunkSize + 256)
+        ReserveLargeBuffer(m_pending, chunkSize + 256);
     // One copy into the room made for it (two appends cost four times as much).
     const qsizetype at = m_pending.size();
     m_pending.resize(at + line.size() + 2);
@@ -184,17 +180,6 @@ void ErxOutput::setDeclaration(const QStringList &lines)
     m_declarationCount = lines.size();
     if (m_keepLines)
         m_declarationLines = lines;
-}
-
-void ErxOutput::appendBody(const ErxOutput &other)
-{
-    encodePending();
-    if (!other.writeBody([this](QByteArrayView piece) {
-            storeBody(piece);
-            return true;
-        }))
-        fail(other.errorString());
-    m_bodyCount += other.m_bodyCount;
 }
 
 void ErxOutput::appendBodyBytes(QByteArrayView bytes)

@@ -67,9 +67,6 @@ public:
     void appendLine(const QString &line) override;
     bool keepsText() const override { return m_keepLines; }
     void appendEncodedLine(QByteArrayView line) override;
-    // Appends the session lines of `other` (which keeps no text) after those
-    // given so far.
-    void appendBody(const ErxOutput &other);
     // Hands the session bytes, a chunk of whole lines at a time as they are
     // encoded, to `sink` instead of keeping them (set before the first line):
     // for a part of a file made beside the rest, which takes them in as they
