@@ -83,9 +83,9 @@ struct ConversionRun
     const SourceText &source() const { return SharedSource ? *SharedSource : SourceLines; }
     const SourceText *SharedSource = nullptr;
     // Files of at least this many lines, with sessions to cut them between,
-    // are converted in two parts at once (on two threads) where the machine
-    // has the cores: the sessions from the one nearest the middle on beside
-    // those before it. 0: never (see ConversionOptions::splitLines).
+    // are cut into parts (of about half as many lines, up to 16) that two
+    // threads convert at once where the machine has the cores. 0: never
+    // (see ConversionOptions::splitLines).
     qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;

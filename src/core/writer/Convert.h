@@ -35,10 +35,11 @@ struct ConversionOptions
     // chooseFile must then answer this file. Where that cannot be done the
     // output is made as without it.
     QString target;
-    // Files of at least this many lines are converted in two parts at once
-    // where they hold sessions to cut them between and the machine has two
-    // cores (not with keepOutputLines or ShowConvert); 0: never. The output
-    // and the timeline are the same either way.
+    // Files of at least this many lines are cut into parts that two
+    // threads convert at once, where they hold sessions to cut them between
+    // and the machine has two cores (not with keepOutputLines or
+    // ShowConvert); 0: never. The output and the timeline are the same
+    // either way.
     qsizetype splitLines = 100000;
     // The text of an export file that the check has just read (null: none):
     // taken in place of reading that file again when it has not changed since.

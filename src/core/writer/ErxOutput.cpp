@@ -99,7 +99,8 @@ void ErxOutput::encodePending() const
         return;
     if (m_sink) {
         m_bodyBytes += m_pending.size();
-        m_sink(std::exchange(m_pending, QByteArray()));
+        m_pending = m_sink(std::exchange(m_pending, QByteArray()));
+        m_pending.resize(0);
         return;
     }
     storeBody(m_pending);

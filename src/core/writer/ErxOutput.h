@@ -69,9 +69,11 @@ public:
     void appendEncodedLine(QByteArrayView line) override;
     // Hands the session bytes, a chunk of whole lines at a time as they are
     // encoded, to `sink` instead of keeping them (set before the first line):
-    // for a part of a file made beside the rest, which takes them in as they
-    // come. flushBody() hands on the last chunk.
-    void setBodySink(std::function<void(QByteArray)> sink) { m_sink = std::move(sink); }
+    // for a part of a file made beside the rest, which takes them in once it
+    // is done. The sink returns a buffer to fill next (empty, or one of its
+    // earlier chunks written out, which saves fresh memory). flushBody()
+    // hands on the last chunk.
+    void setBodySink(std::function<QByteArray(QByteArray)> sink) { m_sink = std::move(sink); }
     void flushBody() { encodePending(); }
     // Takes in such a chunk of session lines, made elsewhere; the lines are
     // counted with countBodyLines() once all have come.
@@ -139,7 +141,7 @@ private:
     // a chunk at a time into the last of the blocks in m_body (while in
     // memory) or to m_spill; the blocks are never copied into one.
     mutable QByteArray m_pending;
-    std::function<void(QByteArray)> m_sink;
+    std::function<QByteArray(QByteArray)> m_sink;
     mutable QList<QByteArray> m_body;
     mutable qsizetype m_bodyBytes = 0;
     mutable std::unique_ptr<QTemporaryFile> m_spill;

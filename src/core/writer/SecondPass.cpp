@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -185,177 +184,351 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
     return Stretch::Done;
 }
 
-// The later sessions of a long file, converted on a thread of their own
-// while the run converts the earlier ones: from the session that the check
-// found beginning nearest the middle of the file, into a run of their own
-// (codes and log lines of their own, appended to the run's in order once
-// both parts are done; its output, in chunks that the run takes in as soon
-// as its own part is done). Each part checks its sessions against
-// the check's, the earlier part ending exactly where the later begins, so
-// the output is the one a single walk over the file writes.
-class LaterPart
+// At most this many parts of a file are converted at once (on two threads).
+constexpr int MaxParts = 16;
+// Spare output buffers kept for the parts still to come.
+constexpr size_t MaxSpareChunks = 4;
+
+// Hands on the progress of a part that the run converts through a helper
+// run: the lines of the parts done before it, and how far it has come.
+class PartProgress : public Progress
 {
 public:
-    LaterPart(ConversionRun &run, int f, bool withComments)
+    PartProgress(Progress &progress, const std::atomic<qsizetype> &linesDone)
+        : m_progress(progress)
+        , m_linesDone(linesDone)
+    {
+    }
+    // The part in hand begins at line `from`.
+    void startPart(qsizetype from) { m_from = from; }
+    void begin(const QString &, qint64, int, int) override {}
+    void advance(qint64 done) override { m_progress.advance(m_linesDone.load() + done - m_from); }
+    void finish() override {}
+    bool cancelled() const override { return m_progress.cancelled(); }
+
+private:
+    Progress &m_progress;
+    const std::atomic<qsizetype> &m_linesDone;
+    qsizetype m_from = 0;
+};
+
+// A long file cut at sessions into parts that two threads convert at once.
+// The run converts the first part straight into its output while a second
+// thread converts the next; then each thread takes the next part that no
+// one has taken, and the run appends each part to its output, in file
+// order, as soon as it and every part before it are done: the output goes
+// to its target all along, and the threads end together. Parts after the
+// first are converted by a helper run of the thread (kept from part to
+// part, with its line kinds and codes), whose output waits in chunks, and
+// whose codes, log lines, pairing problems and picture marks are appended
+// to the run's in order. Each part checks its sessions against the check's
+// and must end where the next begins, so the output is the one a single
+// walk over the file writes.
+class FileParts
+{
+public:
+    FileParts(ConversionRun &run, int f, bool withComments)
         : m_run(run)
         , m_f(f)
         , m_withComments(withComments)
     {
     }
-    LaterPart(const LaterPart &) = delete;
-    LaterPart &operator=(const LaterPart &) = delete;
-    ~LaterPart()
-    {
-        stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
+    FileParts(const FileParts &) = delete;
+    FileParts &operator=(const FileParts &) = delete;
+    ~FileParts() { stopThread(); }
 
-    // Starts the later part when the file is long enough and has a session
-    // to begin it with, and limits `earlier` to the lines before it; false
-    // when the file is converted whole by the run.
-    bool begin(DataLineReader &earlier)
+    // Cuts the file into parts and starts the second thread on them when
+    // the file is long enough and has sessions to cut it between; limits
+    // `first` to the lines of the first part. False when the file is
+    // converted whole by the run.
+    bool begin(DataLineReader &first)
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
         if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.OutputLines.keepsText() ||
             std::thread::hardware_concurrency() < 2)
             return false;
-        const Inventories &checked = run.checked;
-        // Of the sessions the check found in this file after the run's next
-        // one, the one that begins nearest the middle.
-        const auto inFile = [&checked, this](qsizetype k) {
-            return k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-                checked.SessionSourceFiles.at(k) == m_f - 1;
-        };
-        const auto offMiddle = [&checked, lines](qsizetype k) {
-            return qAbs(checked.SessionFirstLines.at(k) - lines / 2);
-        };
-        qsizetype best = -1;
-        for (qsizetype k = run.SessionRow + 1; inFile(k); ++k)
-            if (best < 0 || offMiddle(k) < offMiddle(best))
-                best = k;
-        if (best < 0)
+        const std::vector<int> cuts = cutSessions();
+        if (cuts.empty())
             return false;
-        m_firstSession = int(best);
-        const qsizetype from = checked.SessionFirstLines.at(best);
-
-        m_later = std::make_unique<ConversionRun>(run.state, run.checked, run.tables, m_log, run.prompter);
-        ConversionRun &later = *m_later;
-        later.SharedSource = &run.SourceLines;
-        later.Layout = run.Layout;
-        later.MaxLineLength = run.MaxLineLength;
-        later.SessionRow = m_firstSession;
-        later.FileName = run.FileName;
-        later.ExpectedCodes = run.ExpectedCodes;
-        if (run.Picture)
-            later.Picture = &m_picture;
-        // The later part's bytes wait in chunks for the run to take them in,
-        // which it begins as soon as its own part is done.
-        later.OutputLines.setBodySink([this](QByteArray chunk) {
-            const std::lock_guard<std::mutex> lock(m_chunksLock);
-            m_chunks.push_back(std::move(chunk));
-            m_chunkCame.notify_one();
-        });
-        m_reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
-                                                    run.state.CsvSeparator);
-        m_reader->limitTo(from, lines);
-        earlier.limitTo(run.Layout.FirstDataLine, from - 1);
+        const QList<qsizetype> &firstLines = run.checked.SessionFirstLines;
+        m_parts = std::vector<Part>(cuts.size() + 1);
+        m_parts[0].to = firstLines.at(cuts.front()) - 1;
+        for (size_t i = 1; i < m_parts.size(); ++i) {
+            Part &part = m_parts[i];
+            part.firstSession = cuts[i - 1];
+            part.from = firstLines.at(part.firstSession);
+            const bool last = i == cuts.size();
+            part.to = last ? lines : firstLines.at(cuts[i]) - 1;
+            part.endSession = last ? -1 : cuts[i];
+        }
+        first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
+        m_linesDone = m_parts[0].to;
         m_thread = std::thread([this] {
-            try {
-                m_result = convertStretch(*m_later, m_f, *m_reader, m_withComments, &stop);
-                m_later->OutputLines.flushBody();
-            } catch (const std::bad_alloc &) {
-                m_outOfMemory = true;
-                m_result = Stretch::Cancelled;
-            }
-            const std::lock_guard<std::mutex> lock(m_chunksLock);
-            m_ended = true;
-            m_chunkCame.notify_one();
+            for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
+                convertPart(WorkerHelper, k);
         });
         return true;
     }
 
-    // Waits for the later part and appends it to the run, once the earlier
-    // part came to `earlier`: what came of the whole file, the earlier
-    // part's verdict first. Throws std::bad_alloc when memory ran out in the
-    // later part.
-    Stretch finish(ConversionRun &run, Stretch earlier)
+    // Once the run has converted the first part, to `first`: converts and
+    // takes in the rest with the second thread, and returns what came of
+    // the whole file. Throws std::bad_alloc when memory ran out in a part.
+    Stretch finish(ConversionRun &run, Stretch first)
     {
-        // The earlier part must have met every session before the later part's.
-        if (earlier == Stretch::Done && run.SessionRow != m_firstSession)
-            earlier = Stretch::Changed;
-        if (earlier != Stretch::Done)
-            stop = true;
-        else
-            takeInChunks(run);
-        m_thread.join();
+        // The first part must have met every session before the second's.
+        if (first == Stretch::Done && run.SessionRow != m_parts[1].firstSession)
+            first = Stretch::Changed;
+        if (first != Stretch::Done)
+            fail(first);
+        for (size_t next = 1; next < m_parts.size() && !stop; ++next) {
+            Part &part = m_parts[next];
+            std::unique_lock<std::mutex> lock(m_lock);
+            while (!part.done && !stop) {
+                // A part no one has taken is converted here meanwhile.
+                if (const size_t k = m_nextPart++; k < m_parts.size()) {
+                    lock.unlock();
+                    convertPart(RunHelper, k);
+                    lock.lock();
+                } else {
+                    m_partDone.wait(lock, [&part, this] { return part.done || stop; });
+                }
+            }
+            lock.unlock();
+            if (stop)
+                break;
+            takeIn(run, part);
+            if (run.progress) {
+                run.progress->advance(m_linesDone.load());
+                if (run.progress->cancelled())
+                    fail(Stretch::Cancelled);
+            }
+        }
+        stopThread();
         if (m_outOfMemory)
             throw std::bad_alloc();
-        if (earlier != Stretch::Done || m_result != Stretch::Done)
-            return earlier != Stretch::Done ? earlier : m_result;
+        return m_verdict;
+    }
 
-        ConversionRun &later = *m_later;
-        later.log.flush();
-        run.log.appendLines(m_log.lines);
-        run.OutputLines.countBodyLines(later.OutputLines.lineCount());
-        // The later part's code numbers, as the run numbers them: the
-        // picture's marks hold them until the run ends.
-        std::vector<int> codeInRun(size_t(later.Codes.count()));
-        for (int code = 0; code < later.Codes.count(); ++code)
-            codeInRun[size_t(code)] = run.Codes.intern(later.Codes.text(code), run.UsedCodes);
+    // Set when the parts are to stop early.
+    std::atomic<bool> stop{false};
+
+private:
+    struct Part
+    {
+        qsizetype from = 0; // its lines
+        qsizetype to = 0;
+        int firstSession = 0; // the check's index of its first session
+        int endSession = -1;  // and of the next part's, or -1 for the last part
+        // What came of it, set by the thread that converted it; `done` and
+        // `helper` under the lock.
+        bool done = false;
+        int helper = 0; // the index of the helper that converted it
+        Stretch result = Stretch::Cancelled;
+        int sessionRowAfter = 0; // the check's index of the session after its last
+        std::vector<QByteArray> chunks;
+        qsizetype lines = 0;
+        QStringList newCodes; // the helper's codes first met in this part, in its numbering
+        QStringList logLines;
+        Timeline picture;
+        QStringList pairingProblems;
+        int filePairingProblems = 0;
+    };
+
+    // What a thread converts the parts it takes with.
+    struct Helper
+    {
+        RecordingLog log;
+        std::unique_ptr<ConversionRun> run;
+        std::unique_ptr<DataLineReader> reader;
+        std::unique_ptr<PartProgress> progress;
+        Part *part = nullptr; // the part in hand
+        int codesTold = 0;    // of the helper's codes, those handed on with a part
+    };
+
+    // Of the check's sessions in this file after the run's next one, those
+    // that begin the parts after the first: the nearest to evenly spaced
+    // lines, into as many parts as the file has SplitLines / 2 lines, up to
+    // MaxParts. Empty when the file has a single session.
+    std::vector<int> cutSessions() const
+    {
+        const ConversionRun &run = m_run;
+        const Inventories &checked = run.checked;
+        const auto inFile = [&checked, this](qsizetype k) {
+            return k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
+                checked.SessionSourceFiles.at(k) == m_f - 1;
+        };
+        const qsizetype firstLine = run.Layout.FirstDataLine;
+        const qsizetype span = run.SourceLines.count() - firstLine + 1;
+        const qsizetype parts =
+            qBound(qsizetype(2), span / qMax(qsizetype(1), run.SplitLines / 2), qsizetype(MaxParts));
+        std::vector<int> cuts;
+        qsizetype k = run.SessionRow + 1;
+        for (qsizetype i = 1; i < parts && inFile(k); ++i) {
+            const qsizetype target = firstLine + span * i / parts;
+            while (inFile(k + 1) && checked.SessionFirstLines.at(k + 1) <= target)
+                ++k;
+            // k begins at or before the target, or is the first one left;
+            // the one after it may be nearer.
+            if (inFile(k + 1) && checked.SessionFirstLines.at(k) < target &&
+                checked.SessionFirstLines.at(k + 1) - target < target - checked.SessionFirstLines.at(k))
+                ++k;
+            cuts.push_back(int(k));
+            ++k;
+        }
+        return cuts;
+    }
+
+    // Converts part k with helper h (made at its first part).
+    void convertPart(int h, size_t k)
+    {
+        Part &part = m_parts[k];
+        Helper &helper = m_helpers[h];
+        Stretch result = Stretch::Cancelled;
+        try {
+            if (!helper.run)
+                makeHelper(helper, h == RunHelper);
+            ConversionRun &later = *helper.run;
+            helper.part = &part;
+            later.SessionRow = part.firstSession;
+            later.PairingProblems.clear();
+            later.FilePairingProblems = 0;
+            if (m_run.Picture)
+                later.Picture = &part.picture;
+            if (helper.progress)
+                helper.progress->startPart(part.from);
+            const qsizetype linesBefore = later.OutputLines.lineCount();
+            helper.reader->limitTo(part.from, part.to);
+            result = convertStretch(later, m_f, *helper.reader, m_withComments, &stop);
+            // It must have met every session before the next part's.
+            if (result == Stretch::Done && part.endSession >= 0 && later.SessionRow != part.endSession)
+                result = Stretch::Changed;
+            later.OutputLines.flushBody();
+            later.log.flush();
+            part.logLines = std::exchange(helper.log.lines, QStringList());
+            part.lines = later.OutputLines.lineCount() - linesBefore;
+            for (; helper.codesTold < later.Codes.count(); ++helper.codesTold)
+                part.newCodes.append(later.Codes.text(helper.codesTold));
+            part.pairingProblems = later.PairingProblems;
+            part.filePairingProblems = later.FilePairingProblems;
+            part.sessionRowAfter = later.SessionRow;
+        } catch (const std::bad_alloc &) {
+            m_outOfMemory = true;
+            result = Stretch::Cancelled;
+        }
+        m_linesDone += part.to - part.from + 1;
+        const std::lock_guard<std::mutex> lock(m_lock);
+        part.result = result;
+        part.helper = h;
+        part.done = true;
+        if (result != Stretch::Done)
+            failLocked(result);
+        m_partDone.notify_all();
+    }
+
+    void makeHelper(Helper &helper, bool onRunThread)
+    {
+        const ConversionRun &run = m_run;
+        helper.run = std::make_unique<ConversionRun>(run.state, run.checked, run.tables, helper.log, run.prompter);
+        ConversionRun &later = *helper.run;
+        later.SharedSource = &run.SourceLines;
+        later.Layout = run.Layout;
+        later.MaxLineLength = run.MaxLineLength;
+        later.FileName = run.FileName;
+        later.ExpectedCodes = run.ExpectedCodes;
+        if (onRunThread && run.progress) {
+            helper.progress = std::make_unique<PartProgress>(*run.progress, m_linesDone);
+            later.progress = helper.progress.get();
+        }
+        // The part's bytes wait in chunks for the run to take them in; the
+        // next chunk fills a buffer the run has written out, where one waits.
+        later.OutputLines.setBodySink([&helper, this](QByteArray chunk) {
+            helper.part->chunks.push_back(std::move(chunk));
+            const std::lock_guard<std::mutex> lock(m_lock);
+            if (m_spareChunks.empty())
+                return QByteArray();
+            QByteArray spare = std::move(m_spareChunks.back());
+            m_spareChunks.pop_back();
+            return spare;
+        });
+        helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
+                                                         run.state.CsvSeparator);
+    }
+
+    // Appends a part done to the run: its output, log lines, picture,
+    // codes and pairing problems.
+    void takeIn(ConversionRun &run, Part &part)
+    {
+        std::vector<int> &codeInRun = m_codeInRun[part.helper];
+        for (QByteArray &chunk : part.chunks) {
+            run.OutputLines.appendBodyBytes(chunk);
+            chunk.resize(0);
+            const std::lock_guard<std::mutex> lock(m_lock);
+            if (m_spareChunks.size() < MaxSpareChunks)
+                m_spareChunks.push_back(std::move(chunk));
+        }
+        part.chunks.clear();
+        run.OutputLines.countBodyLines(part.lines);
+        run.log.appendLines(part.logLines);
+        // The helper's code numbers, as the run numbers them: the picture's
+        // marks hold them until the run ends.
+        for (const QString &code : std::as_const(part.newCodes))
+            codeInRun.push_back(run.Codes.intern(code, run.UsedCodes));
         if (run.Picture) {
-            for (TimelineSession &session : m_picture.sessions) {
+            for (TimelineSession &session : part.picture.sessions) {
                 for (TimelineMark &mark : session.marks)
                     mark.lane = codeInRun[size_t(mark.lane)];
                 run.Picture->sessions.append(std::move(session));
             }
         }
-        for (const QString &problem : std::as_const(later.PairingProblems))
+        for (const QString &problem : std::as_const(part.pairingProblems))
             if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
                 run.PairingProblems.append(problem);
-        run.FilePairingProblems += qMax(0, later.FilePairingProblems - int(later.PairingProblems.size()));
-        run.SessionRow = later.SessionRow;
-        return Stretch::Done;
+        run.FilePairingProblems += qMax(0, part.filePairingProblems - int(part.pairingProblems.size()));
+        run.SessionRow = part.sessionRowAfter;
     }
 
-    // Set when the later part is to stop early.
-    std::atomic<bool> stop{false};
-
-private:
-    // Appends the later part's chunks to the run's output as they come,
-    // until the later part has ended and every chunk is in. (Should the
-    // later part fail, the run's output is dropped with them.)
-    void takeInChunks(ConversionRun &run)
+    // What came of the file when a part came to `result`: a changed file
+    // outweighs a stop, which the other parts then make.
+    void fail(Stretch result)
     {
-        for (;;) {
-            std::unique_lock<std::mutex> lock(m_chunksLock);
-            m_chunkCame.wait(lock, [this] { return !m_chunks.empty() || m_ended; });
-            if (m_chunks.empty())
-                return;
-            const QByteArray chunk = std::move(m_chunks.front());
-            m_chunks.pop_front();
-            lock.unlock();
-            run.OutputLines.appendBodyBytes(chunk);
-        }
+        const std::lock_guard<std::mutex> lock(m_lock);
+        failLocked(result);
+        m_partDone.notify_all();
+    }
+    void failLocked(Stretch result)
+    {
+        if (m_verdict != Stretch::Changed)
+            m_verdict = result;
+        stop = true;
+    }
+
+    void stopThread()
+    {
+        if (!m_thread.joinable())
+            return;
+        stop = true;
+        m_thread.join();
     }
 
     ConversionRun &m_run;
     const int m_f;
     const bool m_withComments;
-    int m_firstSession = 0;
-    RecordingLog m_log;
-    Timeline m_picture; // the later part's sessions, when the run collects them
-    std::unique_ptr<ConversionRun> m_later;
-    std::unique_ptr<DataLineReader> m_reader;
+    std::vector<Part> m_parts;
+    std::atomic<size_t> m_nextPart{1};     // the next part no thread has taken
+    std::atomic<qsizetype> m_linesDone{0}; // for the progress: lines of the parts done
+    // The second thread's helper and the run's own; each thread's parts
+    // come in file order, and so do the codes they hand on.
+    enum { WorkerHelper, RunHelper };
+    Helper m_helpers[2];
+    std::vector<int> m_codeInRun[2]; // the run's number of each code a helper handed on
     std::thread m_thread;
-    Stretch m_result = Stretch::Cancelled;
-    bool m_outOfMemory = false;
-    // The later part's output, chunk by chunk, until the run takes it in.
-    std::mutex m_chunksLock;
-    std::condition_variable m_chunkCame;
-    std::deque<QByteArray> m_chunks;
-    bool m_ended = false; // the later part's thread has ended
+    std::atomic<bool> m_outOfMemory{false};
+    // Under m_lock: the parts' `done`, the verdict, and the spare buffers.
+    std::mutex m_lock;
+    std::condition_variable m_partDone;
+    Stretch m_verdict = Stretch::Done;
+    std::vector<QByteArray> m_spareChunks;
 };
 
 } // namespace
@@ -418,8 +591,8 @@ bool ConvertFile(ConversionRun &run, int f)
     const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
     run.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
-    LaterPart later(run, f, withComments);
-    const Stretch done = later.begin(line) ? later.finish(run, convertStretch(run, f, line, withComments))
+    FileParts parts(run, f, withComments);
+    const Stretch done = parts.begin(line) ? parts.finish(run, convertStretch(run, f, line, withComments))
                                            : convertStretch(run, f, line, withComments);
     if (done == Stretch::Changed)
         reportChangedFile(run, f);

@@ -60,7 +60,7 @@ private slots:
     void outOfMemoryEndsTheFile();
     void pairingMatchesScan_data();
     void pairingMatchesScan();
-    void laterPartInManyChunks();
+    void manyParts();
     void pairingProblems_data();
     void pairingProblems();
     void timelineMarks_data();
@@ -965,10 +965,11 @@ void TestWriter::pairingMatchesScan()
     QCOMPARE(splitLog.lines, wholeLog.lines);
 }
 
-// A later part that makes far more than one chunk of output: the run takes
-// the chunks in while that part goes on, in memory and straight into a
-// target, and the bytes are those of one walk.
-void TestWriter::laterPartInManyChunks()
+// A file cut into many parts (a session each), converted on two threads
+// and taken in, in order, reusing the parts' buffers: in memory and
+// straight into a target, the bytes are those of one walk. A part that no
+// longer meets every session the check found in it stops the conversion.
+void TestWriter::manyParts()
 {
     QRandomGenerator random(4242);
     QByteArray file = "Time_Relative,Observation,Behavior,Type,Comment\n";
@@ -1014,6 +1015,19 @@ void TestWriter::laterPartInManyChunks()
     QFile written(options.target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), whole.output.bytes());
+
+    // In four parts of two sessions each, the second part's later session
+    // now goes on with the earlier one's value: every part begins with the
+    // session it should, but the second meets one too few.
+    file.replace(",S3,", ",S2,");
+    writeFile(path, file);
+    options.target.clear();
+    options.splitLines = 20000;
+    const qsizetype shown = prompter.shown.size();
+    QVERIFY(!RunConversion(state, checked.inventories, tables, log, prompter, options).ok);
+    QCOMPARE(prompter.shown.size(), shown + 1);
+    QVERIFY2(prompter.shown.last().contains(QLatin1String("chunks.csv has changed")),
+             qPrintable(prompter.shown.last()));
 }
 
 void TestWriter::pairingProblems_data()
