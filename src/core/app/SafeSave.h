@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class QSaveFile;
 
@@ -14,3 +17,35 @@ class QSaveFile;
 // On failure returns false, leaves any file of that name as it was, and sets
 // `reason` to why (the system's text where Qt knows none).
 [[nodiscard]] bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> &write, QString &reason);
+
+// Has the system make the bytes written to a file durable on a second
+// thread while more are being written, so that the sync of the save's
+// commit waits for the last few only. Where a disk keeps a cache that only
+// a sync empties (as the disks of virtual machines do), that sync waits for
+// every byte not synced before, however long ago it was written: 40 ms for
+// 40 MB here, after a wait of half a second as much as straight away.
+// Works on its own handle of the file (POSIX systems; elsewhere it does
+// nothing), so that the file may be committed or closed at any time; stop
+// it first, all the same, so that no sync of its own competes with the
+// commit's.
+class SyncBehind
+{
+public:
+    explicit SyncBehind(int fileHandle);
+    ~SyncBehind();
+    SyncBehind(const SyncBehind &) = delete;
+    SyncBehind &operator=(const SyncBehind &) = delete;
+
+    // More bytes have been written and flushed to the system.
+    void written();
+
+private:
+    void run();
+
+    int m_handle = -1;
+    std::thread m_thread;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    bool m_pending = false; // bytes written since the last sync began
+    bool m_stop = false;
+};

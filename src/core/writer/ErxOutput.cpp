@@ -14,9 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#endif
 
 namespace {
 
@@ -30,8 +27,8 @@ constexpr qsizetype SinkChunkSize = qsizetype(8) << 20;
 // Encoded chunks gather in blocks that double in size up to this one: a
 // long output is held in few blocks, large enough for huge pages.
 constexpr qsizetype MaxBlockSize = 8 << 20;
-// Bytes written into the target before the system is asked to start
-// writing them to the disk.
+// Bytes written into the target before the system is asked to make them
+// durable (on a second thread).
 constexpr qint64 WriteBackStep = 4 << 20;
 
 const QString LineEnd = QStringLiteral("\r\n");
@@ -207,16 +204,15 @@ bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)
 
 void ErxOutput::startWriteBack() const
 {
-#ifdef Q_OS_LINUX
     const qint64 written = m_declaration.size() + m_bodyBytes;
     if (written - m_writtenBack < WriteBackStep)
         return;
     if (!m_file->flush()) // the commit reports the error
         return;
-    // Only starts the writing: the commit still waits until every byte is on the disk.
-    ::sync_file_range(m_file->handle(), m_writtenBack, written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    if (!m_syncBehind)
+        m_syncBehind = std::make_unique<SyncBehind>(m_file->handle());
+    m_syncBehind->written();
     m_writtenBack = written;
-#endif
 }
 
 bool ErxOutput::isWritingTo(const QString &path) const
@@ -235,6 +231,7 @@ bool ErxOutput::commitFile(QString *errorText)
         if (!m_file->flush())
             reason = WriteFailureReason(*m_file, errno);
     }
+    m_syncBehind.reset();
     if (!reason.isEmpty()) {
         m_file->cancelWriting();
     } else {
@@ -321,6 +318,7 @@ void ErxOutput::clear()
     m_body.clear();
     m_bodyBytes = 0;
     m_spill.reset();
+    m_syncBehind.reset();
     m_file.reset();
     m_filePath.clear();
     m_error.clear();

@@ -10,6 +10,7 @@
 
 class QSaveFile;
 class QTemporaryFile;
+class SyncBehind;
 
 // Where finished lines go: the output file being built, or a plain list.
 class LineTarget
@@ -125,9 +126,9 @@ private:
     void encodePending() const;
     void storeBody(QByteArrayView bytes) const;
     bool spill() const;
-    // Has the system start writing the bytes of the file begun by
-    // beginFile() to the disk, a few MB at a time, while more are made, so
-    // that the commit's wait for the disk covers the last few only.
+    // Has the system make the bytes of the file begun by beginFile()
+    // durable, a few MB at a time on a second thread, while more are made,
+    // so that the commit's wait for the disk covers the last few only.
     void startWriteBack() const;
     void fail(const QString &reason) const;
 
@@ -148,6 +149,7 @@ private:
     mutable std::unique_ptr<QSaveFile> m_file; // beginFile()'s
     QString m_filePath;
     mutable qint64 m_writtenBack = 0; // bytes of m_file handed to the disk so far
+    mutable std::unique_ptr<SyncBehind> m_syncBehind;
     mutable QString m_error;
     qsizetype m_bodyCount = 0;
     QStringList m_bodyLines;

@@ -61,6 +61,7 @@ private slots:
     void pairingMatchesScan_data();
     void pairingMatchesScan();
     void manyParts();
+    void longOutputSyncedAsWritten();
     void pairingProblems_data();
     void pairingProblems();
     void timelineMarks_data();
@@ -1028,6 +1029,35 @@ void TestWriter::manyParts()
     QCOMPARE(prompter.shown.size(), shown + 1);
     QVERIFY2(prompter.shown.last().contains(QLatin1String("chunks.csv has changed")),
              qPrintable(prompter.shown.last()));
+}
+
+// An output straight into its target, long enough to be synced on a second
+// thread as it is written: committed, the file holds every byte; dropped
+// instead, the old file stays as it was, with nothing beside it.
+void TestWriter::longOutputSyncedAsWritten()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("long.erx"));
+    writeFile(target, "old\r\n");
+    const QByteArray line = QByteArray(100, 'x');
+    QByteArray expected = "declaration\r\n";
+    for (const bool commit : {false, true}) {
+        ErxOutput output;
+        QVERIFY(output.beginFile(target, {QStringLiteral("declaration")}));
+        for (int i = 0; i < 120000; ++i) // 12 MB
+            output.appendEncodedLine(line);
+        if (!commit) {
+            output.clear();
+            QCOMPARE(readFile(target), QByteArray("old\r\n"));
+            continue;
+        }
+        QString error;
+        QVERIFY2(output.commitFile(&error), qPrintable(error));
+    }
+    for (int i = 0; i < 120000; ++i)
+        expected += line + "\r\n";
+    QCOMPARE(readFile(target), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("long.erx")});
 }
 
 void TestWriter::pairingProblems_data()
