@@ -107,20 +107,19 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // session lists, their codes to the code sets, and counts in `report` the
 // malformed times and unrecognised event types. Tells `progress` and asks it
 // whether the user cancelled when it is given; without it, stops once `stop`
-// is set (a part scanned beside another). False when it stopped on the way
-// (the session lists are whole all the same).
+// is set (a part scanned beside another). `seen` holds the combinations of
+// codes and event type taken in before, by this thread: a line that repeats
+// one adds nothing to the code sets, only its verdict counts. False when it
+// stopped on the way (the session lists are whole all the same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
-               const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, FileReport &report,
-               Inventories &found)
+               const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
+               FileReport &report, Inventories &found)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
     QString lowerType;
     QString modifiers;
-    // Combinations of codes and event type already taken in: a line that
-    // repeats one adds nothing to the code sets, only its verdict counts.
-    LineKinds seen;
     bool stopped = false;
     while (!stopped && reader.next()) {
         if (reader.startsSession()) {
@@ -203,56 +202,98 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
     appendBad(report.badEventTypes, laterReport.badEventTypes);
 }
 
+// At most this many parts of a file are scanned at once (on two threads).
+constexpr qsizetype MaxParts = 16;
+
 // Scans the data lines of one file (the header already found), as ScanLines.
-// A file of at least `splitLines` lines is scanned in two halves at once
-// where the machine has two cores, the later on a thread of its own: its log
-// lines follow the earlier half's, and what it finds is appended in order,
-// so the result is the one a single walk finds.
+// A file of at least `splitLines` lines is cut into parts (of about half as
+// many lines, up to MaxParts) that two threads scan at once where the
+// machine has two cores: the run's thread the first, the second thread the
+// next, then each the next part no one has taken. The parts' log lines and
+// findings are appended in order, so the result is the one a single walk
+// finds.
 bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
               Progress &progress, qsizetype splitLines, FileReport &report, Inventories &found)
 {
     DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
+    LineKinds seen;
     const qsizetype first = report.layout.FirstDataLine;
-    const qsizetype count = lines.count();
-    bool done = true;
-    if (splitLines > 0 && count - first + 1 >= splitLines && std::thread::hardware_concurrency() >= 2) {
-        const qsizetype middle = first + (count - first + 1) / 2;
-        reader.limitTo(first, middle - 1);
-        RecordingLog laterLog;
-        FileReport laterReport;
-        Inventories laterFound;
-        DataLineReader laterReader(lines, report.layout, state.CodeSep, laterLog, state.CsvSeparator);
-        laterReader.limitTo(middle, count);
-        std::atomic<bool> stop{false};
-        bool laterOutOfMemory = false;
-        std::thread later([&] {
-            try {
-                ScanLines(laterReader, lines, fileIndex, baseName, state, nullptr, &stop, laterReport, laterFound);
-            } catch (const std::bad_alloc &) {
-                laterOutOfMemory = true;
-            }
-        });
-        const qsizetype fileSessions = found.SessionNames.size();
+    const qsizetype span = lines.count() - first + 1;
+    if (splitLines <= 0 || span < splitLines || std::thread::hardware_concurrency() < 2) {
+        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found))
+            return false;
+        progress.advance(lines.count());
+        return !progress.cancelled();
+    }
+
+    struct Part
+    {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        RecordingLog log;
+        FileReport report;
+        Inventories found;
+    };
+    const qsizetype partCount = qBound(qsizetype(2), span / qMax(qsizetype(1), splitLines / 2), MaxParts);
+    std::vector<Part> parts(static_cast<size_t>(partCount));
+    for (qsizetype k = 0; k < partCount; ++k) {
+        parts[size_t(k)].from = first + span * k / partCount;
+        parts[size_t(k)].to = first + span * (k + 1) / partCount - 1;
+    }
+    std::atomic<size_t> nextPart{1}; // the next part no thread has taken
+    std::atomic<bool> stop{false};
+    std::atomic<bool> outOfMemory{false};
+    std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
+    // Scans the parts no one has taken, with the thread's own kinds seen;
+    // on the run's thread, tells the progress between parts and asks it
+    // whether the user cancelled.
+    const auto scanParts = [&](LineKinds &kinds, bool onRunThread) {
         try {
-            done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, report, found);
-        } catch (...) {
+            for (size_t k = nextPart++; k < parts.size() && !stop; k = nextPart++) {
+                Part &part = parts[k];
+                DataLineReader partReader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
+                partReader.limitTo(part.from, part.to);
+                ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report,
+                          part.found);
+                linesDone += part.to - part.from + 1;
+                if (onRunThread) {
+                    progress.advance(linesDone);
+                    if (progress.cancelled())
+                        stop = true;
+                }
+            }
+        } catch (const std::bad_alloc &) {
+            outOfMemory = true;
             stop = true;
-            later.join();
-            throw;
         }
-        stop = !done;
-        later.join();
-        if (laterOutOfMemory)
-            throw std::bad_alloc();
-        if (done) {
-            log.appendLines(laterLog.lines);
-            appendLaterPart(laterFound, laterReport, fileSessions, report, found);
-        }
-    } else {
-        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, report, found);
+    };
+    std::thread second([&scanParts] {
+        LineKinds kinds;
+        scanParts(kinds, false);
+    });
+    const qsizetype fileSessions = found.SessionNames.size();
+    reader.limitTo(first, parts[0].to);
+    bool done = true;
+    try {
+        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found);
+        if (done)
+            scanParts(seen, true);
+    } catch (...) {
+        stop = true;
+        second.join();
+        throw;
     }
     if (!done)
+        stop = true;
+    second.join();
+    if (outOfMemory)
+        throw std::bad_alloc();
+    if (!done || stop)
         return false;
+    for (size_t k = 1; k < parts.size(); ++k) {
+        log.appendLines(parts[k].log.lines);
+        appendLaterPart(parts[k].found, parts[k].report, fileSessions, report, found);
+    }
     progress.advance(lines.count());
     return !progress.cancelled();
 }
