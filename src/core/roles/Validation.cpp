@@ -162,9 +162,9 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
     return !stopped;
 }
 
-// Appends what the scan of the later part of a file found to what the scan
-// of the earlier part did: the later part's first session is the earlier
-// part's last one when it goes on with its value (`fileSessions`: where the
+// Appends what the scan of a later part of a file found to what the scans
+// of the parts before it did: the later part's first session is the earlier
+// parts' last one when it goes on with its value (`fileSessions`: where the
 // file's sessions begin in `found`).
 void appendLaterPart(const Inventories &later, const FileReport &laterReport, qsizetype fileSessions,
                      FileReport &report, Inventories &found)

@@ -64,9 +64,9 @@ struct CheckOptions
     // When given, the text of the last file is left there when every file
     // is OK, for a conversion that follows at once.
     KeptText *keep = nullptr;
-    // Files of at least this many data lines are scanned in two halves at
-    // once where the machine has two cores; 0: never. The result is the same
-    // either way.
+    // Files of at least this many data lines are cut into parts (of about
+    // half as many lines, up to 16) that two threads scan at once where the
+    // machine has two cores; 0: never. The result is the same either way.
     qsizetype splitLines = 100000;
 };
 

@@ -147,8 +147,8 @@ enum class Stretch { Done, Changed, Cancelled };
 
 // Converts the data lines `line` reads, session by session, into the run's
 // output; the error that names a changed file is left to the caller. With
-// `stop`, the walk ends early once it is set (the run of the later part of a
-// file, which has no progress of its own).
+// `stop`, the walk ends early once it is set (a helper run converting a part
+// of a file).
 Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool withComments,
                        std::atomic<bool> *stop = nullptr)
 {

@@ -296,8 +296,8 @@ void TestValidation::validate()
         state.DataFiles.append(path);
     }
 
-    // Each file walked whole, then in two halves at once (the later one on
-    // a thread of its own): the same result.
+    // Each file walked whole, then in parts of a line each on two threads
+    // at once: the same result.
     QList<qsizetype> firstLines;
     QSet<QString> combinations;
     for (const qsizetype splitLines : {0, 1}) {
@@ -444,7 +444,7 @@ void TestValidation::badValuesShown()
     state.setDefaultWords();
     state.DataFiles = QStringList{dir.filePath(QStringLiteral("bad.txt"))};
     QVERIFY(writeFile(state.DataFiles.first(), bytes));
-    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in two halves at once
+    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in parts at once
         RecordingLog recorded;
         ScriptedPrompter prompter;
         NullProgress progress;
@@ -603,7 +603,7 @@ void TestValidation::cancelStopsCheck()
     QVERIFY(writeFile(state.DataFiles.at(0), bigExport()));
     QVERIFY(writeFile(state.DataFiles.at(1), file({Header, dataLine("1", "B", "bob", "walk", "Point")}).toUtf8()));
 
-    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in two halves at once
+    for (const qsizetype splitLines : {0, 1}) { // walked whole, and in parts at once
         RecordingLog recorded;
         ScriptedPrompter prompter;
         CancellingProgress progress(cancelFile, cancelLines);

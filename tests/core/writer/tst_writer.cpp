@@ -435,7 +435,7 @@ void TestWriter::cancelWritesNothing()
     QVERIFY(!reference.isEmpty());
     log.lines.clear();
 
-    for (const qsizetype splitLines : {0, 1}) { // converted whole, and in two parts at once
+    for (const qsizetype splitLines : {0, 1}) { // converted whole, and in parts at once
         CancellingProgress progress(cancelFile, cancelLines);
         options.progress = &progress;
         options.splitLines = splitLines;
@@ -554,7 +554,7 @@ void TestWriter::changedFileStops()
     if (swapFiles)
         state.DataFiles = {second, first};
 
-    // Made in memory, in two parts at once, and written straight into a
+    // Made in memory, in parts at once, and written straight into a
     // target that already holds a file: that file is left as it was, with
     // nothing beside it.
     QTemporaryDir targetDir;
@@ -951,7 +951,7 @@ void TestWriter::pairingMatchesScan()
     QVERIFY(encoded.output.lines().isEmpty());
     QCOMPARE(encoded.output.bytes(), result.output.bytes());
 
-    // Converted in two parts at once, cut at the session nearest the middle:
+    // Converted in parts at once, cut at sessions:
     // the same bytes, and the same pairing problems told (the first ten of
     // the file and the count of the rest).
     RecordingLog wholeLog;
@@ -1262,8 +1262,8 @@ void TestWriter::timelineMarks()
         declared += lines.at(i).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(timeline.lanes, declared);
 
-    // Converted in two parts at once wherever there are two sessions: the
-    // same marks, lanes and texts.
+    // Converted in parts at once wherever there are two sessions or more:
+    // the same marks, lanes and texts.
     options.keepOutputLines = false;
     options.splitLines = 1;
     const ConversionResult split = RunConversion(state, checked.inventories, tables, log, prompter, options);

@@ -109,8 +109,8 @@ void TestWriterGolden::convert()
     }
     QCOMPARE(QDir(spillDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.erx")});
 
-    // Converted in two parts at once wherever a file has two sessions: the
-    // same bytes.
+    // Converted in parts at once wherever a file has two sessions or more:
+    // the same bytes.
     options.splitLines = 1;
     {
         const ConversionResult split = convertWith(options);
