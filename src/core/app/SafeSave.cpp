@@ -5,7 +5,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <system_error>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -34,7 +36,8 @@ bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> 
 SyncBehind::SyncBehind(int fileHandle)
 {
 #ifdef Q_OS_UNIX
-    m_handle = fileHandle >= 0 ? ::dup(fileHandle) : -1;
+    // Not handed on to programs started meanwhile.
+    m_handle = fileHandle >= 0 ? ::fcntl(fileHandle, F_DUPFD_CLOEXEC, 0) : -1;
 #else
     Q_UNUSED(fileHandle);
 #endif
@@ -42,32 +45,43 @@ SyncBehind::SyncBehind(int fileHandle)
 
 SyncBehind::~SyncBehind()
 {
-    if (m_thread.joinable()) {
-        {
-            const std::lock_guard<std::mutex> lock(m_lock);
-            m_stop = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
+    stop();
 #ifdef Q_OS_UNIX
     if (m_handle >= 0)
         ::close(m_handle);
 #endif
 }
 
+void SyncBehind::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
 void SyncBehind::written()
 {
-    if (m_handle < 0)
+    if (m_handle < 0 || m_stop)
         return;
     {
         const std::lock_guard<std::mutex> lock(m_lock);
         m_pending = true;
     }
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { run(); });
-    else
+    if (m_thread.joinable()) {
         m_wake.notify_one();
+        return;
+    }
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the commit's sync does all the waiting.
+        m_stop = true;
+    }
 }
 
 void SyncBehind::run()
@@ -76,17 +90,21 @@ void SyncBehind::run()
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
         m_wake.wait(lock, [this] { return m_pending || m_stop; });
-        if (m_stop)
+        // Bytes written before the stop are synced all the same, so that
+        // their failure is known.
+        if (!m_pending)
             return;
         m_pending = false;
         lock.unlock();
-        // A failure shows again in the commit's own sync, which reports it.
 #ifdef Q_OS_LINUX
-        ::fdatasync(m_handle);
+        const int synced = ::fdatasync(m_handle);
 #else
-        ::fsync(m_handle);
+        const int synced = ::fsync(m_handle);
 #endif
+        const int error = synced == 0 ? 0 : errno;
         lock.lock();
+        if (m_error == 0)
+            m_error = error;
     }
 #endif
 }

@@ -24,10 +24,11 @@ class QSaveFile;
 // a sync empties (as the disks of virtual machines do), that sync waits for
 // every byte not synced before, however long ago it was written: 40 ms for
 // 40 MB here, after a wait of half a second as much as straight away.
-// Works on its own handle of the file (POSIX systems; elsewhere it does
-// nothing), so that the file may be committed or closed at any time; stop
-// it first, all the same, so that no sync of its own competes with the
-// commit's.
+// Works on its own handle of the file (POSIX systems; elsewhere, or when
+// no thread can be had, it does nothing), so that the file may be committed
+// or closed at any time; stop it first, all the same, so that no sync of its
+// own competes with the commit's, and ask it whether a sync failed: the
+// system tells a failed write to the disk once, to the first sync after it.
 class SyncBehind
 {
 public:
@@ -38,6 +39,11 @@ public:
 
     // More bytes have been written and flushed to the system.
     void written();
+    // Waits until the bytes written so far are synced, and ends the thread.
+    void stop();
+    // The system's error of the first sync that failed, once stopped; 0
+    // when none did.
+    int error() const { return m_error; }
 
 private:
     void run();
@@ -48,4 +54,5 @@ private:
     std::condition_variable m_wake;
     bool m_pending = false; // bytes written since the last sync began
     bool m_stop = false;
+    int m_error = 0; // set by the thread, read once it has ended
 };

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -267,10 +268,15 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             stop = true;
         }
     };
-    std::thread second([&scanParts] {
-        LineKinds kinds;
-        scanParts(kinds, false);
-    });
+    std::thread second;
+    try {
+        second = std::thread([&scanParts] {
+            LineKinds kinds;
+            scanParts(kinds, false);
+        });
+    } catch (const std::system_error &) {
+        // No second thread to be had: this one scans every part.
+    }
     const qsizetype fileSessions = found.SessionNames.size();
     reader.limitTo(first, parts[0].to);
     bool done = true;
@@ -280,12 +286,14 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             scanParts(seen, true);
     } catch (...) {
         stop = true;
-        second.join();
+        if (second.joinable())
+            second.join();
         throw;
     }
     if (!done)
         stop = true;
-    second.join();
+    if (second.joinable())
+        second.join();
     if (outOfMemory)
         throw std::bad_alloc();
     if (!done || stop)

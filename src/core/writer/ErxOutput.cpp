@@ -231,7 +231,16 @@ bool ErxOutput::commitFile(QString *errorText)
         if (!m_file->flush())
             reason = WriteFailureReason(*m_file, errno);
     }
-    m_syncBehind.reset();
+    if (m_syncBehind) {
+        // A file that cannot be synced at all is saved as QSaveFile saves
+        // it; a sync that failed otherwise lost bytes on their way to the
+        // disk, and the system tells no later sync.
+        m_syncBehind->stop();
+        const int error = m_syncBehind->error();
+        if (reason.isEmpty() && error != 0 && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP)
+            reason = qt_error_string(error);
+        m_syncBehind.reset();
+    }
     if (!reason.isEmpty()) {
         m_file->cancelWriting();
     } else {

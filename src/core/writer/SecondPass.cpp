@@ -20,10 +20,12 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -188,6 +190,8 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
 constexpr int MaxParts = 16;
 // Spare output buffers kept for the parts still to come.
 constexpr size_t MaxSpareChunks = 4;
+// How long the run waits for a part before it tells the progress again.
+constexpr std::chrono::milliseconds ProgressWait{100};
 
 // Hands on the progress of a part that the run converts through a helper
 // run: the lines of the parts done before it, and how far it has come.
@@ -264,10 +268,14 @@ public:
         }
         first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
         m_linesDone = m_parts[0].to;
-        m_thread = std::thread([this] {
-            for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
-                convertPart(WorkerHelper, k);
-        });
+        try {
+            m_thread = std::thread([this] {
+                for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
+                    convertPart(WorkerHelper, k);
+            });
+        } catch (const std::system_error &) {
+            // No second thread to be had: the run converts every part.
+        }
         return true;
     }
 
@@ -290,22 +298,25 @@ public:
                     lock.unlock();
                     convertPart(RunHelper, k);
                     lock.lock();
-                } else {
-                    m_partDone.wait(lock, [&part, this] { return part.done || stop; });
+                } else if (!m_partDone.wait_for(lock, ProgressWait, [&part, this] { return part.done || stop; })) {
+                    // A long part on the second thread: the progress goes
+                    // on being told, and the user may cancel meanwhile.
+                    lock.unlock();
+                    if (cancelledMeanwhile(run))
+                        fail(Stretch::Cancelled);
+                    lock.lock();
                 }
             }
             lock.unlock();
             if (stop)
                 break;
             takeIn(run, part);
-            if (run.progress) {
-                run.progress->advance(m_linesDone.load());
-                if (run.progress->cancelled())
-                    fail(Stretch::Cancelled);
-            }
+            if (cancelledMeanwhile(run))
+                fail(Stretch::Cancelled);
         }
         stopThread();
-        if (m_outOfMemory)
+        // A part that found the file changed says so, whatever befell the others.
+        if (m_outOfMemory && m_verdict != Stretch::Changed)
             throw std::bad_alloc();
         return m_verdict;
     }
@@ -345,6 +356,16 @@ private:
         Part *part = nullptr; // the part in hand
         int codesTold = 0;    // of the helper's codes, those handed on with a part
     };
+
+    // Tells the progress the lines of the parts done; whether the user
+    // cancelled.
+    bool cancelledMeanwhile(ConversionRun &run) const
+    {
+        if (!run.progress)
+            return false;
+        run.progress->advance(m_linesDone.load());
+        return run.progress->cancelled();
+    }
 
     // Of the check's sessions in this file after the run's next one, those
     // that begin the parts after the first: the nearest to evenly spaced

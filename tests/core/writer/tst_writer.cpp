@@ -1,6 +1,7 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/app/SafeSave.h"
 #include "core/reading/KeptText.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/NameCleaning.h"
@@ -24,6 +25,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace WriterFixture;
@@ -62,6 +64,7 @@ private slots:
     void pairingMatchesScan();
     void manyParts();
     void longOutputSyncedAsWritten();
+    void syncBehindTellsFailure();
     void pairingProblems_data();
     void pairingProblems();
     void timelineMarks_data();
@@ -1058,6 +1061,34 @@ void TestWriter::longOutputSyncedAsWritten()
         expected += line + "\r\n";
     QCOMPARE(readFile(target), expected);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("long.erx")});
+}
+
+// The sync behind the writing tells the first failure once stopped (the
+// system tells it to one sync only): a pipe cannot be synced, a file can.
+void TestWriter::syncBehindTellsFailure()
+{
+#ifdef Q_OS_UNIX
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    {
+        SyncBehind sync(ends[1]);
+        sync.written();
+        sync.stop();
+        QCOMPARE(sync.error(), EINVAL);
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QCOMPARE(file.write("event\r\n"), 7);
+    QVERIFY(file.flush());
+    SyncBehind sync(file.handle());
+    sync.written();
+    sync.stop();
+    QCOMPARE(sync.error(), 0);
+#else
+    QSKIP("files are synced behind the writing on POSIX systems only");
+#endif
 }
 
 void TestWriter::pairingProblems_data()
