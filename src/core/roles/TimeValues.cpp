@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -260,8 +261,19 @@ bool checkTime(View text)
     return checkedTimeParts(text, parts);
 }
 
-// The output time text of a taken-apart time.
-void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue *value)
+// A text of ASCII characters, as QString or as bytes.
+void assignAscii(QString &into, const QString &text)
+{
+    into = text;
+}
+void assignAscii(QByteArray &into, const QString &text)
+{
+    into = text.toLatin1();
+}
+
+// The output time text of a taken-apart time, as text or as its bytes.
+template<typename Out>
+void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *value)
 {
     const qint64 whole = parts.whole;
     const qint64 fraction = parts.fraction;
@@ -280,7 +292,7 @@ void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue 
             fractionText = QLatin1Char('.') + digits.right(roundIndex);
             units = digits.left(digits.size() - roundIndex).toLongLong();
         }
-        into = QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText;
+        assignAscii(into, QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText);
         return;
     }
     // The usual case, written into one buffer: the conversion calls this
@@ -288,32 +300,35 @@ void writeTime(const TimeParts &parts, int roundIndex, QString &into, TimeValue 
     const qint64 scale10 = integerPowerOfTen(roundIndex);
     const qint64 seconds = units / scale10;
     qint64 digits = units % scale10;
-    char16_t buffer[48];
-    char16_t *end = buffer + sizeof buffer / sizeof buffer[0];
-    char16_t *p = end;
+    char buffer[48];
+    char *end = buffer + sizeof buffer;
+    char *p = end;
     for (int i = 0; i < roundIndex; ++i) {
-        *--p = char16_t(u'0' + digits % 10);
+        *--p = char('0' + digits % 10);
         digits /= 10;
     }
     if (roundIndex > 0)
-        *--p = u'.';
+        *--p = '.';
     qint64 rest = seconds % 60;
     do {
-        *--p = char16_t(u'0' + rest % 10);
+        *--p = char('0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
-    *--p = u':';
+    *--p = ':';
     rest = seconds / 60;
     do {
-        *--p = char16_t(u'0' + rest % 10);
+        *--p = char('0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
     into.resize(end - p);
-    std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
+    if constexpr (std::is_same_v<Out, QString>)
+        std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
+    else
+        std::copy(p, end, into.data());
 }
 
-template<typename View>
-bool formatValidTime(View field, int roundIndex, QString &into, TimeValue *value)
+template<typename View, typename Out>
+bool formatValidTime(View field, int roundIndex, Out &into, TimeValue *value)
 {
     TimeParts parts;
     if (!checkedTimeParts(field, parts))
@@ -350,6 +365,16 @@ bool FormatValidTime(QStringView field, int roundIndex, QString &into, TimeValue
 }
 
 bool FormatValidTime(QByteArrayView field, int roundIndex, QString &into, TimeValue *value)
+{
+    return formatValidTime(field, roundIndex, into, value);
+}
+
+bool FormatValidTime(QStringView field, int roundIndex, QByteArray &into, TimeValue *value)
+{
+    return formatValidTime(field, roundIndex, into, value);
+}
+
+bool FormatValidTime(QByteArrayView field, int roundIndex, QByteArray &into, TimeValue *value)
 {
     return formatValidTime(field, roundIndex, into, value);
 }

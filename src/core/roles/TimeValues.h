@@ -52,3 +52,7 @@ void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *v
 // is false; else FormatTime(StripDatePrefix(field), ...) and true.
 [[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, QString &into, TimeValue *value = nullptr);
 [[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, QString &into, TimeValue *value = nullptr);
+// The same with the output time text in bytes (it is ASCII), as the writer
+// keeps and writes it.
+[[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, QByteArray &into, TimeValue *value = nullptr);
+[[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, QByteArray &into, TimeValue *value = nullptr);

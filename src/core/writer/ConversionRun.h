@@ -89,5 +89,5 @@ struct ConversionRun
     qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;
-    QString TimeText;
+    QByteArray TimeBytes; // an event's output time text (ASCII)
 };

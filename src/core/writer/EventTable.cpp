@@ -31,7 +31,7 @@ void EventTable::reserve(qsizetype events)
     m_times.reserve(size_t(events) * 12);
 }
 
-void EventTable::add(int code, QStringView time, const Facts &facts, QStringView comment)
+void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringView comment)
 {
     Row row;
     row.code = code;
@@ -40,7 +40,7 @@ void EventTable::add(int code, QStringView time, const Facts &facts, QStringView
     row.value = facts.value;
     row.timeAt = qsizetype(m_times.size());
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
-    m_times.append(time.utf16(), size_t(row.timeLength));
+    m_times.append(time.data(), size_t(row.timeLength));
     row.commentAt = qsizetype(m_comments.size());
     row.commentLength = comment.size();
     if (!comment.isEmpty())
@@ -48,10 +48,10 @@ void EventTable::add(int code, QStringView time, const Facts &facts, QStringView
     m_rows.push_back(row);
 }
 
-QStringView EventTable::time(qsizetype i) const
+QByteArrayView EventTable::timeBytes(qsizetype i) const
 {
     const Row &row = m_rows[size_t(i)];
-    return QStringView(m_times.data() + row.timeAt, row.timeLength);
+    return QByteArrayView(m_times.data() + row.timeAt, row.timeLength);
 }
 
 QStringView EventTable::comment(qsizetype i) const

@@ -32,8 +32,9 @@ private:
 
 // The events of the session being collected, in file order (row i of the
 // table is index i - 1 here). Times are kept already converted to output
-// time text; texts live in two buffers that are reused from session to
-// session, so a session costs a few bytes per event beyond its texts.
+// time text, in bytes (it is ASCII); texts live in two buffers that are
+// reused from session to session, so a session costs a few bytes per event
+// beyond its texts.
 class EventTable
 {
 public:
@@ -52,13 +53,14 @@ public:
     };
     // Stores the next event. `time` is the output time text; `comment` is
     // empty unless a comment line is to be written after the event.
-    void add(int code, QStringView time, const Facts &facts, QStringView comment);
+    void add(int code, QByteArrayView time, const Facts &facts, QStringView comment);
 
     qsizetype count() const { return qsizetype(m_rows.size()); }
     int code(qsizetype i) const { return m_rows[size_t(i)].code; }
     bool isStart(qsizetype i) const { return m_rows[size_t(i)].flags & IsStart; }
     bool isStop(qsizetype i) const { return m_rows[size_t(i)].flags & IsStop; }
-    QStringView time(qsizetype i) const;
+    QByteArrayView timeBytes(qsizetype i) const;
+    QString time(qsizetype i) const { return QString::fromLatin1(timeBytes(i)); }
     qsizetype line(qsizetype i) const { return m_rows[size_t(i)].line; }
     const TimeValue &value(qsizetype i) const { return m_rows[size_t(i)].value; }
     QStringView comment(qsizetype i) const;
@@ -84,7 +86,7 @@ private:
 
     std::vector<Row> m_rows;
     // Plain strings: appending to them costs a copy and no more.
-    std::u16string m_times;
+    std::string m_times;
     std::u16string m_comments;
     std::vector<qsizetype> m_next;
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks

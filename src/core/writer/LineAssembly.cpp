@@ -59,7 +59,7 @@ void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces,
     qsizetype units = 0;
     qsizetype bytes = 0;
     for (const ItemPiece &piece : pieces) {
-        units += piece.text.size();
+        units += piece.units;
         bytes += piece.encoded ? piece.bytes.size() : piece.text.size();
     }
     if (!run.LineBytes.isEmpty()) {

@@ -17,26 +17,37 @@ void AddItem(ConversionRun &run, QStringView item, LineTarget &target);
 void AddItem(ConversionRun &run, std::initializer_list<QStringView> parts, LineTarget &target);
 
 // A piece of an item: its text, and its bytes in the output code page where
-// they are at hand (a code's, encoded once when it was met). A piece given
-// without bytes is ASCII, narrowed as it is copied.
+// they are at hand (a code's, encoded once when it was met; a time's, which
+// is ASCII). A piece given as text alone is ASCII, narrowed as it is copied.
 struct ItemPiece
 {
     ItemPiece(QStringView text)
         : text(text)
+        , units(text.size())
     {
     }
     ItemPiece(const QString &text)
         : text(text)
+        , units(text.size())
     {
     }
     ItemPiece(QStringView text, QByteArrayView bytes)
         : text(text)
         , bytes(bytes)
+        , units(text.size())
+        , encoded(true)
+    {
+    }
+    // ASCII bytes, a character each.
+    ItemPiece(QByteArrayView ascii)
+        : bytes(ascii)
+        , units(ascii.size())
         , encoded(true)
     {
     }
     QStringView text;
     QByteArrayView bytes;
+    qsizetype units; // characters of its text
     bool encoded = false;
 };
 

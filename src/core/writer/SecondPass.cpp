@@ -134,13 +134,13 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         run.Kinds.insert(parts, kind);
     }
     EventTable::Facts facts;
-    if (!line.formatValidTime(run.state.RoundIndex, run.TimeText, &facts.value))
+    if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
         return false;
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = line.lineNumber();
     const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
-    run.Events.add(kind.code, run.TimeText, facts, comment);
+    run.Events.add(kind.code, run.TimeBytes, facts, comment);
     return true;
 }
 

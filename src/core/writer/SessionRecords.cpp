@@ -47,19 +47,19 @@ QString pairingMessage(const ConversionRun &run, PairingProblem kind, qsizetype 
     const EventTable &events = run.Events;
     const QString line = lineOf(run, i);
     const QString &code = run.Codes.text(events.code(i));
-    const QString time = events.time(i).toString();
+    const QString time = events.time(i);
     switch (kind) {
     case PairingProblem::None:
         break;
     case PairingProblem::NeverStopped:
         return SessionTexts::tr("%1 line %2: %3 starts at %4 and is never stopped; it ends with the session at %5.")
-            .arg(run.FileName, line, code, time, events.time(events.count() - 1).toString());
+            .arg(run.FileName, line, code, time, events.time(events.count() - 1));
     case PairingProblem::EndsBefore:
         return SessionTexts::tr("%1 line %2: %3 ends at %4, before it starts at %5.")
-            .arg(run.FileName, line, code, events.time(endAt).toString(), time);
+            .arg(run.FileName, line, code, events.time(endAt), time);
     case PairingProblem::StartsAgain:
         return SessionTexts::tr("%1 line %2: %3 starts at %4 and starts again at %5 (line %6) before it stopped.")
-            .arg(run.FileName, line, code, time, events.time(endAt).toString(), lineOf(run, endAt));
+            .arg(run.FileName, line, code, time, events.time(endAt), lineOf(run, endAt));
     case PairingProblem::NotStarted:
         return SessionTexts::tr("%1 line %2: %3 stops at %4 but had not started.").arg(run.FileName, line, code, time);
     }
@@ -77,14 +77,14 @@ void notePairing(ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype
 
 // Adds event i, as written, to the session's picture: a state from its
 // onset to its end, or a point (a consumed Stop is part of its state).
-void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool hasEnd, QStringView endTime,
+void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool hasEnd, QByteArrayView endTime,
              PairingProblem problem, qsizetype endAt)
 {
     const EventTable &events = run.Events;
     TimelineMark mark;
     mark.lane = events.code(i); // a code number until the lanes are known
     mark.isState = hasEnd;
-    const QStringView onset = events.time(i);
+    const QByteArrayView onset = events.timeBytes(i);
     mark.onset = TimelineSeconds(onset);
     mark.onsetAt = session.addTime(onset);
     mark.end = hasEnd ? TimelineSeconds(endTime) : mark.onset;
@@ -133,7 +133,7 @@ void WriteSession(ConversionRun &run)
     writePreamble(run);
 
     const qsizetype last = e - 1;
-    const QStringView lastTime = events.time(last);
+    const QByteArrayView lastTime = events.timeBytes(last);
     const std::vector<qsizetype> &next = events.linkSameCodes(run.Codes.count());
 
     // A Start's end: the next event of its code, where a Stop is consumed;
@@ -156,9 +156,9 @@ void WriteSession(ConversionRun &run)
         for (int k = 1; k <= run.tables.FactorCount; ++k)
             levels.append(run.tables.factorLevel(k, run.SessionRow));
         picture->levels = levels.join(QLatin1Char(' '));
-        picture->startText = events.time(0).toString();
+        picture->startText = events.time(0);
         picture->start = TimelineSeconds(picture->startText);
-        picture->endText = lastTime.toString();
+        picture->endText = QString::fromLatin1(lastTime);
         picture->end = TimelineSeconds(picture->endText);
         picture->marks.reserve(e);
     }
@@ -175,16 +175,17 @@ void WriteSession(ConversionRun &run)
             notePairing(run, problem, i, endAt);
         if (!consumed[size_t(i)]) {
             const QString &code = run.Codes.text(events.code(i));
-            const QStringView endTime = endAt >= 0 ? events.time(endAt) : lastTime;
+            const QByteArrayView endTime = endAt >= 0 ? events.timeBytes(endAt) : lastTime;
             if (encoded) {
                 const ItemPiece codePiece(code, run.Codes.bytes(events.code(i)));
                 if (hasEnd)
-                    AddEncodedItem(run, {codePiece, comma, events.time(i), dash, endTime, close, blank},
+                    AddEncodedItem(run, {codePiece, comma, events.timeBytes(i), dash, endTime, close, blank},
                                    run.OutputLines);
                 else
-                    AddEncodedItem(run, {codePiece, comma, events.time(i), blank}, run.OutputLines);
+                    AddEncodedItem(run, {codePiece, comma, events.timeBytes(i), blank}, run.OutputLines);
             } else if (hasEnd) {
-                AddItem(run, {code, comma, events.time(i), dash, endTime, close, blank}, run.OutputLines);
+                AddItem(run, {code, comma, events.time(i), dash, QString::fromLatin1(endTime), close, blank},
+                        run.OutputLines);
             } else {
                 AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
             }
@@ -203,7 +204,7 @@ void WriteSession(ConversionRun &run)
         AddEncodedItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
         AddEncodedItem(run, {QStringLiteral(" /")}, run.OutputLines);
     } else {
-        AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
+        AddItem(run, {QStringLiteral(" ,"), QString::fromLatin1(lastTime), close}, run.OutputLines);
         AddItem(run, QStringLiteral(" /"), run.OutputLines);
     }
     FlushLine(run, run.OutputLines);

@@ -4,16 +4,26 @@ namespace {
 
 // Digits from `p` on, as a number; `p` moves past them. False when there are
 // none, or too many to be exact.
-bool readDigits(const char16_t *&p, const char16_t *end, quint64 &value, int &count)
+template<typename Char>
+bool readDigits(const Char *&p, const Char *end, quint64 &value, int &count)
 {
     value = 0;
     count = 0;
-    for (; p < end && *p >= u'0' && *p <= u'9'; ++p, ++count)
-        value = value * 10 + quint64(*p - u'0');
+    for (; p < end && *p >= '0' && *p <= '9'; ++p, ++count)
+        value = value * 10 + quint64(*p - '0');
     return count > 0 && count <= 15;
 }
 
 } // namespace
+
+qint32 TimelineSession::addTime(QByteArrayView text)
+{
+    const qint32 at = qint32(times.size());
+    const qsizetype length = qMin<qsizetype>(text.size(), 255);
+    times.append(char(length));
+    times.append(text.first(length));
+    return at;
+}
 
 qint32 TimelineSession::addTime(QStringView text)
 {
@@ -32,26 +42,41 @@ QString TimelineSession::timeText(qint32 at) const
     return QString::fromLatin1(times.constData() + at + 1, quint8(times.at(at)));
 }
 
-double TimelineSeconds(QStringView timeText)
+namespace {
+
+// The writer's own texts, "m:s" and "m:s.f", read digit by digit: a mark
+// of the picture costs two of these. Anything else is read by the general
+// rules, from the text `general` gives.
+// Five times the speed of the general reading below (bench_timeline); tst_writer timelineMarks reads every mark both ways.
+template<typename Char, typename General>
+double secondsOf(const Char *p, const Char *end, General general)
 {
-    // The writer's own texts, "m:s" and "m:s.f", read digit by digit: a mark
-    // of the picture costs two of these.
-    // Five times the speed of the general reading below (bench_timeline); tst_writer timelineMarks reads every mark both ways.
-    const char16_t *p = timeText.utf16();
-    const char16_t *end = p + timeText.size();
     quint64 minutes = 0;
     quint64 seconds = 0;
     quint64 fraction = 0;
     int digits = 0;
     int fractionDigits = 0;
-    if (readDigits(p, end, minutes, digits) && p < end && *p++ == u':' && readDigits(p, end, seconds, digits) &&
-        (p == end || (*p++ == u'.' && readDigits(p, end, fraction, fractionDigits) && p == end))) {
+    if (readDigits(p, end, minutes, digits) && p < end && *p++ == ':' && readDigits(p, end, seconds, digits) &&
+        (p == end || (*p++ == '.' && readDigits(p, end, fraction, fractionDigits) && p == end))) {
         static constexpr double Tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double value = double(minutes) * 60 + double(seconds) + double(fraction) / Tens[fractionDigits];
         return value;
     }
-    return TimelineSecondsOf(timeText);
+    return TimelineSecondsOf(general());
+}
+
+} // namespace
+
+double TimelineSeconds(QStringView timeText)
+{
+    return secondsOf(timeText.utf16(), timeText.utf16() + timeText.size(), [timeText] { return timeText; });
+}
+
+double TimelineSeconds(QByteArrayView timeText)
+{
+    return secondsOf(timeText.data(), timeText.data() + timeText.size(),
+                     [timeText] { return QString::fromLatin1(timeText); });
 }
 
 double TimelineSecondsOf(QStringView timeText)

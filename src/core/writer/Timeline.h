@@ -54,6 +54,7 @@ struct TimelineSession
     }
     // Keeps a time text (of digits and separators) and says where.
     qint32 addTime(QStringView text);
+    qint32 addTime(QByteArrayView text);
 
 private:
     QString timeText(qint32 at) const;
@@ -69,6 +70,7 @@ struct Timeline
 
 // Seconds of an output time text ("m:s" or "m:s.f"); 0 for anything else.
 double TimelineSeconds(QStringView timeText);
+double TimelineSeconds(QByteArrayView timeText);
 // The same by the general rules of numbers, for any text: the reference of
 // the quick reading above.
 double TimelineSecondsOf(QStringView timeText);

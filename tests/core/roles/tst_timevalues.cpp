@@ -12,11 +12,18 @@ QByteArray BytesOf(const QString &field)
     return field.toLatin1();
 }
 
-// The time of a field read from its bytes, as the text way gives it.
+// The time of a field read from its bytes, as the text way gives it; the
+// same again as bytes, checked and formatted in one look as the writer
+// does it.
 QString FormatBytes(const QString &field, int roundIndex)
 {
     QString into;
     FormatTime(QByteArrayView(BytesOf(field)), roundIndex, into);
+    QByteArray bytes;
+    if (!FormatValidTime(QByteArrayView(BytesOf(field)), roundIndex, bytes))
+        return QStringLiteral("(not valid as bytes)");
+    if (bytes != into.toLatin1())
+        return QStringLiteral("(as bytes: %1)").arg(QString::fromLatin1(bytes));
     return into;
 }
 
@@ -273,6 +280,11 @@ void TestTimeValues::bytesReadAsText()
             QCOMPARE(checkedText, fromText);
             QVERIFY(FormatValidTime(QByteArrayView(bytes), roundIndex, checkedBytes, &checkedValue));
             QCOMPARE(checkedBytes, fromText);
+            QByteArray asBytes;
+            QVERIFY(FormatValidTime(field, roundIndex, asBytes));
+            QCOMPARE(asBytes, fromText.toLatin1());
+            QVERIFY(FormatValidTime(QByteArrayView(bytes), roundIndex, asBytes));
+            QCOMPARE(asBytes, fromText.toLatin1());
             QCOMPARE(checkedValue.whole, textValue.whole);
             QCOMPARE(checkedValue.fraction, textValue.fraction);
         }

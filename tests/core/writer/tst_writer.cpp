@@ -1227,13 +1227,15 @@ void TestWriter::timelineSeconds_data()
 }
 
 // The quick reading of the writer's time texts gives what the general rules
-// of numbers give, and falls back to them for any other text.
+// of numbers give, and falls back to them for any other text; from the
+// text's bytes as from the text.
 void TestWriter::timelineSeconds()
 {
     QFETCH(QString, text);
     QFETCH(double, seconds);
     QVERIFY(qAbs(TimelineSeconds(text) - seconds) < 1e-9);
     QVERIFY(qAbs(TimelineSeconds(text) - TimelineSecondsOf(text)) < 1e-9);
+    QCOMPARE(TimelineSeconds(QByteArrayView(text.toLatin1())), TimelineSeconds(text));
 }
 
 // The picture's data comes from the walk that writes the sessions: every
