@@ -449,9 +449,13 @@ private:
 
     void makeHelper(Helper &helper, bool onRunThread)
     {
-        const ConversionRun &run = m_run;
+        ConversionRun &run = m_run;
         helper.run = std::make_unique<ConversionRun>(run.state, run.checked, run.tables, helper.log, run.prompter);
         ConversionRun &later = *helper.run;
+        // The run's own table has done its part of the file: its memory,
+        // grown for a session, serves the helper instead of fresh pages.
+        if (onRunThread)
+            later.Events = std::move(run.Events);
         later.SharedSource = &run.SourceLines;
         later.Layout = run.Layout;
         later.MaxLineLength = run.MaxLineLength;
