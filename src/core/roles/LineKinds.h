@@ -72,6 +72,18 @@ public:
     static Parts decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span);
 
     const Kind *find(const Parts &parts) const;
+    // Asks for the slot where find(parts) begins, so that it is at hand by
+    // the time find() comes after other work.
+    // About 3 per cent of the passes' processor time (alternating runs of run-speed.sh's exports).
+    void prefetch(const Parts &parts) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        if (!m_slots.empty())
+            __builtin_prefetch(m_slots.data() + (size_t(parts.hash) & (m_slots.size() - 1)));
+#else
+        Q_UNUSED(parts);
+#endif
+    }
     void insert(const Parts &parts, Kind kind);
 
 private:

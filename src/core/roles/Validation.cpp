@@ -123,6 +123,9 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
     QString modifiers;
     bool stopped = false;
     while (!stopped && reader.next()) {
+        // The session and the time are looked at while the kind's slot is fetched.
+        const LineKinds::Parts parts = reader.decidingParts();
+        seen.prefetch(parts);
         if (reader.startsSession()) {
             if (sessionStarted)
                 found.SessionLineCounts.append(QString::number(sessionLines));
@@ -138,7 +141,6 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
 
         if (!reader.hasValidTime() && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
-        const LineKinds::Parts parts = reader.decidingParts();
         const LineKinds::Kind *known = seen.find(parts);
         const bool typeValid =
             known ? known->flags != 0 : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);

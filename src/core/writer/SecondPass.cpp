@@ -119,6 +119,11 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
 bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComments)
 {
     const LineKinds::Parts parts = line.decidingParts();
+    // The time is read while the kind's slot is fetched.
+    run.Kinds.prefetch(parts);
+    EventTable::Facts facts;
+    if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
+        return false;
     LineKinds::Kind kind;
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;
@@ -133,9 +138,6 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
-    EventTable::Facts facts;
-    if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
-        return false;
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = line.lineNumber();
