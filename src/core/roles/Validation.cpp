@@ -205,14 +205,11 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
     appendBad(report.badEventTypes, laterReport.badEventTypes);
 }
 
-// At most this many parts of a file are scanned at once (on two threads).
-constexpr qsizetype MaxParts = 16;
-
 // Scans the data lines of one file (the header already found), as ScanLines.
-// A file of at least `splitLines` lines is cut into parts (of about half as
-// many lines, up to MaxParts) that two threads scan at once where the
-// machine has two cores: the run's thread the first, the second thread the
-// next, then each the next part no one has taken. The parts' log lines and
+// A file of at least `splitLines` lines is cut into parts (PartCount) that
+// two threads scan at once where the machine has two cores: the run's
+// thread the first, the second thread the next, then each the next part no
+// one has taken. The parts' log lines and
 // findings are appended in order, so the result is the one a single walk
 // finds.
 bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
@@ -237,7 +234,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         FileReport report;
         Inventories found;
     };
-    const qsizetype partCount = qBound(qsizetype(2), span / qMax(qsizetype(1), splitLines / 2), MaxParts);
+    const qsizetype partCount = PartCount(span, splitLines);
     std::vector<Part> parts(static_cast<size_t>(partCount));
     for (qsizetype k = 0; k < partCount; ++k) {
         parts[size_t(k)].from = first + span * k / partCount;

@@ -188,8 +188,6 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
     return Stretch::Done;
 }
 
-// At most this many parts of a file are converted at once (on two threads).
-constexpr int MaxParts = 16;
 // Spare output buffers kept for the parts still to come.
 constexpr size_t MaxSpareChunks = 4;
 // How long the run waits for a part before it tells the progress again.
@@ -371,8 +369,7 @@ private:
 
     // Of the check's sessions in this file after the run's next one, those
     // that begin the parts after the first: the nearest to evenly spaced
-    // lines, into as many parts as the file has SplitLines / 2 lines, up to
-    // MaxParts. Empty when the file has a single session.
+    // lines, into PartCount parts. Empty when the file has a single session.
     std::vector<int> cutSessions() const
     {
         const ConversionRun &run = m_run;
@@ -383,8 +380,7 @@ private:
         };
         const qsizetype firstLine = run.Layout.FirstDataLine;
         const qsizetype span = run.SourceLines.count() - firstLine + 1;
-        const qsizetype parts =
-            qBound(qsizetype(2), span / qMax(qsizetype(1), run.SplitLines / 2), qsizetype(MaxParts));
+        const qsizetype parts = PartCount(span, run.SplitLines);
         std::vector<int> cuts;
         qsizetype k = run.SessionRow + 1;
         for (qsizetype i = 1; i < parts && inFile(k); ++i) {
