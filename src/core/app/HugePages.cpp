@@ -1,4 +1,7 @@
 #include "core/app/HugePages.h"
+#include "core/app/HugePageAllocator.h"
+
+#include <cstdlib>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -26,7 +29,56 @@ void AdviseHugePages(char *data, qsizetype size)
 #endif
 }
 
+#ifdef Q_OS_LINUX
+constexpr std::size_t HugePageSize = std::size_t(2) << 20;
+
+// Rounded up to whole huge pages.
+std::size_t mappedSize(std::size_t bytes)
+{
+    return (bytes + HugePageSize - 1) & ~(HugePageSize - 1);
+}
+#endif
+
 } // namespace
+
+void *AllocateLargeBlock(std::size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    if (bytes >= std::size_t(LargeBufferSize)) {
+        // One huge page more than the block, so that an aligned stretch of
+        // it can be kept and the rest given back.
+        const std::size_t size = mappedSize(bytes);
+        void *mapped = mmap(nullptr, size + HugePageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        char *const start = static_cast<char *>(mapped);
+        const std::size_t head = (HugePageSize - quintptr(start) % HugePageSize) % HugePageSize;
+        if (head > 0)
+            munmap(start, head);
+        munmap(start + head + size, HugePageSize - head);
+        madvise(start + head, size, MADV_HUGEPAGE);
+        return start + head;
+    }
+#endif
+    if (void *block = std::malloc(bytes > 0 ? bytes : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void FreeLargeBlock(void *block, std::size_t bytes) noexcept
+{
+    if (!block)
+        return;
+#ifdef Q_OS_LINUX
+    if (bytes >= std::size_t(LargeBufferSize)) {
+        munmap(block, mappedSize(bytes));
+        return;
+    }
+#else
+    Q_UNUSED(bytes);
+#endif
+    std::free(block);
+}
 
 void ReserveLargeBuffer(QByteArray &bytes, qsizetype capacity)
 {

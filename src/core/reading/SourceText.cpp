@@ -19,7 +19,7 @@ struct SpareStore
 {
     QMutex mutex;
     QByteArray bytes;
-    std::vector<qsizetype> ends;
+    LargeVector<qsizetype> ends;
 };
 
 // Never destroyed: a text may be destroyed after static objects are.
@@ -30,7 +30,7 @@ SpareStore &spareStore()
 }
 
 // Keeps the larger of the two stores as the spare.
-void leaveStore(QByteArray &bytes, std::vector<qsizetype> &ends)
+void leaveStore(QByteArray &bytes, LargeVector<qsizetype> &ends)
 {
     SpareStore &spare = spareStore();
     const QMutexLocker lock(&spare.mutex);
@@ -41,7 +41,7 @@ void leaveStore(QByteArray &bytes, std::vector<qsizetype> &ends)
     if (ends.capacity() > spare.ends.capacity())
         std::swap(ends, spare.ends);
     bytes = QByteArray();
-    ends = std::vector<qsizetype>();
+    ends = LargeVector<qsizetype>();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void SourceText::dropSpareStore()
     SpareStore &spare = spareStore();
     const QMutexLocker lock(&spare.mutex);
     spare.bytes = QByteArray();
-    spare.ends = std::vector<qsizetype>();
+    spare.ends = LargeVector<qsizetype>();
 }
 
 SourceText SourceText::fromLines(const QStringList &lines)
@@ -230,7 +230,7 @@ void SourceText::becomeWide()
         lines.append(m_page->decode(lineBytes(qsizetype(i))));
     m_bytes = QByteArray();
     m_size = 0;
-    m_ends = std::vector<qsizetype>();
+    m_ends = LargeVector<qsizetype>();
     m_breaks = false;
     m_wideLines = std::move(lines);
     m_wide = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/HugePageAllocator.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -7,7 +9,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <vector>
 
 class CodePage;
 
@@ -113,7 +114,7 @@ private:
     // its first m_size bytes are the lines.
     QByteArray m_bytes;
     qsizetype m_size = 0;
-    std::vector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
+    LargeVector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
     bool m_breaks = false;         // the lines stand with their breaks between them
     bool m_wide = false;
     QStringList m_wideLines;

@@ -40,7 +40,7 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     row.value = facts.value;
     row.timeAt = qsizetype(m_times.size());
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
-    m_times.append(time.data(), size_t(row.timeLength));
+    m_times.insert(m_times.end(), time.data(), time.data() + row.timeLength);
     row.commentAt = qsizetype(m_comments.size());
     row.commentLength = comment.size();
     if (!comment.isEmpty())
@@ -60,7 +60,7 @@ QStringView EventTable::comment(qsizetype i) const
     return QStringView(m_comments.data() + row.commentAt, row.commentLength);
 }
 
-const std::vector<qsizetype> &EventTable::linkSameCodes(int codeCount)
+const LargeVector<qsizetype> &EventTable::linkSameCodes(int codeCount)
 {
     if (m_lastSeen.size() < size_t(codeCount))
         m_lastSeen.resize(size_t(codeCount), -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
+#include "core/app/HugePageAllocator.h"
 #include "core/roles/TimeValues.h"
 #include "core/writer/TextKeys.h"
 
@@ -68,7 +69,7 @@ public:
     // For every event, the index of the next event of the same code, or -1.
     // One walk from the last event back, remembering the last index seen per
     // code; `codeCount` bounds the code numbers.
-    const std::vector<qsizetype> &linkSameCodes(int codeCount);
+    const LargeVector<qsizetype> &linkSameCodes(int codeCount);
 
 private:
     enum Flag : quint8 { IsStart = 1, IsStop = 2 };
@@ -84,10 +85,10 @@ private:
         TimeValue value;
     };
 
-    std::vector<Row> m_rows;
-    // Plain strings: appending to them costs a copy and no more.
-    std::string m_times;
+    LargeVector<Row> m_rows;
+    // Plain arrays: appending to them costs a copy and no more.
+    LargeVector<char> m_times;
     std::u16string m_comments;
-    std::vector<qsizetype> m_next;
+    LargeVector<qsizetype> m_next;
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks
 };

@@ -1,5 +1,6 @@
 #include "core/app/CodeSet.h"
 #include "core/app/ConversionState.h"
+#include "core/app/HugePageAllocator.h"
 #include "core/app/Paths.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
@@ -28,6 +29,7 @@ private slots:
     void lowerAscii();
     void hashText_data();
     void hashText();
+    void largeVectorKeepsItsValues();
 
     void settingsDefaults();
     void settingsStored_data();
@@ -179,6 +181,27 @@ void TestSharedState::hashText()
     for (qsizetype at = 0; at <= text.size(); ++at)
         cuts.insert(HashText(QStringView(text).mid(at), HashText(QStringView(text).left(at))));
     QCOMPARE(cuts.size(), text.size() + 1);
+}
+
+// A vector that grows from the heap into blocks of huge pages of their own
+// and back keeps every value on the way; a large block begins on a huge
+// page, so that no small page lies before it.
+void TestSharedState::largeVectorKeepsItsValues()
+{
+    LargeVector<qint64> values;
+    for (qint64 i = 0; i < (qint64(3) << 20); ++i)
+        values.push_back(i * 7);
+    QCOMPARE(values.size(), size_t(3) << 20);
+#ifdef Q_OS_LINUX
+    QCOMPARE(quintptr(values.data()) % (quintptr(2) << 20), quintptr(0));
+#endif
+    LargeVector<qint64> copy = values;
+    values.resize(10);
+    values.shrink_to_fit();
+    for (qint64 i = 0; i < qint64(copy.size()); i += 4099)
+        QCOMPARE(copy[size_t(i)], i * 7);
+    QCOMPARE(copy.back(), ((qint64(3) << 20) - 1) * 7);
+    QCOMPARE(values.back(), qint64(63));
 }
 
 void TestSharedState::settingsDefaults()
