@@ -150,6 +150,7 @@ int run(const BatchOptions &options)
     SaveSteps steps;
     steps.conversion.progress = &progress;
     steps.conversion.kept = &kept;
+    steps.conversion.keptKinds = &checked.lineKinds;
     if (output == QLatin1String("-")) {
         steps.writeStream = writeToStandardOutput;
     } else {

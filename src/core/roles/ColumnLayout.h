@@ -24,4 +24,5 @@ struct ColumnLayout
     {
         return has(RoleTime) && has(RoleSession) && has(RoleBehavior) && has(RoleEventType);
     }
+    bool operator==(const ColumnLayout &other) const = default;
 };

@@ -130,19 +130,19 @@ bool LineKinds::matches(QByteArrayView key, const Parts &parts)
     return p == end;
 }
 
-const LineKinds::Kind *LineKinds::find(const Parts &parts) const
+int LineKinds::findEntry(const Parts &parts) const
 {
     if (m_slots.empty())
-        return nullptr;
+        return -1;
     const size_t mask = m_slots.size() - 1;
     for (size_t i = size_t(parts.hash) & mask;; i = (i + 1) & mask) {
         const qint32 slot = m_slots[i];
         if (slot == 0)
-            return nullptr;
+            return -1;
         const Entry &entry = m_entries[size_t(slot - 1)];
         if (entry.hash == parts.hash &&
             matches(QByteArrayView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
-            return &entry.kind;
+            return slot - 1;
     }
 }
 
@@ -155,10 +155,10 @@ void LineKinds::place(int entry)
     m_slots[i] = entry + 1;
 }
 
-void LineKinds::insert(const Parts &parts, Kind kind)
+int LineKinds::insert(const Parts &parts, Kind kind)
 {
     if (m_entries.size() >= MaxEntries)
-        return;
+        return -1;
     const qsizetype keyAt = m_keys.size();
     for (int i = 0; i < parts.count; ++i) {
         const quint32 word = lengthWord(parts.part[i]);
@@ -174,4 +174,5 @@ void LineKinds::insert(const Parts &parts, Kind kind)
     } else {
         place(int(m_entries.size()) - 1);
     }
+    return int(m_entries.size()) - 1;
 }

@@ -71,7 +71,15 @@ public:
     static Parts decidingParts(const Fields &fields, const ColumnLayout &layout, Span span);
     static Parts decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span);
 
-    const Kind *find(const Parts &parts) const;
+    const Kind *find(const Parts &parts) const
+    {
+        const int entry = findEntry(parts);
+        return entry >= 0 ? &m_entries[size_t(entry)].kind : nullptr;
+    }
+    // The number of the entry that holds the kind of `parts` (entries are
+    // numbered from 0 as they are inserted), or -1.
+    int findEntry(const Parts &parts) const;
+    const Kind &kindAt(int entry) const { return m_entries[size_t(entry)].kind; }
     // Asks for the slot where find(parts) begins, so that it is at hand by
     // the time find() comes after other work.
     // About 3 per cent of the passes' processor time (alternating runs of run-speed.sh's exports).
@@ -84,7 +92,9 @@ public:
         Q_UNUSED(parts);
 #endif
     }
-    void insert(const Parts &parts, Kind kind);
+    // Remembers the kind of `parts`; its entry's number, or -1 when the
+    // table is full and nothing was remembered.
+    int insert(const Parts &parts, Kind kind);
 
 private:
     struct Entry

@@ -110,11 +110,13 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // whether the user cancelled when it is given; without it, stops once `stop`
 // is set (a part scanned beside another). `seen` holds the combinations of
 // codes and event type taken in before, by this thread: a line that repeats
-// one adds nothing to the code sets, only its verdict counts. False when it
-// stopped on the way (the session lists are whole all the same).
+// one adds nothing to the code sets, only its verdict counts. With `tags`,
+// each line remembered in `seen` gets the tag of its entry there, `thread`
+// telling the threads' tables apart. False when it stopped on the way (the
+// session lists are whole all the same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
                const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
-               FileReport &report, Inventories &found)
+               FileReport &report, Inventories &found, LineKindTags *tags = nullptr, int thread = 0)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -141,11 +143,13 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
 
         if (!reader.hasValidTime() && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
-        const LineKinds::Kind *known = seen.find(parts);
-        const bool typeValid =
-            known ? known->flags != 0 : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
-        if (!known)
-            seen.insert(parts, {0, quint8(typeValid)});
+        int entry = seen.findEntry(parts);
+        const bool typeValid = entry >= 0 ? seen.kindAt(entry).flags != 0
+                                          : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
+        if (entry < 0)
+            entry = seen.insert(parts, {0, quint8(typeValid)});
+        if (tags && entry >= 0)
+            tags->tags[size_t(reader.lineNumber())] = LineKindTags::tagOf(entry, thread);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
@@ -211,16 +215,21 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
 // thread the first, the second thread the next, then each the next part no
 // one has taken. The parts' log lines and
 // findings are appended in order, so the result is the one a single walk
-// finds.
+// finds. With `tags`, tags the file's lines (see LineKindTags).
 bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
-              Progress &progress, qsizetype splitLines, FileReport &report, Inventories &found)
+              Progress &progress, qsizetype splitLines, FileReport &report, Inventories &found, LineKindTags *tags)
 {
     DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
     LineKinds seen;
+    if (tags) {
+        tags->fileIndex = fileIndex;
+        tags->layout = report.layout;
+        tags->tags.assign(size_t(lines.count()) + 1, 0);
+    }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;
     if (splitLines <= 0 || span < splitLines || std::thread::hardware_concurrency() < 2) {
-        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found))
+        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags))
             return false;
         progress.advance(lines.count());
         return !progress.cancelled();
@@ -248,13 +257,14 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     // on the run's thread, tells the progress between parts and asks it
     // whether the user cancelled.
     const auto scanParts = [&](LineKinds &kinds, bool onRunThread) {
+        const int thread = onRunThread ? 0 : 1;
         try {
             for (size_t k = nextPart++; k < parts.size() && !stop; k = nextPart++) {
                 Part &part = parts[k];
                 DataLineReader partReader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
                 partReader.limitTo(part.from, part.to);
-                ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report,
-                          part.found);
+                ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report, part.found,
+                          tags, thread);
                 linesDone += part.to - part.from + 1;
                 if (onRunThread) {
                     progress.advance(linesDone);
@@ -280,7 +290,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     reader.limitTo(first, parts[0].to);
     bool done = true;
     try {
-        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found);
+        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags);
         if (done)
             scanParts(seen, true);
     } catch (...) {
@@ -307,7 +317,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
 
 // Checks one file and logs what it found, unless the user stopped the check.
 FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Prompter &prompter,
-                         Progress &progress, const CheckOptions &options, FileReport &report, Inventories &found)
+                         Progress &progress, const CheckOptions &options, FileReport &report, Inventories &found,
+                         LineKindTags *tags)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
@@ -346,7 +357,7 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
 
-    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, report, found))
+    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, report, found, tags))
         return FileVerdict::Stopped;
 
     if (report.invalidTimes > 0) {
@@ -367,12 +378,14 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
 // its lines are dropped so that the next file has room.
 FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
                                Prompter &prompter, Progress &progress, const CheckOptions &options, FileReport &report,
-                               Inventories &found)
+                               Inventories &found, LineKindTags *tags)
 {
     try {
-        return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found);
+        return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found, tags);
     } catch (const std::bad_alloc &) {
         lines.clear();
+        if (tags)
+            *tags = LineKindTags();
         log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
         return FileVerdict::Failed;
     }
@@ -404,8 +417,10 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         FileReport &report = result.files[fileIndex];
         if (keep)
             keep->noteFile(state.DataFiles.at(fileIndex));
-        switch (
-            validateFileWithin(lines, fileIndex, state, log, prompter, progress, options, report, result.inventories)) {
+        // Only the last file's text is kept, and only its lines are tagged.
+        const bool tagged = keep && fileIndex == state.DataFiles.size() - 1;
+        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, options, report,
+                                   result.inventories, tagged ? &result.lineKinds : nullptr)) {
         case FileVerdict::Ok:
             report.verdict = FileReport::Verdict::Ok;
             ++filesOk;
@@ -428,6 +443,7 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         if (keep)
             keep->clear();
         lines.clear();
+        result.lineKinds = LineKindTags();
     }
     if (stopped) {
         log.problem(CheckTexts::tr("The check was stopped."));

@@ -2,6 +2,7 @@
 
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/Inventories.h"
+#include "core/roles/LineKindTags.h"
 
 #include <QList>
 #include <QString>
@@ -53,6 +54,9 @@ struct CheckResult
     Inventories inventories;
     // One report per entry of DataFiles, in order.
     QList<FileReport> files;
+    // With CheckOptions::keep, what the check found of each line of the
+    // text kept there (when every file is OK).
+    LineKindTags lineKinds;
 
     explicit operator bool() const { return allOk; }
 };

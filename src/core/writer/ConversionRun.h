@@ -12,7 +12,10 @@
 
 #include <QString>
 
+#include <vector>
+
 class KeptText;
+struct LineKindTags;
 class Progress;
 class Prompter;
 struct ConversionState;
@@ -53,8 +56,15 @@ struct ConversionRun
     bool EchoLines = false;
     Prompter &prompter;
     Progress *progress = nullptr;
-    // A file's text the check has just read, or null.
+    // A file's text the check has just read, or null; and what the check
+    // found of its lines, or null.
     KeptText *Kept = nullptr;
+    const LineKindTags *KeptKinds = nullptr;
+    // For the file in hand, when its text is the kept one: the tags of its
+    // lines (null otherwise), and the kind of each tag met so far, by tag
+    // (code -1: not met yet).
+    const LineKindTags *LineTags = nullptr;
+    std::vector<LineKinds::Kind> KindOfTag;
 
     // The session being collected and the codes met so far.
     EventTable Events;

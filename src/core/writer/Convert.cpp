@@ -65,6 +65,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
     run.Kept = options.kept;
+    run.KeptKinds = options.keptKinds;
     run.SplitLines = options.splitLines;
     Timeline timeline;
     if (options.collectTimeline)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class KeptText;
+struct LineKindTags;
 class Log;
 class Progress;
 class Prompter;
@@ -44,6 +45,9 @@ struct ConversionOptions
     // The text of an export file that the check has just read (null: none):
     // taken in place of reading that file again when it has not changed since.
     KeptText *kept = nullptr;
+    // What the check found of the lines of the kept text (see
+    // LineKindTags), used with it; may be null.
+    const LineKindTags *keptKinds = nullptr;
     // Told about each file and the lines done, and asked whether the user
     // cancelled; may be null.
     Progress *progress = nullptr;

@@ -11,6 +11,7 @@
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
 #include "core/roles/Inventories.h"
+#include "core/roles/LineKindTags.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
@@ -113,18 +114,16 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
     return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.CodeText);
 }
 
-// Stores the event of the current data line; false when its time or event
-// type is no longer one the validation pass would accept (the file has
-// changed since it was checked).
-bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComments)
+// The kind of the current data line by its deciding fields, into `kind`,
+// and its output time into run.TimeBytes; false when its time, event type
+// or codes are no longer ones the check would accept.
+bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind)
 {
     const LineKinds::Parts parts = line.decidingParts();
     // The time is read while the kind's slot is fetched.
     run.Kinds.prefetch(parts);
-    EventTable::Facts facts;
     if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
         return false;
-    LineKinds::Kind kind;
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;
     } else {
@@ -137,6 +136,29 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
+    }
+    return true;
+}
+
+// Stores the event of the current data line; false when its time or event
+// type is no longer one the validation pass would accept (the file has
+// changed since it was checked).
+bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComments)
+{
+    EventTable::Facts facts;
+    LineKinds::Kind kind;
+    // A line tagged like one met before is of its kind.
+    const quint32 tag = run.LineTags ? run.LineTags->at(line.lineNumber()) : 0;
+    if (tag != 0 && tag < run.KindOfTag.size() && run.KindOfTag[tag].code >= 0) {
+        if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
+            return false;
+        kind = run.KindOfTag[tag];
+    } else if (!decideKind(run, line, facts, kind)) {
+        return false;
+    } else if (tag != 0) {
+        if (tag >= run.KindOfTag.size())
+            run.KindOfTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
+        run.KindOfTag[tag] = kind;
     }
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
@@ -455,6 +477,7 @@ private:
         if (onRunThread)
             later.Events = std::move(run.Events);
         later.SharedSource = &run.SourceLines;
+        later.LineTags = run.LineTags;
         later.Layout = run.Layout;
         later.MaxLineLength = run.MaxLineLength;
         later.FileName = run.FileName;
@@ -595,6 +618,8 @@ bool ConvertFile(ConversionRun &run, int f)
     run.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
     const bool kept = run.Kept && run.Kept->take(path, run.SourceLines);
+    run.LineTags = nullptr;
+    run.KindOfTag.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(
@@ -608,6 +633,10 @@ bool ConvertFile(ConversionRun &run, int f)
         return false;
     }
     run.Layout = header.layout;
+    // The check's tags hold for the very text it read, by the same header.
+    if (kept && run.KeptKinds && run.KeptKinds->fileIndex == f - 1 && run.KeptKinds->layout == run.Layout &&
+        run.KeptKinds->tags.size() == size_t(run.SourceLines.count()) + 1)
+        run.LineTags = run.KeptKinds;
 
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));

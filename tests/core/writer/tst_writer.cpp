@@ -54,6 +54,8 @@ private slots:
     void changedFileStops();
     void keptTextOnlyWhileUnchanged_data();
     void keptTextOnlyWhileUnchanged();
+    void keptKindsConvertAsDecidedAfresh_data();
+    void keptKindsConvertAsDecidedAfresh();
     void saveWritesCrLfWithoutBom();
     void saveIntoMissingFolderFails();
     void failedWriteKeepsOldFile_data();
@@ -643,6 +645,83 @@ void TestWriter::keptTextOnlyWhileUnchanged()
         QCOMPARE(prompter.shown.value(0), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("kept.csv")));
     SourceText left;
     QVERIFY(!kept.take(path, left)); // taken, or dropped
+}
+
+void TestWriter::keptKindsConvertAsDecidedAfresh_data()
+{
+    QTest::addColumn<qsizetype>("checkSplit");   // the check's splitLines
+    QTest::addColumn<qsizetype>("convertSplit"); // the conversion's
+    QTest::addColumn<int>("spoil");              // 0: the check's tags; 1, 2: scrambled, of another file or header
+
+    QTest::newRow("whole") << qsizetype(0) << qsizetype(0) << 0;
+    QTest::newRow("checked in parts, converted whole") << qsizetype(1) << qsizetype(0) << 0;
+    QTest::newRow("checked whole, converted in parts") << qsizetype(0) << qsizetype(1) << 0;
+    QTest::newRow("both in parts") << qsizetype(1) << qsizetype(1) << 0;
+    QTest::newRow("tags of another file") << qsizetype(1) << qsizetype(1) << 1;
+    QTest::newRow("tags of another header") << qsizetype(1) << qsizetype(1) << 2;
+}
+
+// A conversion that takes the check's text and the kinds it found of its
+// lines writes what one that decides every line afresh writes, whichever
+// thread tagged a line and whichever converts it; tags that are not those
+// of the text's lines, by its header, are not used.
+void TestWriter::keptKindsConvertAsDecidedAfresh()
+{
+    QFETCH(qsizetype, checkSplit);
+    QFETCH(qsizetype, convertSplit);
+    QFETCH(int, spoil);
+
+    static const char *const types[] = {"state start", "state stop", "point"};
+    QRandomGenerator random(77);
+    QByteArray file = "Time_Relative,Observation,Subject,Behavior,Modifier_1,Type,Comment\n";
+    for (int i = 0; i < 24000; ++i)
+        file += QStringLiteral("%1.%2,S%3,%4,code%5,%6,%7,%8\n")
+                    .arg(i / 10)
+                    .arg(i % 10)
+                    .arg(i / 3000)
+                    .arg(random.bounded(3) == 0 ? QString() : QStringLiteral("child%1").arg(random.bounded(3)))
+                    .arg(random.bounded(12))
+                    .arg(random.bounded(2) == 0 ? QString() : QStringLiteral("mod%1").arg(random.bounded(4)))
+                    .arg(QLatin1String(types[random.bounded(3)]))
+                    .arg(random.bounded(40) == 0 ? QStringLiteral("note %1").arg(i) : QString())
+                    .toLatin1();
+    const QString path = m_dir.filePath(QStringLiteral("tagged.csv"));
+    writeFile(path, file);
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    KeptText kept;
+    CheckOptions checking{ValidationQuestions::Never, &kept};
+    checking.splitLines = checkSplit;
+    CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
+    QVERIFY(checked);
+    QCOMPARE(checked.lineKinds.fileIndex, 0);
+    QCOMPARE(checked.lineKinds.tags.size(), size_t(24002));
+    if (spoil > 0) {
+        // Every line tagged alike: used, they would give every event one code.
+        std::fill(checked.lineKinds.tags.begin(), checked.lineKinds.tags.end(), LineKindTags::tagOf(0, 0));
+        if (spoil == 1)
+            checked.lineKinds.fileIndex = 1;
+        else
+            ++checked.lineKinds.layout.FirstDataLine;
+    }
+    const WizardTables tables = TablesOf(checked, state);
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    options.splitLines = convertSplit;
+    const ConversionResult afresh = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(afresh.ok);
+
+    options.kept = &kept;
+    options.keptKinds = &checked.lineKinds;
+    const ConversionResult tagged = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(tagged.ok);
+    QCOMPARE(tagged.output.bytes(), afresh.output.bytes());
+    SourceText left;
+    QVERIFY(!kept.take(path, left)); // the text was taken
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()
