@@ -40,6 +40,18 @@ public:
 
     // Line number (1-based) of the current data line.
     qsizetype lineNumber() const { return m_number; }
+    // For a walk that knows lines from an earlier walk over the same text:
+    // the number of the line next() looks at first (0 past the last), and
+    // whether that line begins the lines read (and so a session).
+    qsizetype upcoming() const { return m_number < m_last ? m_number + 1 : 0; }
+    bool atFirstLine() const { return m_firstLine; }
+    // Moves to that line as a data line of the session in hand, without
+    // splitting it: the fields must not be read until the next next().
+    void passKnownLine() { ++m_number; }
+    // Whether the lines are split as bytes; and then, a field of the current
+    // line as bytes (empty for a role without a column).
+    bool splitsBytes() const { return m_bytes; }
+    QByteArrayView fieldBytes(Role role) const { return m_byteFields[m_layout.column(role)]; }
     // A field of the current data line; a role without a column (column 0)
     // reads as an empty field. Valid until the next line.
     QStringView field(Role role) const { return fieldAt(m_layout.column(role)); }

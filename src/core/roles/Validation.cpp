@@ -85,6 +85,31 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
     return CheckEventType(lowerType, state.EventTypeWords);
 }
 
+// Notes in `tags` what the conversion may take from the current data line
+// without reading it again: its tag, where its time lies, whether it has a
+// comment.
+void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag, LineKindTags &tags)
+{
+    LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
+    known.tag = tag;
+    if (!reader.splitsBytes())
+        return;
+    const QByteArrayView line = lines.lineBytesOf(reader.lineNumber());
+    const QByteArrayView time = reader.fieldBytes(RoleTime);
+    // A field within the line's bytes (not a copy, as a quoted field with
+    // doubled quotes is).
+    const quintptr begin = quintptr(line.data());
+    const quintptr at = quintptr(time.data());
+    if (!time.isEmpty() && at >= begin && at - begin + quintptr(time.size()) <= quintptr(line.size()) &&
+        at - begin <= 0xFFFF && time.size() <= 0xFF) {
+        known.timeAt = quint16(at - begin);
+        known.timeLength = quint8(time.size());
+        known.flags |= LineKindTags::TimeKnown;
+    }
+    if (reader.fieldBytes(RoleComment).isEmpty())
+        known.flags |= LineKindTags::NoComment;
+}
+
 // Lists where the first bad values of one kind are, under the line that
 // counts them: "    line 12: time "12,5x"" each, then "    and 3 more".
 // `format` takes the line number and the field.
@@ -149,7 +174,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
         if (tags && entry >= 0)
-            tags->tags[size_t(reader.lineNumber())] = LineKindTags::tagOf(entry, thread);
+            tagLine(reader, lines, LineKindTags::tagOf(entry, thread), *tags);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
@@ -224,7 +249,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     if (tags) {
         tags->fileIndex = fileIndex;
         tags->layout = report.layout;
-        tags->tags.assign(size_t(lines.count()) + 1, 0);
+        tags->lines.assign(size_t(lines.count()) + 1, LineKindTags::Line());
     }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;

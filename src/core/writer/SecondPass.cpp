@@ -148,7 +148,7 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     EventTable::Facts facts;
     LineKinds::Kind kind;
     // A line tagged like one met before is of its kind.
-    const quint32 tag = run.LineTags ? run.LineTags->at(line.lineNumber()) : 0;
+    const quint32 tag = run.LineTags ? run.LineTags->at(line.lineNumber()).tag : 0;
     if (tag != 0 && tag < run.KindOfTag.size() && run.KindOfTag[tag].code >= 0) {
         if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
             return false;
@@ -168,6 +168,43 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     return true;
 }
 
+// Stores the event of the line after the current one without splitting it,
+// when the check tagged it with a kind met before and knows where its time
+// lies, it goes on with the session in hand (the check's next session
+// begins later) and has no comment to write; false, with nothing done,
+// otherwise.
+bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
+{
+    const qsizetype number = line.upcoming();
+    if (number == 0 || line.atFirstLine())
+        return false;
+    const LineKindTags::Line known = run.LineTags->at(number);
+    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || !(known.flags & LineKindTags::TimeKnown) ||
+        (withComments && !(known.flags & LineKindTags::NoComment)))
+        return false;
+    const LineKinds::Kind kind = run.KindOfTag[known.tag];
+    if (kind.code < 0)
+        return false;
+    const Inventories &checked = run.checked;
+    const qsizetype k = run.SessionRow;
+    if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
+        checked.SessionSourceFiles.at(k) == f - 1 && checked.SessionFirstLines.at(k) <= number)
+        return false;
+    const QByteArrayView bytes = run.source().lineBytesOf(number);
+    if (known.timeAt + known.timeLength > bytes.size())
+        return false;
+    EventTable::Facts facts;
+    if (!FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
+                         &facts.value))
+        return false;
+    line.passKnownLine();
+    facts.isStart = kind.flags & StartEvent;
+    facts.isStop = kind.flags & StopEvent;
+    facts.line = number;
+    run.Events.add(kind.code, run.TimeBytes, facts, QStringView());
+    return true;
+}
+
 // What came of converting the data lines of (a part of) a file.
 enum class Stretch { Done, Changed, Cancelled };
 
@@ -180,19 +217,24 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
-    while (line.next()) {
-        if (line.startsSession()) {
-            if (sessionBegun)
-                WriteSession(run);
-            if (!isRecordedSession(run, f, line.session()))
+    const bool knowsLines = run.LineTags != nullptr;
+    for (;;) {
+        if (!(knowsLines && sessionBegun && storeKnownEvent(run, f, line, withComments))) {
+            if (!line.next())
+                break;
+            if (line.startsSession()) {
+                if (sessionBegun)
+                    WriteSession(run);
+                if (!isRecordedSession(run, f, line.session()))
+                    return Stretch::Changed;
+                sessionBegun = true;
+                run.Events.clear();
+                run.Events.reserve(run.checked.SessionLineCounts.value(run.SessionRow).toLongLong());
+                ++run.SessionRow;
+            }
+            if (!storeEvent(run, line, withComments))
                 return Stretch::Changed;
-            sessionBegun = true;
-            run.Events.clear();
-            run.Events.reserve(run.checked.SessionLineCounts.value(run.SessionRow).toLongLong());
-            ++run.SessionRow;
         }
-        if (!storeEvent(run, line, withComments))
-            return Stretch::Changed;
         if (line.lineNumber() >= nextReport) {
             nextReport = line.lineNumber() + ProgressStep;
             if (run.progress) {
@@ -635,7 +677,7 @@ bool ConvertFile(ConversionRun &run, int f)
     run.Layout = header.layout;
     // The check's tags hold for the very text it read, by the same header.
     if (kept && run.KeptKinds && run.KeptKinds->fileIndex == f - 1 && run.KeptKinds->layout == run.Layout &&
-        run.KeptKinds->tags.size() == size_t(run.SourceLines.count()) + 1)
+        run.KeptKinds->lines.size() == size_t(run.SourceLines.count()) + 1)
         run.LineTags = run.KeptKinds;
 
     if (run.progress)

@@ -699,10 +699,11 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
     QVERIFY(checked);
     QCOMPARE(checked.lineKinds.fileIndex, 0);
-    QCOMPARE(checked.lineKinds.tags.size(), size_t(24002));
+    QCOMPARE(checked.lineKinds.lines.size(), size_t(24002));
     if (spoil > 0) {
         // Every line tagged alike: used, they would give every event one code.
-        std::fill(checked.lineKinds.tags.begin(), checked.lineKinds.tags.end(), LineKindTags::tagOf(0, 0));
+        for (LineKindTags::Line &line : checked.lineKinds.lines)
+            line.tag = LineKindTags::tagOf(0, 0);
         if (spoil == 1)
             checked.lineKinds.fileIndex = 1;
         else

@@ -1,5 +1,6 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/reading/KeptText.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/Convert.h"
 
@@ -45,20 +46,34 @@ void TestWriterGolden::convert()
 
     ScriptedPrompter prompter;
     bool checked = true;
-    // Each conversion starts afresh from the files and the choices.
-    const auto convertWith = [&](const ConversionOptions &options) {
+    // Each conversion starts afresh from the files and the choices; `kept`:
+    // from the text of the last file as the check (in parts) read it, with
+    // the kinds it tagged its lines with.
+    const auto convertWith = [&](ConversionOptions options, bool kept = false) {
         ConversionState state;
         state.setDefaultWords();
         ApplySettings(choices, state);
         for (const QString &file : choices.files)
             state.DataFiles.append(QDir(folder).filePath(file));
         RecordingLog log;
-        const CheckResult check = BuildInventories(state, log, prompter);
+        KeptText keptText;
+        CheckOptions checking;
+        checking.questions = ValidationQuestions::Never;
+        if (kept) {
+            checking.keep = &keptText;
+            checking.splitLines = 1;
+        }
+        NullProgress progress;
+        const CheckResult check = ValidateFiles(state, log, prompter, progress, checking);
         checked = checked && check.allOk;
         WizardTables tables;
         FillWizardTables(tables, check.inventories, state);
         ApplyEdits(choices, tables);
         NormaliseFactors(tables, state);
+        if (kept) {
+            options.kept = &keptText;
+            options.keptKinds = &check.lineKinds;
+        }
         return RunConversion(state, check.inventories, tables, log, prompter, options);
     };
 
@@ -116,6 +131,14 @@ void TestWriterGolden::convert()
         const ConversionResult split = convertWith(options);
         QVERIFY(split.ok);
         QCOMPARE(split.output.bytes(), actual);
+    }
+    // The same from the text and the line kinds the check left.
+    for (const qsizetype splitLines : {0, 1}) {
+        ConversionOptions fromCheck = options;
+        fromCheck.splitLines = splitLines;
+        const ConversionResult fromKept = convertWith(fromCheck, true);
+        QVERIFY(fromKept.ok);
+        QCOMPARE(fromKept.output.bytes(), actual);
     }
 
     // Written straight into its target as it is made, the declaration first:
