@@ -673,9 +673,10 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
 
     static const char *const types[] = {"state start", "state stop", "point"};
     QRandomGenerator random(77);
-    QByteArray file = "Time_Relative,Observation,Subject,Behavior,Modifier_1,Type,Comment\n";
+    // The time is not the first field, and the first reads as a time too.
+    QByteArray file = "Rank,Time_Relative,Observation,Subject,Behavior,Modifier_1,Type,Comment\n";
     for (int i = 0; i < 24000; ++i)
-        file += QStringLiteral("%1.%2,S%3,%4,code%5,%6,%7,%8\n")
+        file += QStringLiteral("99999.9999,%1.%2,S%3,%4,code%5,%6,%7,%8\n")
                     .arg(i / 10)
                     .arg(i % 10)
                     .arg(i / 3000)
