@@ -82,6 +82,36 @@ qint64 integerPowerOfTen(int n)
     return PowersOfTen[size_t(qMin(n, 18))];
 }
 
+// n / 10^k and n % 10^k: by a constant for the few digits times have (the
+// compiler turns each into a multiplication), else by dividing.
+void divideByPowerOfTen(qint64 n, int k, qint64 &quotient, qint64 &remainder)
+{
+    switch (k) {
+    case 0:
+        quotient = n;
+        remainder = 0;
+        return;
+    case 1:
+        quotient = n / 10;
+        remainder = n % 10;
+        return;
+    case 2:
+        quotient = n / 100;
+        remainder = n % 100;
+        return;
+    case 3:
+        quotient = n / 1000;
+        remainder = n % 1000;
+        return;
+    default: {
+        const qint64 divisor = integerPowerOfTen(k);
+        quotient = n / divisor;
+        remainder = n % divisor;
+        return;
+    }
+    }
+}
+
 // Rounding as the extended-precision arithmetic does it: the fraction is
 // divided in 80-bit precision and kept as a double, the sum and the scaled
 // value are formed in 80-bit precision, the product is kept as a double
@@ -119,10 +149,12 @@ bool exactRound(qint64 whole, qint64 fraction, int fractionDigits, int roundInde
         return true;
     }
     const qint64 divisor = integerPowerOfTen(dropped);
-    const qint64 rest = fraction % divisor;
+    qint64 kept = 0;
+    qint64 rest = 0;
+    divideByPowerOfTen(fraction, dropped, kept, rest);
     if (rest * 2 == divisor)
         return false;
-    units = scaled + fraction / divisor + (rest * 2 > divisor ? 1 : 0);
+    units = scaled + kept + (rest * 2 > divisor ? 1 : 0);
     return true;
 }
 
@@ -297,9 +329,9 @@ void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *val
     }
     // The usual case, written into one buffer: the conversion calls this
     // for every event. units = whole seconds * 10^R + the R fraction digits.
-    const qint64 scale10 = integerPowerOfTen(roundIndex);
-    const qint64 seconds = units / scale10;
-    qint64 digits = units % scale10;
+    qint64 seconds = 0;
+    qint64 digits = 0;
+    divideByPowerOfTen(units, roundIndex, seconds, digits);
     char buffer[48];
     char *end = buffer + sizeof buffer;
     char *p = end;

@@ -1,6 +1,9 @@
 #include "core/writer/EventTable.h"
 
+#include "core/app/Text.h"
 #include "core/writer/ErxOutput.h"
+
+#include <algorithm>
 
 int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 {
@@ -18,7 +21,7 @@ int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 void EventTable::clear()
 {
     m_rows.clear();
-    m_times.clear();
+    m_timesUsed = 0;
     m_comments.clear();
 }
 
@@ -28,7 +31,8 @@ void EventTable::reserve(qsizetype events)
         return;
     m_rows.reserve(size_t(events));
     // Most times are a few digits, a point and a few decimals.
-    m_times.reserve(size_t(events) * 12);
+    if (m_times.size() < size_t(events) * 12)
+        m_times.resize(size_t(events) * 12);
 }
 
 void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringView comment)
@@ -38,9 +42,12 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     row.flags = quint8((facts.isStart ? IsStart : 0) | (facts.isStop ? IsStop : 0));
     row.line = facts.line;
     row.value = facts.value;
-    row.timeAt = qsizetype(m_times.size());
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
-    m_times.insert(m_times.end(), time.data(), time.data() + row.timeLength);
+    row.timeAt = m_timesUsed;
+    if (m_timesUsed + row.timeLength > qsizetype(m_times.size()))
+        m_times.resize(std::max(2 * m_times.size(), size_t(m_timesUsed + row.timeLength)));
+    CopyShort(m_times.data() + m_timesUsed, time.data(), row.timeLength);
+    m_timesUsed += row.timeLength;
     row.commentAt = qsizetype(m_comments.size());
     row.commentLength = comment.size();
     if (!comment.isEmpty())

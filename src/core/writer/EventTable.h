@@ -86,8 +86,10 @@ private:
     };
 
     LargeVector<Row> m_rows;
-    // Plain arrays: appending to them costs a copy and no more.
+    // Plain arrays: appending to them costs a copy and no more. The times
+    // are the first m_timesUsed bytes of m_times, which is grown ahead.
     LargeVector<char> m_times;
+    qsizetype m_timesUsed = 0;
     std::u16string m_comments;
     LargeVector<qsizetype> m_next;
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks

@@ -2,6 +2,7 @@
 
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/app/Text.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <cstring>
@@ -75,8 +76,7 @@ void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces,
     char *out = run.LineBytes.data() + at;
     for (const ItemPiece &piece : pieces) {
         if (piece.encoded) {
-            std::memcpy(out, piece.bytes.data(), size_t(piece.bytes.size()));
-            out += piece.bytes.size();
+            out = CopyShort(out, piece.bytes.data(), piece.bytes.size());
         } else {
             for (QChar c : piece.text)
                 *out++ = char(c.unicode());

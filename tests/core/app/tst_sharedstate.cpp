@@ -30,6 +30,7 @@ private slots:
     void hashText_data();
     void hashText();
     void largeVectorKeepsItsValues();
+    void copyShortCopiesExactly();
 
     void settingsDefaults();
     void settingsStored_data();
@@ -202,6 +203,19 @@ void TestSharedState::largeVectorKeepsItsValues()
         QCOMPARE(copy[size_t(i)], i * 7);
     QCOMPARE(copy.back(), ((qint64(3) << 20) - 1) * 7);
     QCOMPARE(values.back(), qint64(63));
+}
+
+// Every size, in each of the ways it is copied: the bytes given and no
+// byte after them.
+void TestSharedState::copyShortCopiesExactly()
+{
+    const QByteArray source = "0123456789abcdefghijklmnopqrstuvwxyzABCDEF";
+    for (qsizetype size = 0; size <= 40; ++size) {
+        QByteArray target(48, '.');
+        char *end = CopyShort(target.data() + 3, source.constData() + 1, size);
+        QCOMPARE(end, target.data() + 3 + size);
+        QCOMPARE(target, QByteArray("...") + source.mid(1, size) + QByteArray(45 - size, '.'));
+    }
 }
 
 void TestSharedState::settingsDefaults()
