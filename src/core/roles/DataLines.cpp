@@ -98,7 +98,7 @@ bool DataLineReader::hasValidTime() const
     return CheckTime(fieldAt(column));
 }
 
-bool DataLineReader::formatValidTime(int roundIndex, QByteArray &into, TimeValue *value) const
+bool DataLineReader::formatValidTime(int roundIndex, TimeText &into, TimeValue *value) const
 {
     const int column = m_layout.column(RoleTime);
     if (m_bytes && column > 0)

@@ -60,7 +60,7 @@ public:
     // to `value`, false for one that is not: read from the field's bytes when
     // the line was split as bytes, with no decoding.
     bool hasValidTime() const;
-    [[nodiscard]] bool formatValidTime(int roundIndex, QByteArray &into, TimeValue *value) const;
+    [[nodiscard]] bool formatValidTime(int roundIndex, TimeText &into, TimeValue *value) const;
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.

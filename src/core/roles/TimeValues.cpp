@@ -302,6 +302,12 @@ void assignAscii(QByteArray &into, const QString &text)
 {
     into = text.toLatin1();
 }
+void assignAscii(TimeText &into, const QString &text)
+{
+    into.size = qMin(text.size(), TimeText::Capacity);
+    for (qsizetype i = 0; i < into.size; ++i)
+        into.bytes[i] = char(text.at(i).unicode());
+}
 
 // The output time text of a taken-apart time, as text or as its bytes.
 template<typename Out>
@@ -352,11 +358,16 @@ void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *val
         *--p = char('0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
-    into.resize(end - p);
-    if constexpr (std::is_same_v<Out, QString>)
-        std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
-    else
-        std::copy(p, end, into.data());
+    if constexpr (std::is_same_v<Out, TimeText>) {
+        into.size = end - p;
+        CopyShort(into.bytes, p, into.size);
+    } else {
+        into.resize(end - p);
+        if constexpr (std::is_same_v<Out, QString>)
+            std::copy(p, end, reinterpret_cast<char16_t *>(into.data()));
+        else
+            std::copy(p, end, into.data());
+    }
 }
 
 template<typename View, typename Out>
@@ -407,6 +418,16 @@ bool FormatValidTime(QStringView field, int roundIndex, QByteArray &into, TimeVa
 }
 
 bool FormatValidTime(QByteArrayView field, int roundIndex, QByteArray &into, TimeValue *value)
+{
+    return formatValidTime(field, roundIndex, into, value);
+}
+
+bool FormatValidTime(QByteArrayView field, int roundIndex, TimeText &into, TimeValue *value)
+{
+    return formatValidTime(field, roundIndex, into, value);
+}
+
+bool FormatValidTime(QStringView field, int roundIndex, TimeText &into, TimeValue *value)
 {
     return formatValidTime(field, roundIndex, into, value);
 }

@@ -56,3 +56,16 @@ void FormatTime(QByteArrayView text, int roundIndex, QString &into, TimeValue *v
 // keeps and writes it.
 [[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, QByteArray &into, TimeValue *value = nullptr);
 [[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, QByteArray &into, TimeValue *value = nullptr);
+
+// An output time text in a buffer of its own, for the conversion's events:
+// the longest (minutes of nine-digit hours, seconds and milliseconds) has
+// 17 characters.
+struct TimeText
+{
+    static constexpr qsizetype Capacity = 32;
+    char bytes[Capacity];
+    qsizetype size = 0;
+    QByteArrayView view() const { return QByteArrayView(bytes, size); }
+};
+[[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, TimeText &into, TimeValue *value = nullptr);
+[[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, TimeText &into, TimeValue *value = nullptr);

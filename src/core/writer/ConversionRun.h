@@ -99,5 +99,5 @@ struct ConversionRun
     qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;
-    QByteArray TimeBytes; // an event's output time text (ASCII)
+    TimeText TimeBytes; // an event's output time text (ASCII)
 };

@@ -164,7 +164,7 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     facts.isStop = kind.flags & StopEvent;
     facts.line = line.lineNumber();
     const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
-    run.Events.add(kind.code, run.TimeBytes, facts, comment);
+    run.Events.add(kind.code, run.TimeBytes.view(), facts, comment);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = number;
-    run.Events.add(kind.code, run.TimeBytes, facts, QStringView());
+    run.Events.add(kind.code, run.TimeBytes.view(), facts, QStringView());
     return true;
 }
 

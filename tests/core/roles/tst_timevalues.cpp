@@ -24,6 +24,9 @@ QString FormatBytes(const QString &field, int roundIndex)
         return QStringLiteral("(not valid as bytes)");
     if (bytes != into.toLatin1())
         return QStringLiteral("(as bytes: %1)").arg(QString::fromLatin1(bytes));
+    TimeText text;
+    if (!FormatValidTime(QByteArrayView(BytesOf(field)), roundIndex, text) || text.view() != bytes)
+        return QStringLiteral("(in a time text: %1)").arg(QString::fromLatin1(text.view()));
     return into;
 }
 
@@ -109,6 +112,11 @@ void TestTimeValues::checkTime()
     QCOMPARE(CheckTime(field), valid);
     QString time;
     QCOMPARE(FormatValidTime(field, 3, time), valid);
+    // The longest times fit a time text.
+    TimeText text;
+    QCOMPARE(FormatValidTime(field, 3, text), valid);
+    if (valid)
+        QCOMPARE(QString::fromLatin1(text.view()), time);
     if (field == QString::fromLatin1(BytesOf(field))) {
         QCOMPARE(CheckTime(QByteArrayView(BytesOf(field))), valid);
         QCOMPARE(FormatValidTime(QByteArrayView(BytesOf(field)), 3, time), valid);
@@ -285,6 +293,11 @@ void TestTimeValues::bytesReadAsText()
             QCOMPARE(asBytes, fromText.toLatin1());
             QVERIFY(FormatValidTime(QByteArrayView(bytes), roundIndex, asBytes));
             QCOMPARE(asBytes, fromText.toLatin1());
+            TimeText text;
+            QVERIFY(FormatValidTime(field, roundIndex, text));
+            QCOMPARE(text.view(), fromText.toLatin1());
+            QVERIFY(FormatValidTime(QByteArrayView(bytes), roundIndex, text));
+            QCOMPARE(text.view(), fromText.toLatin1());
             QCOMPARE(checkedValue.whole, textValue.whole);
             QCOMPARE(checkedValue.fraction, textValue.fraction);
         }
