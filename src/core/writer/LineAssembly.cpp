@@ -55,6 +55,29 @@ void AddItem(ConversionRun &run, QStringView item, LineTarget &target)
     AddItem(run, {item}, target);
 }
 
+namespace {
+
+// Makes room on the encoded line for an item of `units` characters and
+// `bytes` bytes, finishing the line first when the item would make it too
+// long, else with a blank before it; returns where the item's bytes go.
+char *encodedItemRoom(ConversionRun &run, qsizetype units, qsizetype bytes, LineTarget &target)
+{
+    qsizetype at = run.LineBytes.size();
+    if (at > 0 && run.LineUnits + 1 + units > run.MaxLineLength) {
+        finishEncodedLine(run, target);
+        at = 0;
+    }
+    const qsizetype blank = at > 0 ? 1 : 0;
+    run.LineBytes.resize(at + blank + bytes);
+    char *out = run.LineBytes.data() + at;
+    if (blank)
+        *out++ = ' ';
+    run.LineUnits += blank + units;
+    return out;
+}
+
+} // namespace
+
 void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target)
 {
     qsizetype units = 0;
@@ -63,17 +86,7 @@ void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces,
         units += piece.units;
         bytes += piece.encoded ? piece.bytes.size() : piece.text.size();
     }
-    if (!run.LineBytes.isEmpty()) {
-        if (run.LineUnits + 1 + units > run.MaxLineLength) {
-            finishEncodedLine(run, target);
-        } else {
-            run.LineBytes.append(' ');
-            ++run.LineUnits;
-        }
-    }
-    const qsizetype at = run.LineBytes.size();
-    run.LineBytes.resize(at + bytes);
-    char *out = run.LineBytes.data() + at;
+    char *out = encodedItemRoom(run, units, bytes, target);
     for (const ItemPiece &piece : pieces) {
         if (piece.encoded) {
             out = CopyShort(out, piece.bytes.data(), piece.bytes.size());
@@ -82,7 +95,23 @@ void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces,
                 *out++ = char(c.unicode());
         }
     }
-    run.LineUnits += units;
+}
+
+void AddEncodedEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView code, QByteArrayView onset,
+                     QByteArrayView end, bool hasEnd, LineTarget &target)
+{
+    // code "," onset, then "-" end ")" for a state, then " ".
+    const qsizetype times = onset.size() + (hasEnd ? end.size() + 2 : 0) + 2;
+    char *out = encodedItemRoom(run, codeUnits + times, code.size() + times, target);
+    out = CopyShort(out, code.data(), code.size());
+    *out++ = ',';
+    out = CopyShort(out, onset.data(), onset.size());
+    if (hasEnd) {
+        *out++ = '-';
+        out = CopyShort(out, end.data(), end.size());
+        *out++ = ')';
+    }
+    *out = ' ';
 }
 
 void FlushLine(ConversionRun &run, LineTarget &target)

@@ -56,6 +56,11 @@ struct ItemPiece
 // code page (LineBytes), its length counted in characters of the text as
 // AddItem counts it, so that both break lines alike.
 void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target);
+// The same for an event's item: its code (of `codeUnits` characters, as
+// `code` in the output code page), ",", its onset time, for a state "-",
+// its end time and ")", then " ".
+void AddEncodedEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView code, QByteArrayView onset,
+                     QByteArrayView end, bool hasEnd, LineTarget &target);
 
 // Finishes the line being assembled: appends it to `target` and, when the
 // run echoes its lines (ShowConvert), to the log. Does nothing when LineBuffer and

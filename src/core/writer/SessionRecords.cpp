@@ -177,12 +177,8 @@ void WriteSession(ConversionRun &run)
             const QString &code = run.Codes.text(events.code(i));
             const QByteArrayView endTime = endAt >= 0 ? events.timeBytes(endAt) : lastTime;
             if (encoded) {
-                const ItemPiece codePiece(code, run.Codes.bytes(events.code(i)));
-                if (hasEnd)
-                    AddEncodedItem(run, {codePiece, comma, events.timeBytes(i), dash, endTime, close, blank},
-                                   run.OutputLines);
-                else
-                    AddEncodedItem(run, {codePiece, comma, events.timeBytes(i), blank}, run.OutputLines);
+                AddEncodedEvent(run, code.size(), run.Codes.bytes(events.code(i)), events.timeBytes(i), endTime, hasEnd,
+                                run.OutputLines);
             } else if (hasEnd) {
                 AddItem(run, {code, comma, events.time(i), dash, QString::fromLatin1(endTime), close, blank},
                         run.OutputLines);
