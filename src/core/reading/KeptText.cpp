@@ -40,10 +40,21 @@ bool KeptText::take(const QString &path, SourceText &lines)
         same = look.size == m_size && look.modified == m_modified && look.statusChanged == m_statusChanged &&
             m_modified.isValid();
     }
-    if (same)
-        lines = std::move(m_lines);
-    clear();
-    return same;
+    if (!same) {
+        clear();
+        return false;
+    }
+    lines = std::move(m_lines);
+    m_lines.clear();
+    m_lent = true;
+    return true;
+}
+
+void KeptText::giveBack(const QString &path, SourceText &&lines)
+{
+    if (m_lent && path == m_path)
+        m_lines = std::move(lines);
+    m_lent = false;
 }
 
 void KeptText::clear()
@@ -53,4 +64,5 @@ void KeptText::clear()
     m_modified = QDateTime();
     m_statusChanged = QDateTime();
     m_lines.clear();
+    m_lent = false;
 }

@@ -26,9 +26,10 @@ struct LineKindTags
         quint8 flags = 0;
     };
 
-    int fileIndex = -1;      // the file's index in DataFiles; -1: none
-    ColumnLayout layout;     // the header the check read its lines by
-    LargeVector<Line> lines; // by line number, from 1
+    int fileIndex = -1;           // the file's index in DataFiles; -1: none
+    ColumnLayout layout;          // the header the check read its lines by
+    char16_t csvSeparator = u','; // and the separator it split them by
+    LargeVector<Line> lines;      // by line number, from 1
 
     // A tag for the kind table entry `entry` of the thread `thread` (0 or 1)
     // that read the line: the two threads' tables number their entries

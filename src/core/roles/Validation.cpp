@@ -249,6 +249,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     if (tags) {
         tags->fileIndex = fileIndex;
         tags->layout = report.layout;
+        tags->csvSeparator = state.CsvSeparator;
         tags->lines.assign(size_t(lines.count()) + 1, LineKindTags::Line());
     }
     const qsizetype first = report.layout.FirstDataLine;

@@ -675,8 +675,10 @@ bool ConvertFile(ConversionRun &run, int f)
         return false;
     }
     run.Layout = header.layout;
-    // The check's tags hold for the very text it read, by the same header.
+    // The check's tags hold for the very text it read, split by the same
+    // header and separator.
     if (kept && run.KeptKinds && run.KeptKinds->fileIndex == f - 1 && run.KeptKinds->layout == run.Layout &&
+        run.KeptKinds->csvSeparator == state.CsvSeparator &&
         run.KeptKinds->lines.size() == size_t(run.SourceLines.count()) + 1)
         run.LineTags = run.KeptKinds;
 
@@ -700,5 +702,8 @@ bool ConvertFile(ConversionRun &run, int f)
         reportChangedFile(run, f);
         return false;
     }
+    // For the next conversion of the same check (a preview, then the save).
+    if (kept)
+        run.Kept->giveBack(path, std::move(run.SourceLines));
     return true;
 }

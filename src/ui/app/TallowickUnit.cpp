@@ -271,11 +271,13 @@ void TObsToErx::OpenFiles(const QStringList &files)
     if (m_state.WordsAccepted) {
         if (const CheckResult checked = checkFiles()) {
             TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
+            wizard.useKeptText(&m_kept, &checked.lineKinds);
             wizard.exec();
         }
     }
     // The memory in which the files were read is kept between the check and
     // the conversion; the window, idle now, gives it back.
+    m_kept.clear();
     SourceText::dropSpareStore();
 
     log().append(QString());
@@ -285,7 +287,12 @@ void TObsToErx::OpenFiles(const QStringList &files)
 CheckResult TObsToErx::checkFiles()
 {
     ValidationProgress progress(this);
-    CheckResult result = ValidateFiles(m_state, log(), m_dialogs, progress);
+    // A single file's text waits for the conversion. (With several, the
+    // last one's would wait in memory beside each of the others.)
+    CheckOptions options;
+    if (m_state.DataFiles.size() == 1)
+        options.keep = &m_kept;
+    CheckResult result = ValidateFiles(m_state, log(), m_dialogs, progress, options);
     progress.finish();
     return result;
 }

@@ -412,6 +412,8 @@ SaveSteps TStepByStep::conversionSteps(ValidationProgress &progress)
     progress.setActivity(ValidationProgress::Activity::Converting);
     SaveSteps steps;
     steps.conversion.progress = &progress;
+    steps.conversion.kept = m_kept;
+    steps.conversion.keptKinds = m_keptKinds;
     steps.tablesChanged = [this] { refreshTables(); };
     return steps;
 }

@@ -18,6 +18,8 @@ class WizardPanel;
 struct ConversionState;
 struct Inventories;
 struct SaveSteps;
+class KeptText;
+struct LineKindTags;
 
 // The four-page wizard in which the user edits session labels, factors and
 // the edited codes before converting: page 1 sessions and factors, page 2
@@ -38,6 +40,15 @@ public:
 
     WizardTables &tables() { return m_tables; }
     const WizardTables &tables() const { return m_tables; }
+    // The text of the last export file as the check read it, and what the
+    // check found of its lines: each conversion takes them instead of
+    // reading that file again while it has not changed. Both must outlive
+    // the wizard.
+    void useKeptText(KeptText *kept, const LineKindTags *kinds)
+    {
+        m_kept = kept;
+        m_keptKinds = kinds;
+    }
     ConversionState &state() { return m_state; }
 
     // 1 to 4.
@@ -101,6 +112,8 @@ private:
 
     ConversionState &m_state;
     const Inventories &m_checked;
+    KeptText *m_kept = nullptr;
+    const LineKindTags *m_keptKinds = nullptr;
     Dialogs &m_dialogs;
     Log &m_log;
     QWidget *m_previousDialogParent = nullptr;

@@ -643,15 +643,18 @@ void TestWriter::keptTextOnlyWhileUnchanged()
         QCOMPARE(result.output.bytes(), reference);
     else
         QCOMPARE(prompter.shown.value(0), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("kept.csv")));
+    // Given back by the conversion that used it; dropped by one that did not.
     SourceText left;
-    QVERIFY(!kept.take(path, left)); // taken, or dropped
+    QCOMPARE(kept.take(path, left), later.isEmpty());
+    if (later.isEmpty())
+        QCOMPARE(left.line(1), QStringLiteral("Observation export"));
 }
 
 void TestWriter::keptKindsConvertAsDecidedAfresh_data()
 {
     QTest::addColumn<qsizetype>("checkSplit");   // the check's splitLines
     QTest::addColumn<qsizetype>("convertSplit"); // the conversion's
-    QTest::addColumn<int>("spoil");              // 0: the check's tags; 1, 2: scrambled, of another file or header
+    QTest::addColumn<int>("spoil"); // 0: the check's tags; 1..3: scrambled, of another file, header or separator
 
     QTest::newRow("whole") << qsizetype(0) << qsizetype(0) << 0;
     QTest::newRow("checked in parts, converted whole") << qsizetype(1) << qsizetype(0) << 0;
@@ -659,6 +662,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh_data()
     QTest::newRow("both in parts") << qsizetype(1) << qsizetype(1) << 0;
     QTest::newRow("tags of another file") << qsizetype(1) << qsizetype(1) << 1;
     QTest::newRow("tags of another header") << qsizetype(1) << qsizetype(1) << 2;
+    QTest::newRow("tags of another separator") << qsizetype(1) << qsizetype(1) << 3;
 }
 
 // A conversion that takes the check's text and the kinds it found of its
@@ -707,8 +711,10 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
             line.tag = LineKindTags::tagOf(0, 0);
         if (spoil == 1)
             checked.lineKinds.fileIndex = 1;
-        else
+        else if (spoil == 2)
             ++checked.lineKinds.layout.FirstDataLine;
+        else
+            checked.lineKinds.csvSeparator = u';';
     }
     const WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
@@ -722,8 +728,10 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     const ConversionResult tagged = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(tagged.ok);
     QCOMPARE(tagged.output.bytes(), afresh.output.bytes());
-    SourceText left;
-    QVERIFY(!kept.take(path, left)); // the text was taken
+    // The text is given back for the next conversion of the same check.
+    const ConversionResult again = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(again.ok);
+    QCOMPARE(again.output.bytes(), afresh.output.bytes());
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()
