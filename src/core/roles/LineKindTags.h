@@ -2,6 +2,7 @@
 
 #include "core/app/HugePageAllocator.h"
 #include "core/roles/ColumnLayout.h"
+#include "core/roles/LineKinds.h"
 
 #include <QtGlobal>
 
@@ -14,17 +15,19 @@
 // be split again. A line without a tag (0) is read and decided as ever.
 struct LineKindTags
 {
-    enum Flag : quint8 {
-        TimeKnown = 1, // timeAt and timeLength say where the time field lies in the line's bytes
-        NoComment = 2, // the line has no comment text
-    };
+    // What the check found of a line, in 32 bits: its tag (0: none), where
+    // its time field begins in the line's bytes and how long it is (length
+    // 0: not known; a field that begins further in or is longer is not
+    // noted), and whether the line has no comment text.
     struct Line
     {
-        quint32 tag = 0;
-        quint16 timeAt = 0;
-        quint8 timeLength = 0;
-        quint8 flags = 0;
+        quint32 tag : 18 = 0;
+        quint32 timeAt : 7 = 0;
+        quint32 timeLength : 6 = 0;
+        quint32 noComment : 1 = 0;
     };
+    static constexpr qsizetype MaxTimeAt = 127;
+    static constexpr qsizetype MaxTimeLength = 63;
 
     int fileIndex = -1;           // the file's index in DataFiles; -1: none
     ColumnLayout layout;          // the header the check read its lines by
@@ -35,7 +38,8 @@ struct LineKindTags
     // that read the line: the two threads' tables number their entries
     // each from 0.
     static quint32 tagOf(int entry, int thread) { return quint32(entry) * 2 + 1 + quint32(thread); }
-    // What the check found of line `number`; a line it tagged not has tag 0.
+    static_assert(LineKinds::MaxEntries * 2 + 1 < (1u << 18), "every tag fits its 18 bits");
+    // What the check found of line `number`; a line it did not tag has tag 0.
     Line at(qsizetype number) const
     {
         return number >= 0 && size_t(number) < lines.size() ? lines[size_t(number)] : Line();

@@ -101,13 +101,11 @@ void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag,
     const quintptr begin = quintptr(line.data());
     const quintptr at = quintptr(time.data());
     if (!time.isEmpty() && at >= begin && at - begin + quintptr(time.size()) <= quintptr(line.size()) &&
-        at - begin <= 0xFFFF && time.size() <= 0xFF) {
-        known.timeAt = quint16(at - begin);
-        known.timeLength = quint8(time.size());
-        known.flags |= LineKindTags::TimeKnown;
+        at - begin <= quintptr(LineKindTags::MaxTimeAt) && time.size() <= LineKindTags::MaxTimeLength) {
+        known.timeAt = quint32(at - begin);
+        known.timeLength = quint32(time.size());
     }
-    if (reader.fieldBytes(RoleComment).isEmpty())
-        known.flags |= LineKindTags::NoComment;
+    known.noComment = reader.fieldBytes(RoleComment).isEmpty() ? 1 : 0;
 }
 
 // Lists where the first bad values of one kind are, under the line that

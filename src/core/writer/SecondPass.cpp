@@ -179,8 +179,8 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     if (number == 0 || line.atFirstLine())
         return false;
     const LineKindTags::Line known = run.LineTags->at(number);
-    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || !(known.flags & LineKindTags::TimeKnown) ||
-        (withComments && !(known.flags & LineKindTags::NoComment)))
+    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || known.timeLength == 0 ||
+        (withComments && !known.noComment))
         return false;
     const LineKinds::Kind kind = run.KindOfTag[known.tag];
     if (kind.code < 0)
@@ -191,7 +191,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
         checked.SessionSourceFiles.at(k) == f - 1 && checked.SessionFirstLines.at(k) <= number)
         return false;
     const QByteArrayView bytes = run.source().lineBytesOf(number);
-    if (known.timeAt + known.timeLength > bytes.size())
+    if (qsizetype(known.timeAt + known.timeLength) > bytes.size())
         return false;
     EventTable::Facts facts;
     if (!FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
