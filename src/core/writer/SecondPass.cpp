@@ -191,7 +191,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
         checked.SessionSourceFiles.at(k) == f - 1 && checked.SessionFirstLines.at(k) <= number)
         return false;
     const QByteArrayView bytes = run.source().lineBytesOf(number);
-    if (qsizetype(known.timeAt + known.timeLength) > bytes.size())
+    if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size())
         return false;
     EventTable::Facts facts;
     if (!FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
