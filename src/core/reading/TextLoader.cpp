@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Files are read in blocks of this size and never held twice.
@@ -96,6 +100,28 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
     return true;
 }
 
+// The first CR or LF from `p` on, or `end`: sixteen bytes a step, in line
+// with the caller (a line is a few dozen bytes, where two calls a line to
+// search for each byte cost more than the search).
+const char *nextBreak(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
+        if (found != 0)
+            return p + qCountTrailingZeroBits(quint32(found));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\r' || *p == '\n')
+            return p;
+    return end;
+}
+
 // Unmarked text: a line ends at CR LF, at LF or at CR; a break at the very
 // end starts no further line. Bytes are the ANSI page's, unless the whole
 // file turns out to be UTF-8 with at least one character beyond ASCII (an
@@ -130,16 +156,8 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
         if (skipLineFeed && p < end && *p == '\n')
             ++p;
         skipLineFeed = false;
-        const char *lineFeed = nullptr; // the next LF at or after p, or end
         while (p < end) {
-            if (lineFeed < p) {
-                lineFeed = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-                if (!lineFeed)
-                    lineFeed = end;
-            }
-            const char *q = static_cast<const char *>(std::memchr(p, '\r', size_t(lineFeed - p)));
-            if (!q)
-                q = lineFeed;
+            const char *q = nextBreak(p, end);
             if (q == end)
                 break;
             lines.endLineAt(q - base);
