@@ -5,8 +5,6 @@
 #include "core/app/Text.h"
 #include "core/reading/AnsiCodePage.h"
 
-#include <cstring>
-
 namespace {
 
 void finishLine(ConversionRun &run, LineTarget &target)

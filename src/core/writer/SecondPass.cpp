@@ -140,6 +140,16 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
     return true;
 }
 
+// Adds the event of line `number`, of kind `kind`, to the session's table:
+// its output time is in run.TimeBytes.
+void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts, qsizetype number, QStringView comment)
+{
+    facts.isStart = kind.flags & StartEvent;
+    facts.isStop = kind.flags & StopEvent;
+    facts.line = number;
+    run.Events.add(kind.code, run.TimeBytes.view(), facts, comment);
+}
+
 // Stores the event of the current data line; false when its time or event
 // type is no longer one the validation pass would accept (the file has
 // changed since it was checked).
@@ -160,11 +170,7 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
             run.KindOfTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
         run.KindOfTag[tag] = kind;
     }
-    facts.isStart = kind.flags & StartEvent;
-    facts.isStop = kind.flags & StopEvent;
-    facts.line = line.lineNumber();
-    const QStringView comment = withComments ? line.field(RoleComment) : QStringView();
-    run.Events.add(kind.code, run.TimeBytes.view(), facts, comment);
+    addEvent(run, kind, facts, line.lineNumber(), withComments ? line.field(RoleComment) : QStringView());
     return true;
 }
 
@@ -198,10 +204,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
                          &facts.value))
         return false;
     line.passKnownLine();
-    facts.isStart = kind.flags & StartEvent;
-    facts.isStop = kind.flags & StopEvent;
-    facts.line = number;
-    run.Events.add(kind.code, run.TimeBytes.view(), facts, QStringView());
+    addEvent(run, kind, facts, number, QStringView());
     return true;
 }
 
