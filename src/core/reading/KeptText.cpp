@@ -35,7 +35,7 @@ void KeptText::noteFile(const QString &path)
 bool KeptText::take(const QString &path, SourceText &lines)
 {
     bool same = false;
-    if (m_size >= 0 && path == m_path && !m_lines.isEmpty()) {
+    if (m_size >= 0 && path == m_path && !m_lines.isEmpty() && !m_lines.wasCut()) {
         const FileLook look = lookAt(path);
         same = look.size == m_size && look.modified == m_modified && look.statusChanged == m_statusChanged &&
             m_modified.isValid();

@@ -2,6 +2,7 @@
 
 #include "core/app/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
+#include "core/reading/MappedFile.h"
 
 #include <QMutex>
 
@@ -72,9 +73,29 @@ SourceText SourceText::fromLines(const QStringList &lines)
     return text;
 }
 
+const char *SourceText::bytes() const
+{
+    return m_mapped ? m_mapped->data() : m_bytes.constData();
+}
+
+bool SourceText::wasCut() const
+{
+    return m_mapped && m_mapped->wasCut();
+}
+
+void SourceText::ownStore()
+{
+    if (!m_mapped)
+        return;
+    const std::shared_ptr<const MappedFile> file = std::move(m_mapped);
+    m_mapped.reset();
+    growStore(m_size);
+    std::memcpy(m_bytes.data(), file->data(), size_t(m_size));
+}
+
 qsizetype SourceText::afterBreak(qsizetype at) const
 {
-    const char *data = m_bytes.constData();
+    const char *data = bytes();
     return at + (data[at] == '\r' && at + 1 < m_size && data[at + 1] == '\n' ? 2 : 1);
 }
 
@@ -83,10 +104,10 @@ QByteArrayView SourceText::lineBytes(qsizetype index) const
     if (m_breaks) {
         // The line begins after the break that ended the one before.
         const qsizetype start = index == 0 ? 0 : afterBreak(m_ends[size_t(index - 1)]);
-        return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
+        return QByteArrayView(bytes() + start, m_ends[size_t(index)] - start);
     }
     const qsizetype start = index == 0 ? 0 : m_ends[size_t(index - 1)];
-    return QByteArrayView(m_bytes.constData() + start, m_ends[size_t(index)] - start);
+    return QByteArrayView(bytes() + start, m_ends[size_t(index)] - start);
 }
 
 QString SourceText::line(qsizetype number) const
@@ -107,6 +128,7 @@ void SourceText::readLine(qsizetype number, QString &into) const
 void SourceText::clear()
 {
     leaveStore(m_bytes, m_ends);
+    m_mapped.reset();
     m_size = 0;
     m_breaks = false;
     m_wideLines.clear();
@@ -120,6 +142,7 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     // The store and the line ends keep their memory: a pass over several
     // files fills them again without fresh pages.
     m_size = 0;
+    m_mapped.reset();
     m_ends.resize(0);
     m_breaks = false;
     m_wideLines.clear();
@@ -149,8 +172,17 @@ void SourceText::startRead(const CodePage &page, qsizetype expectedBytes)
     m_ends.reserve(size_t(expectedBytes / 16));
 }
 
+void SourceText::startMapped(const CodePage &page, std::shared_ptr<const MappedFile> file)
+{
+    startRead(page);
+    m_size = file->size();
+    m_ends.reserve(size_t(m_size / 16));
+    m_mapped = std::move(file);
+}
+
 void SourceText::packLines()
 {
+    ownStore();
     char *data = m_bytes.data();
     qsizetype write = 0;
     qsizetype start = 0; // of line i, where it was read
@@ -176,6 +208,7 @@ void SourceText::growStore(qsizetype capacity)
 
 char *SourceText::room(qsizetype count)
 {
+    ownStore();
     if (m_bytes.size() - m_size < count)
         growStore(qMax(m_size + count, m_bytes.size() + m_bytes.size() / 2));
     return m_bytes.data() + m_size;
@@ -183,6 +216,7 @@ char *SourceText::room(qsizetype count)
 
 void SourceText::appendBytes(QByteArrayView bytes)
 {
+    ownStore();
     if (m_breaks)
         packLines();
     const qsizetype count = bytes.size();
@@ -200,6 +234,7 @@ void SourceText::appendBytes(QByteArrayView bytes)
 
 void SourceText::append(const QString &line)
 {
+    ownStore();
     if (m_breaks)
         packLines();
     if (!m_wide) {
@@ -229,6 +264,7 @@ void SourceText::becomeWide()
     for (size_t i = 0; i < m_ends.size(); ++i)
         lines.append(m_page->decode(lineBytes(qsizetype(i))));
     m_bytes = QByteArray();
+    m_mapped.reset();
     m_size = 0;
     m_ends = LargeVector<qsizetype>();
     m_breaks = false;
@@ -251,6 +287,7 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
 {
     if (m_wide)
         return;
+    ownStore();
     if (m_breaks)
         packLines();
     QByteArray recoded;

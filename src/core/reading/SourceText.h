@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CodePage;
+class MappedFile;
 
 // The lines of one export file, as the loader read them: Unicode texts
 // without their line breaks. Lines are numbered from 1, as the header search
@@ -79,9 +81,20 @@ public:
     // rewriting lines afterwards first packs the lines end to end.
     void startRead(const CodePage &page, qsizetype expectedBytes = 0);
     void appendRead(qsizetype count) { m_size += count; }
+    // Like startRead, for a file whose bytes are all in `file` already: the
+    // loader ends each line with endLineAt() as it finds the breaks. The
+    // lines are then read from the mapping, until appending or rewriting
+    // lines first copies them into a store of their own.
+    void startMapped(const CodePage &page, std::shared_ptr<const MappedFile> file);
+    // Whether another program cut the mapped file short since it was
+    // mapped: lines past the cut read as zero bytes, and a pass that walked
+    // them must not trust what it found.
+    bool wasCut() const;
     void endLineAt(qsizetype end) { m_ends.push_back(end); }
+    // The same for many lines at once.
+    void endLinesAt(const LargeVector<qsizetype> &ends) { m_ends.insert(m_ends.end(), ends.begin(), ends.end()); }
     // The stored bytes, for the loader to find the breaks in.
-    const char *storeData() const { return m_bytes.constData(); }
+    const char *storeData() const { return bytes(); }
     qsizetype storeSize() const { return m_size; }
     // Room for `count` bytes after the stored ones, for the loader to read a
     // block into directly; appendBytes then keeps the parts it wants of it.
@@ -101,6 +114,9 @@ public:
     void rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode);
 
 private:
+    const char *bytes() const;
+    // A mapped text copied into a store of its own, before it is changed.
+    void ownStore();
     QByteArrayView lineBytes(qsizetype index) const;
     // Where the line after the break at `at` begins (a CR LF is one break).
     qsizetype afterBreak(qsizetype at) const;
@@ -114,6 +130,8 @@ private:
     // its first m_size bytes are the lines.
     QByteArray m_bytes;
     qsizetype m_size = 0;
+    // Or the lines stand in a mapped file, where m_bytes is not used.
+    std::shared_ptr<const MappedFile> m_mapped;
     LargeVector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
     bool m_breaks = false;         // the lines stand with their breaks between them
     bool m_wide = false;

@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/reading/AnsiCodePage.h"
+#include "core/reading/MappedFile.h"
 #include "core/reading/Utf8Check.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,24 +107,51 @@ bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
 
 // The first CR or LF from `p` on, or `end`: sixteen bytes a step, in line
 // with the caller (a line is a few dozen bytes, where two calls a line to
-// search for each byte cost more than the search).
-const char *nextBreak(const char *p, const char *end)
+// search for each byte cost more than the search). Sets `beyondAscii` when
+// a byte it looked at is above 127.
+const char *nextBreak(const char *p, const char *end, bool &beyondAscii)
 {
 #if defined(__SSE2__)
     const __m128i carriageReturn = _mm_set1_epi8('\r');
     const __m128i lineFeed = _mm_set1_epi8('\n');
+    __m128i seen = _mm_setzero_si128();
     for (; end - p >= 16; p += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        seen = _mm_or_si128(seen, bytes);
         const int found =
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
-        if (found != 0)
+        if (found != 0) {
+            beyondAscii = beyondAscii || _mm_movemask_epi8(seen) != 0;
             return p + qCountTrailingZeroBits(quint32(found));
+        }
     }
+    beyondAscii = beyondAscii || _mm_movemask_epi8(seen) != 0;
 #endif
-    for (; p < end; ++p)
+    for (; p < end; ++p) {
+        beyondAscii = beyondAscii || (*p & 0x80) != 0;
         if (*p == '\r' || *p == '\n')
             return p;
+    }
     return end;
+}
+
+// Hands `endAt` where each line of [from, end) ends, as an offset from
+// `base`: at a break (CR LF, LF or CR), or at `end` for a last line without
+// one. Whether a byte beyond ASCII is among them.
+template<typename EndAt>
+bool FindLineEnds(const char *base, const char *from, const char *end, EndAt endAt)
+{
+    bool beyondAscii = false;
+    for (const char *p = from; p < end;) {
+        const char *q = nextBreak(p, end, beyondAscii);
+        endAt(q - base);
+        if (q == end)
+            break;
+        if (q + 1 < end && q[0] == '\r' && q[1] == '\n')
+            ++q;
+        p = q + 1;
+    }
+    return beyondAscii;
 }
 
 // Unmarked text: a line ends at CR LF, at LF or at CR; a break at the very
@@ -129,8 +161,79 @@ const char *nextBreak(const char *p, const char *end)
 // The bytes stay where they are read, breaks and all: only where each line
 // ends is noted.
 // No byte of a 100 MB export is moved after it is read (run-speed.sh); tst_textloader's load and blockBoundaries rows.
+// The same, for a file whose bytes are mapped: only the line ends are noted,
+// those of a long file's later half on a second thread, from the first line
+// that begins after its middle (a line feed always ends a break). False when
+// another program cut the file short meanwhile. Throws std::bad_alloc when
+// memory runs out.
+bool ReadMappedLines(std::shared_ptr<const MappedFile> file, SourceText &lines)
+{
+    // Below this, a second thread costs more than it saves.
+    constexpr qsizetype WorthSplitting = 16 << 20;
+    const char *const base = file->data();
+    const char *const end = base + file->size();
+    lines.startMapped(CodePage::ansi(), std::move(file));
+    const char *cut = end;
+    if (end - base >= WorthSplitting && std::thread::hardware_concurrency() >= 2) {
+        const char *middle = base + (end - base) / 2;
+        if (const void *lineFeed = std::memchr(middle, '\n', size_t(end - middle)))
+            cut = static_cast<const char *>(lineFeed) + 1;
+    }
+    LargeVector<qsizetype> laterEnds;
+    bool laterBeyondAscii = false;
+    std::atomic<bool> laterOutOfMemory{false};
+    std::thread later;
+    if (cut < end) {
+        try {
+            later = std::thread([&] {
+                try {
+                    laterEnds.reserve(size_t((end - cut) / 16));
+                    laterBeyondAscii =
+                        FindLineEnds(base, cut, end, [&laterEnds](qsizetype at) { laterEnds.push_back(at); });
+                } catch (const std::bad_alloc &) {
+                    laterOutOfMemory = true;
+                }
+            });
+        } catch (const std::system_error &) {
+            cut = end; // no second thread to be had
+        }
+    }
+    bool beyondAscii = false;
+    try {
+        beyondAscii = FindLineEnds(base, base, cut, [&lines](qsizetype at) { lines.endLineAt(at); });
+    } catch (const std::bad_alloc &) {
+        if (later.joinable())
+            later.join();
+        throw;
+    }
+    if (later.joinable()) {
+        later.join();
+        if (laterOutOfMemory)
+            throw std::bad_alloc();
+        lines.endLinesAt(laterEnds);
+        beyondAscii = beyondAscii || laterBeyondAscii;
+    }
+    if (beyondAscii) {
+        Utf8Check utf8;
+        utf8.feed(QByteArrayView(base, end - base));
+        if (utf8.isValidAtEnd() && utf8.sawMultiByte())
+            lines.rewriteLines(RecodeUtf8Line);
+    }
+    return !lines.wasCut();
+}
+
 bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
 {
+    // A file read from its first byte needs no reading at all. One cut
+    // short while its line ends were found is read as it is now.
+    if (auto *file = qobject_cast<QFile *>(&device); file && device.pos() == 0)
+        if (std::shared_ptr<const MappedFile> mapped = MappedFile::map(*file)) {
+            if (ReadMappedLines(std::move(mapped), lines))
+                return true;
+            lines.clear();
+            if (!device.seek(0))
+                return false;
+        }
     const qsizetype expected = ExpectedBytes(device);
     lines.startRead(CodePage::ansi(), expected);
     // The store's pages are given on a second thread while the first reads
@@ -140,6 +243,7 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
     filler.start(lines.room(expected), expected);
     Utf8Check utf8;
     bool skipLineFeed = false; // the last block ended in CR
+    bool beyondAscii = false;  // the UTF-8 check says more
     qsizetype openFrom = 0;    // where the line not yet ended begins
     const auto room = [&lines, &filler, expected](qsizetype size) {
         if (lines.storeSize() + size > expected)
@@ -157,7 +261,7 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
             ++p;
         skipLineFeed = false;
         while (p < end) {
-            const char *q = nextBreak(p, end);
+            const char *q = nextBreak(p, end, beyondAscii);
             if (q == end)
                 break;
             lines.endLineAt(q - base);

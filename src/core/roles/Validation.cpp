@@ -383,6 +383,11 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
 
     if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, report, found, tags))
         return FileVerdict::Stopped;
+    // Another program cut the file short while it was scanned.
+    if (lines.wasCut()) {
+        log.problem(CheckTexts::tr("%1 is corrupted.").arg(name));
+        return FileVerdict::Failed;
+    }
 
     if (report.invalidTimes > 0) {
         log.problem(CheckTexts::tr("%1 %2 invalid times.").arg(name, QString::number(report.invalidTimes)));

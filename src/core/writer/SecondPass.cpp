@@ -691,8 +691,11 @@ bool ConvertFile(ConversionRun &run, int f)
     run.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
     FileParts parts(run, f, withComments);
-    const Stretch done = parts.begin(line) ? parts.finish(run, convertStretch(run, f, line, withComments))
-                                           : convertStretch(run, f, line, withComments);
+    Stretch done = parts.begin(line) ? parts.finish(run, convertStretch(run, f, line, withComments))
+                                     : convertStretch(run, f, line, withComments);
+    // Another program cut the file short while it was converted.
+    if (done == Stretch::Done && run.SourceLines.wasCut())
+        done = Stretch::Changed;
     if (done == Stretch::Changed)
         reportChangedFile(run, f);
     if (done != Stretch::Done)

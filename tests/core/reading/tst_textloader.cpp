@@ -25,6 +25,7 @@ private slots:
     void fileCannotBeOpened();
     void loadsFromDisk();
     void largeFileFromDisk();
+    void fileCutShortWhileMapped();
     void sampleExport();
     void reduceToAnsi_data();
     void reduceToAnsi();
@@ -283,6 +284,20 @@ void TestTextLoader::load()
     // Only the user's Abort stops the reading.
     QCOMPARE(fromBuffer.status == LoadResult::Status::Stopped, !ok && answers.contains(Answer::Abort));
 
+    // The same bytes from a file on disk, which is mapped rather than read
+    // when it has no mark.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("export.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Loaded fromFile = LoadFrom(file, warn, answers);
+    QCOMPARE(fromFile.shown, shown);
+    QCOMPARE(fromFile.lines, lines);
+    QCOMPARE(fromFile.ok, ok);
+
     // The same bytes a few at a time.
     for (qint64 step : {1, 3}) {
         TrickleDevice trickle(bytes, step);
@@ -482,6 +497,41 @@ void TestTextLoader::largeFileFromDisk()
     for (const int i : {0, 1, 2, 3, Lines / 2, Lines - 2, Lines - 1})
         QCOMPARE(lines.line(i + 1),
                  QString::number(i) + QStringLiteral("\tS\u00e9ance\tline with some text to fill it"));
+}
+
+// Another program cuts a file short while its bytes are mapped: the lines
+// past the cut read as zero bytes instead of ending the process, and the
+// text says it was cut; one loaded afresh then holds what is left.
+void TestTextLoader::fileCutShortWhileMapped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cut.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line(99, 'x');
+    for (int i = 0; i < 20000; ++i) // 2 MB, many pages
+        QCOMPARE(file.write(line + '\n'), line.size() + 1);
+    file.close();
+
+    ScriptedPrompter prompter;
+    SourceText lines;
+    QVERIFY(LoadTextFile(lines, path, false, prompter));
+    QCOMPARE(lines.count(), qsizetype(20000));
+    QVERIFY(!lines.wasCut());
+    QVERIFY(file.resize(100 * 100)); // a hundred lines left
+    QCOMPARE(lines.line(100), QString::fromLatin1(line));
+    QCOMPARE(lines.line(20000), QString(99, QChar(0)));
+    QVERIFY(lines.wasCut());
+    // A copy shares the mapping, and knows it too.
+    const SourceText copy = lines;
+    QVERIFY(copy.wasCut());
+
+    SourceText again;
+    QVERIFY(LoadTextFile(again, path, false, prompter));
+    QCOMPARE(again.count(), qsizetype(100));
+    QVERIFY(!again.wasCut());
+    QCOMPARE(prompter.shown, QStringList{});
 }
 
 // A real export: UTF-8 without a mark, LF line ends.

@@ -1,0 +1,156 @@
+#include "core/reading/MappedFile.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <limits>
+#include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+
+// The mappings alive, for the bus-error handler: a fixed table of atomics,
+// which a signal handler may read. A slot is free while its `begin` is null.
+struct Region
+{
+    std::atomic<char *> begin{nullptr}; // where the system mapped the file, on a page boundary
+    std::atomic<quintptr> size{0};      // rounded up to whole pages
+    std::atomic<bool> cut{false};
+};
+constexpr int MaxRegions = 256;
+Region regions[MaxRegions];
+std::mutex regionsLock; // taking and freeing slots; the handler never waits on it
+struct sigaction earlierHandler;
+
+// A read past the end of a mapped file that another program cut short:
+// from the page read to the end of the mapping, the bytes become zero bytes
+// (an anonymous mapping in place of the file's), the region is marked cut,
+// and the read is made again. Any other bus error goes where it went before.
+void onBusError(int signal, siginfo_t *info, void *context)
+{
+    const quintptr address = quintptr(info->si_addr);
+    for (Region &region : regions) {
+        char *const begin = region.begin.load(std::memory_order_acquire);
+        const quintptr size = region.size.load(std::memory_order_acquire);
+        if (!begin || address < quintptr(begin) || address - quintptr(begin) >= size)
+            continue;
+        const quintptr page = (address - quintptr(begin)) & ~quintptr(sysconf(_SC_PAGESIZE) - 1);
+        void *zeros =
+            mmap(begin + page, size_t(size - page), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        if (zeros != MAP_FAILED) {
+            region.cut.store(true, std::memory_order_release);
+            return;
+        }
+    }
+    if (earlierHandler.sa_flags & SA_SIGINFO) {
+        earlierHandler.sa_sigaction(signal, info, context);
+    } else if (earlierHandler.sa_handler != SIG_DFL && earlierHandler.sa_handler != SIG_IGN) {
+        earlierHandler.sa_handler(signal);
+    } else {
+        // The default: the read is made again and ends the process as ever.
+        sigaction(SIGBUS, &earlierHandler, nullptr);
+    }
+}
+
+bool installHandler()
+{
+    static const bool installed = [] {
+        struct sigaction action = {};
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        return sigaction(SIGBUS, &action, &earlierHandler) == 0;
+    }();
+    return installed;
+}
+
+// A free slot for the mapping of `size` bytes (whole pages) at `begin`, or -1.
+int takeSlot(char *begin, quintptr size)
+{
+    const std::lock_guard<std::mutex> lock(regionsLock);
+    for (int slot = 0; slot < MaxRegions; ++slot) {
+        Region &region = regions[slot];
+        if (region.begin.load(std::memory_order_relaxed))
+            continue;
+        region.cut.store(false, std::memory_order_relaxed);
+        region.size.store(size, std::memory_order_relaxed);
+        region.begin.store(begin, std::memory_order_release);
+        return slot;
+    }
+    return -1;
+}
+
+void freeSlot(int slot)
+{
+    const std::lock_guard<std::mutex> lock(regionsLock);
+    regions[slot].begin.store(nullptr, std::memory_order_release);
+    regions[slot].size.store(0, std::memory_order_release);
+}
+
+quintptr pageRounded(quintptr bytes)
+{
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) & ~(page - 1);
+}
+
+#endif
+
+} // namespace
+
+std::shared_ptr<const MappedFile> MappedFile::map(QFile &file)
+{
+#ifdef Q_OS_LINUX
+    struct stat status;
+    const int descriptor = file.handle();
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0 ||
+        quint64(status.st_size) > quint64(std::numeric_limits<qsizetype>::max() / 2) || !installHandler())
+        return nullptr;
+    const size_t size = size_t(status.st_size);
+    // Mapped as the passes reach them, some pages a fault, by the threads
+    // that read them (all at once in the call takes longer on a 1 GB file).
+    void *mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const int slot = takeSlot(static_cast<char *>(mapped), pageRounded(size));
+    if (slot < 0) {
+        munmap(mapped, size);
+        return nullptr;
+    }
+    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const char *>(mapped), qsizetype(size), slot));
+#else
+    Q_UNUSED(file);
+    return nullptr;
+#endif
+}
+
+MappedFile::MappedFile(const char *data, qsizetype size, int slot)
+    : m_data(data)
+    , m_size(size)
+    , m_slot(slot)
+{
+}
+
+MappedFile::~MappedFile()
+{
+#ifdef Q_OS_LINUX
+    freeSlot(m_slot);
+    munmap(const_cast<char *>(m_data), size_t(m_size));
+#endif
+}
+
+bool MappedFile::wasCut() const
+{
+#ifdef Q_OS_LINUX
+    return regions[m_slot].cut.load(std::memory_order_acquire);
+#else
+    return false;
+#endif
+}
