@@ -7,9 +7,42 @@
 #include <cerrno>
 #include <system_error>
 #ifdef Q_OS_UNIX
+#include <QFile>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+ReplacedFileHold::ReplacedFileHold(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Without waiting for a writer, should the name be a pipe's.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status;
+    if (handle >= 0 && ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode))
+        m_handle = handle;
+    else if (handle >= 0)
+        ::close(handle);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+ReplacedFileHold::~ReplacedFileHold()
+{
+#ifdef Q_OS_UNIX
+    if (m_handle < 0)
+        return;
+    // The thread only closes the handle: should the program end first, the
+    // system closes it all the same, and frees the old file then.
+    try {
+        std::thread([handle = m_handle] { ::close(handle); }).detach();
+    } catch (const std::system_error &) {
+        ::close(m_handle);
+    }
+#endif
+}
 
 bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> &write, QString &reason)
 {
@@ -25,6 +58,7 @@ bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> 
         file.cancelWriting();
         return false;
     }
+    const ReplacedFileHold replaced(path);
     errno = 0;
     if (!file.commit()) {
         reason = WriteFailureReason(file, errno);

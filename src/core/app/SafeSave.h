@@ -18,6 +18,24 @@ class QSaveFile;
 // `reason` to why (the system's text where Qt knows none).
 [[nodiscard]] bool SaveFileSafely(const QString &path, const std::function<bool(QSaveFile &)> &write, QString &reason);
 
+// Holds on to the file a save is about to replace, for the time of the
+// commit, so that the system frees the old file's blocks when the hold lets
+// go of it (on a thread of its own) rather than inside the rename that
+// replaces it: 30 ms for a 40 MB file here, a wait at the very end of a
+// save, now spent while the program goes on (or ends). POSIX systems;
+// elsewhere, or for anything but a regular file, it holds nothing.
+class ReplacedFileHold
+{
+public:
+    explicit ReplacedFileHold(const QString &path);
+    ~ReplacedFileHold();
+    ReplacedFileHold(const ReplacedFileHold &) = delete;
+    ReplacedFileHold &operator=(const ReplacedFileHold &) = delete;
+
+private:
+    int m_handle = -1;
+};
+
 // Has the system make the bytes written to a file durable on a second
 // thread while more are being written, so that the sync of the save's
 // commit waits for the last few only. Where a disk keeps a cache that only

@@ -244,6 +244,7 @@ bool ErxOutput::commitFile(QString *errorText)
     if (!reason.isEmpty()) {
         m_file->cancelWriting();
     } else {
+        const ReplacedFileHold replaced(m_filePath);
         errno = 0;
         if (!m_file->commit())
             reason = WriteFailureReason(*m_file, errno);

@@ -2,13 +2,20 @@
 #include "core/app/ConversionState.h"
 #include "core/app/HugePageAllocator.h"
 #include "core/app/Paths.h"
+#include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
 
 #include "support/TestSettings.h"
 
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // Code sets, paths and the settings store.
 class TestSharedState : public QObject
@@ -31,6 +38,7 @@ private slots:
     void hashText();
     void largeVectorKeepsItsValues();
     void copyShortCopiesExactly();
+    void saveReplacesTheOldFile();
 
     void settingsDefaults();
     void settingsStored_data();
@@ -187,6 +195,38 @@ void TestSharedState::hashText()
 // A vector that grows from the heap into blocks of huge pages of their own
 // and back keeps every value on the way; a large block begins on a huge
 // page, so that no small page lies before it.
+// A save over an existing file puts the new one in its place, while the
+// old one is let go of afterwards; holding on to whatever bears the name
+// never waits (a pipe would wait for a writer).
+void TestSharedState::saveReplacesTheOldFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.erx"));
+    const auto save = [&path](const QByteArray &bytes) {
+        QString reason;
+        const bool saved = SaveFileSafely(
+            path, [&bytes](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason);
+        return saved && reason.isEmpty();
+    };
+    QVERIFY(save(QByteArray(1 << 20, 'o')));
+    QVERIFY(save("new"));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("new"));
+
+    {
+        const ReplacedFileHold missing(dir.filePath(QStringLiteral("none")));
+    }
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    {
+        const ReplacedFileHold held(pipe);
+    }
+#endif
+}
+
 void TestSharedState::largeVectorKeepsItsValues()
 {
     LargeVector<qint64> values;
