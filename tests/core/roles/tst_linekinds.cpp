@@ -41,31 +41,58 @@ void TestLineKinds::matchesPlainMap_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("longest"); // letters of a part; above 3, from a few long texts
     // Few letters: many keys share parts, and texts cut into parts in other
     // places ("ab" + "c", "a" + "bc") meet often.
-    QTest::newRow("two letters") << 1u << QStringLiteral("ab");
-    QTest::newRow("three letters and a comma") << 7u << QStringLiteral("ab,");
-    QTest::newRow("wide letters") << 11u << QStringLiteral("a\u00e9\u0100");
+    QTest::newRow("two letters") << 1u << QStringLiteral("ab") << 3;
+    QTest::newRow("three letters and a comma") << 7u << QStringLiteral("ab,") << 3;
+    QTest::newRow("wide letters") << 11u << QStringLiteral("a\u00e9\u0100") << 3;
+    // Parts of more than sixteen bytes (compared whole, not letter by
+    // letter): texts that differ in a single letter anywhere, the last too.
+    QTest::newRow("long parts") << 13u << QStringLiteral("ab") << 40;
 }
 
 void TestLineKinds::matchesPlainMap()
 {
     QFETCH(quint32, seed);
     QFETCH(QString, alphabet);
+    QFETCH(int, longest);
 
     QRandomGenerator random(seed);
+    const auto randomText = [&random, &alphabet](int length) {
+        QString text;
+        for (; length > 0; --length)
+            text += alphabet.at(random.bounded(int(alphabet.size())));
+        return text;
+    };
+    QStringList longTexts;
+    for (int length = 17; length <= longest; length += 7) {
+        const QString text = randomText(length);
+        longTexts.append(text);
+        for (const qsizetype at : {qsizetype(0), qsizetype(length / 2), qsizetype(length - 1)}) {
+            QString other = text;
+            other[at] = other[at] == alphabet.at(0) ? alphabet.at(1) : alphabet.at(0);
+            longTexts.append(other);
+        }
+    }
     LineKinds kinds;
     std::map<QStringList, int> plain;
     for (int step = 0; step < 20000; ++step) {
         QStringList texts;
         const int count = 1 + random.bounded(LineKinds::MaxParts);
-        for (int i = 0; i < count; ++i) {
-            QString text;
-            for (int length = random.bounded(4); length > 0; --length)
-                text += alphabet.at(random.bounded(int(alphabet.size())));
-            texts.append(text);
+        for (int i = 0; i < count; ++i)
+            texts.append(longTexts.isEmpty() ? randomText(random.bounded(longest + 1))
+                                             : longTexts.at(random.bounded(int(longTexts.size()))));
+        LineKinds::Parts parts = partsOf(texts);
+        if (!longTexts.isEmpty()) {
+            // Hashed by the texts' lengths only: keys that differ in a
+            // letter share their hash, and their bytes tell them apart.
+            quint64 hash = 0;
+            for (const QString &text : std::as_const(texts))
+                hash = hash * 64 + quint64(text.size());
+            hash ^= hash >> 29;
+            parts.hash = hash * 0xff51afd7ed558ccdULL;
         }
-        const LineKinds::Parts parts = partsOf(texts);
         const LineKinds::Kind *found = kinds.find(parts);
         const auto expected = plain.find(texts);
         QCOMPARE(found != nullptr, expected != plain.end());
