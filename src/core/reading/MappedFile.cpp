@@ -29,6 +29,7 @@ constexpr int MaxRegions = 256;
 Region regions[MaxRegions];
 std::mutex regionsLock; // taking and freeing slots; the handler never waits on it
 struct sigaction earlierHandler;
+quintptr pageSize = 4096; // the system's, known before the handler is
 
 // A read past the end of a mapped file that another program cut short:
 // from the page read to the end of the mapping, the bytes become zero bytes
@@ -42,7 +43,7 @@ void onBusError(int signal, siginfo_t *info, void *context)
         const quintptr size = region.size.load(std::memory_order_acquire);
         if (!begin || address < quintptr(begin) || address - quintptr(begin) >= size)
             continue;
-        const quintptr page = (address - quintptr(begin)) & ~quintptr(sysconf(_SC_PAGESIZE) - 1);
+        const quintptr page = (address - quintptr(begin)) & ~(pageSize - 1);
         void *zeros =
             mmap(begin + page, size_t(size - page), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
         if (zeros != MAP_FAILED) {
@@ -63,6 +64,7 @@ void onBusError(int signal, siginfo_t *info, void *context)
 bool installHandler()
 {
     static const bool installed = [] {
+        pageSize = quintptr(sysconf(_SC_PAGESIZE));
         struct sigaction action = {};
         action.sa_sigaction = onBusError;
         action.sa_flags = SA_SIGINFO | SA_NODEFER;
@@ -97,8 +99,7 @@ void freeSlot(int slot)
 
 quintptr pageRounded(quintptr bytes)
 {
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) & ~(page - 1);
+    return (bytes + pageSize - 1) & ~(pageSize - 1);
 }
 
 #endif
