@@ -143,6 +143,6 @@ void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QStri
 
 qsizetype PartCount(qsizetype lines, qsizetype splitLines)
 {
-    constexpr qsizetype MaxParts = 16;
+    constexpr qsizetype MaxParts = 64;
     return qBound(qsizetype(2), lines / qMax(qsizetype(1), splitLines / 2), MaxParts);
 }

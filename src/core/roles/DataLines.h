@@ -111,5 +111,6 @@ QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QS
 
 // How many parts both passes cut `lines` data lines into, for files of at
 // least `splitLines` lines, which two threads then walk at once: one for
-// every splitLines / 2 lines, at least 2 and at most 16.
+// every splitLines / 2 lines, at least 2 and at most 64 (the many small
+// parts keep both threads busy to the end).
 qsizetype PartCount(qsizetype lines, qsizetype splitLines);
