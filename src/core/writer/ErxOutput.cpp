@@ -76,8 +76,12 @@ void ErxOutput::appendEncodedLine(QByteArrayView line)
 void ErxOutput::addLine(QByteArrayView line)
 {
     const qsizetype chunkSize = m_sink ? SinkChunkSize : ChunkSize;
-    if (m_pending.capacity() < chunkSize + 256)
-        ReserveLargeBuffer(m_pending, chunkSize + 256);
+    if (m_pending.capacity() < chunkSize + 256) {
+        if (m_spare && m_pending.isEmpty())
+            m_pending = m_spare();
+        if (m_pending.capacity() < chunkSize + 256)
+            ReserveLargeBuffer(m_pending, chunkSize + 256);
+    }
     // One copy into the room made for it (two appends cost four times as much).
     const qsizetype at = m_pending.size();
     m_pending.resize(at + line.size() + 2);
@@ -96,8 +100,7 @@ void ErxOutput::encodePending() const
         return;
     if (m_sink) {
         m_bodyBytes += m_pending.size();
-        m_pending = m_sink(std::exchange(m_pending, QByteArray()));
-        m_pending.resize(0);
+        m_sink(std::exchange(m_pending, QByteArray()));
         return;
     }
     storeBody(m_pending);

@@ -71,10 +71,15 @@ public:
     // Hands the session bytes, a chunk of whole lines at a time as they are
     // encoded, to `sink` instead of keeping them (set before the first line):
     // for a part of a file made beside the rest, which takes them in once it
-    // is done. The sink returns a buffer to fill next (empty, or one of its
-    // earlier chunks written out, which saves fresh memory). flushBody()
-    // hands on the last chunk.
-    void setBodySink(std::function<QByteArray(QByteArray)> sink) { m_sink = std::move(sink); }
+    // is done. Each chunk after is filled in a buffer from `spare` (one of
+    // the earlier chunks, written out, whose memory is not fresh: the system
+    // clears every fresh page it gives) when it has one, asked for when the
+    // first line of the chunk comes. flushBody() hands on the last chunk.
+    void setBodySink(std::function<void(QByteArray)> sink, std::function<QByteArray()> spare)
+    {
+        m_sink = std::move(sink);
+        m_spare = std::move(spare);
+    }
     void flushBody() { encodePending(); }
     // Takes in such a chunk of session lines, made elsewhere; the lines are
     // counted with countBodyLines() once all have come.
@@ -142,7 +147,8 @@ private:
     // a chunk at a time into the last of the blocks in m_body (while in
     // memory) or to m_spill; the blocks are never copied into one.
     mutable QByteArray m_pending;
-    std::function<QByteArray(QByteArray)> m_sink;
+    std::function<void(QByteArray)> m_sink;
+    std::function<QByteArray()> m_spare;
     mutable QList<QByteArray> m_body;
     mutable qsizetype m_bodyBytes = 0;
     mutable std::unique_ptr<QTemporaryFile> m_spill;

@@ -533,15 +533,16 @@ private:
         }
         // The part's bytes wait in chunks for the run to take them in; the
         // next chunk fills a buffer the run has written out, where one waits.
-        later.OutputLines.setBodySink([&helper, this](QByteArray chunk) {
-            helper.part->chunks.push_back(std::move(chunk));
-            const std::lock_guard<std::mutex> lock(m_lock);
-            if (m_spareChunks.empty())
-                return QByteArray();
-            QByteArray spare = std::move(m_spareChunks.back());
-            m_spareChunks.pop_back();
-            return spare;
-        });
+        later.OutputLines.setBodySink([&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
+                                      [this] {
+                                          const std::lock_guard<std::mutex> lock(m_lock);
+                                          if (m_spareChunks.empty())
+                                              return QByteArray();
+                                          QByteArray spare = std::move(m_spareChunks.back());
+                                          m_spareChunks.pop_back();
+                                          spare.resize(0);
+                                          return spare;
+                                      });
         helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
                                                          run.state.CsvSeparator);
     }
