@@ -48,6 +48,10 @@ expected=(
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents" || fail "$package does not hold $path"
 done
+# The module that draws --timeline, in the library folder (with or without
+# the machine's triplet).
+grep -qx '/usr/lib/\(.*/\)\?tallowick/tallowick-drawing.so' "$work/contents" ||
+    fail "$package does not hold the drawing module"
 echo "== the package holds every expected file"
 
 # The menu entry and the metainfo as packed.
@@ -72,6 +76,9 @@ run_as_root apt-get install -y -qq --reinstall "./$package"
 [ "$(/usr/bin/tallowick-convert --version)" = "tallowick-convert $version" ] ||
     fail "/usr/bin/tallowick-convert --version does not show $version"
 /usr/bin/tallowick-convert --version
+# The installed tool finds its drawing module.
+/usr/bin/tallowick-convert --timeline "$work/timeline.svg" -o "$work/timeline.erx" docs/timeline-example.csv
+[ -s "$work/timeline.svg" ] || fail "the installed tallowick-convert drew no timeline"
 # Slim Debian images tell dpkg to leave manual pages out.
 if grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
     echo "dpkg leaves out manual pages here: not looking for the page"

@@ -287,6 +287,16 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>Cannot write to standard output: %1</source>
         <translation>Kann nicht auf die Standardausgabe schreiben: %1</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>tallowick-convert: cannot draw the timeline: %1
+</source>
+        <translation>tallowick-convert: die Zeitleiste kann nicht gezeichnet werden: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>FieldSplitter</name>

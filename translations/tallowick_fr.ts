@@ -287,6 +287,16 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>Cannot write to standard output: %1</source>
         <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>tallowick-convert: cannot draw the timeline: %1
+</source>
+        <translation>tallowick-convert : impossible de dessiner la chronologie : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>FieldSplitter</name>

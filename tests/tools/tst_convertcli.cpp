@@ -62,6 +62,7 @@ private slots:
     void timelinePicture_data();
     void timelinePicture();
     void timelineWriteFails();
+    void timelineWithoutDrawingModule();
     void fileTooLargeForMemory();
     void outputLargerThanMemory();
 };
@@ -160,6 +161,8 @@ public:
     QStringList unsetVariables;
     // Set in the process's environment.
     QHash<QString, QString> setVariables;
+    // The tool that runs.
+    QString program = Program;
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
@@ -186,7 +189,7 @@ public:
         if (childSetup)
             process.setChildProcessModifier(childSetup);
 #endif
-        process.start(Program, arguments);
+        process.start(program, arguments);
         Outcome outcome;
         if (!process.waitForFinished(60000))
             return outcome;
@@ -1224,6 +1227,27 @@ void TestConvertCli::timelineWriteFails()
              qPrintable(outcome.errLines.last()));
     QVERIFY(readAll(fixture->path(QStringLiteral("visits.erx"))).startsWith(ConvertedByLine));
     QVERIFY(!QFileInfo::exists(fixture->path(QStringLiteral("missing"))));
+}
+
+// A tool without its drawing module beside it (a broken installation)
+// says so at once for a run with --timeline, before it converts anything;
+// a run without one has no use for the module.
+void TestConvertCli::timelineWithoutDrawingModule()
+{
+    const QString source = fixture->copyFixture(QStringLiteral("visits.csv"));
+    fixture->program = fixture->path(QFileInfo(Program).fileName());
+    QVERIFY(QFile::copy(Program, fixture->program));
+    Outcome outcome = fixture->run({"--timeline", "timeline.svg", source});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines.size(), 1);
+    QVERIFY2(outcome.errLines.first().startsWith(QLatin1String("tallowick-convert: cannot draw the timeline: ")) &&
+                 outcome.errLines.first().endsWith(QLatin1String(" is missing")),
+             qPrintable(outcome.errLines.first()));
+    QVERIFY(!QFileInfo::exists(fixture->path(QStringLiteral("visits.erx"))));
+
+    outcome = fixture->run({source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.errLines, (QStringList{"* visits.csv is OK", "* visits.erx saved"}));
 }
 
 // A file that cannot be held in the memory there is ends the run with a

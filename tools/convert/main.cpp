@@ -1,5 +1,6 @@
 #include "BatchConsole.h"
 #include "CommandLine.h"
+#include "DrawingModule.h"
 
 #include "core/app/ConversionState.h"
 #include "core/app/FileMessages.h"
@@ -17,16 +18,16 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/Convert.h"
 #include "core/writer/ErxOutput.h"
-#include "picture/TimelinePicture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QLibrary>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <string_view>
 
 namespace {
@@ -65,20 +66,66 @@ bool writeToStandardOutput(const ErxOutput &output, QString &error)
     return ok;
 }
 
-// The width of the longest session in a --timeline picture; the others are
-// drawn at its scale.
-constexpr int TimelinePlotWidth = 1200;
-
-// Draws every session of the conversion, one panel under another, into
-// `fileName` (.png or .svg).
-bool saveTimeline(const QString &fileName, const Timeline &timeline, Log &log, Prompter &prompter)
+// The drawing module of --timeline, opened before the application is made
+// (it makes the application of a run that draws): its functions, or why it
+// could not be opened.
+struct Drawing
 {
-    // One panel under another, their times lined up.
-    const TimelinePicture picture(timeline, QFont(), TimelinePicture::Start::Common);
-    QList<int> sessions(timeline.sessions.size());
-    std::iota(sessions.begin(), sessions.end(), 0);
+    // Stays loaded until the process ends (a QLibrary does not unload it).
+    std::unique_ptr<QLibrary> module;
+    MakeDrawingApplication makeApplication = nullptr;
+    SaveTimelineFunction saveTimeline = nullptr;
     QString error;
-    if (!SaveTimelinePicture(fileName, TimelineSheet(picture, sessions, TimelinePlotWidth), &error)) {
+};
+
+// Where the drawing module may be: beside the tool (in its build folder,
+// and as installed on Windows), then in the tool's own library folder (as
+// installed elsewhere). The tool is found by the system where it can tell,
+// else by how it was called.
+QStringList drawingModulePlaces(const char *calledAs)
+{
+    QString program;
+#ifdef Q_OS_LINUX
+    program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+#endif
+    if (program.isEmpty()) {
+        const QString called = QFile::decodeName(calledAs);
+        program = called.contains(QLatin1Char('/')) || called.contains(QLatin1Char('\\'))
+            ? QFileInfo(called).absoluteFilePath()
+            : QStandardPaths::findExecutable(called);
+    }
+    const QDir folder = QFileInfo(program).absoluteDir();
+    return {folder.filePath(QStringLiteral(TALLOWICK_DRAWING_MODULE)),
+            folder.filePath(QStringLiteral(TALLOWICK_MODULE_FOLDER "/" TALLOWICK_DRAWING_MODULE))};
+}
+
+Drawing openDrawingModule(const char *calledAs)
+{
+    Drawing drawing;
+    for (const QString &place : drawingModulePlaces(calledAs)) {
+        if (!QFileInfo::exists(place))
+            continue;
+        drawing.module = std::make_unique<QLibrary>(place);
+        QLibrary &module = *drawing.module;
+        drawing.makeApplication = reinterpret_cast<MakeDrawingApplication>(module.resolve(MakeDrawingApplicationName));
+        drawing.saveTimeline = reinterpret_cast<SaveTimelineFunction>(module.resolve(SaveTimelineName));
+        if (!drawing.makeApplication || !drawing.saveTimeline) {
+            drawing.makeApplication = nullptr;
+            drawing.saveTimeline = nullptr;
+            drawing.error = module.errorString();
+        }
+        return drawing;
+    }
+    // The reason is translated once the application is made.
+    return drawing;
+}
+
+// Draws the picture of --timeline once the .erx is saved.
+bool saveTimeline(const Drawing &drawing, const QString &fileName, const Timeline &timeline, Log &log,
+                  Prompter &prompter)
+{
+    QString error;
+    if (!drawing.saveTimeline(fileName, timeline, error)) {
         prompter.error(error);
         return false;
     }
@@ -86,8 +133,17 @@ bool saveTimeline(const QString &fileName, const Timeline &timeline, Log &log, P
     return true;
 }
 
-int run(const BatchOptions &options)
+int run(const BatchOptions &options, const Drawing &drawing)
 {
+    if (!options.timeline.isEmpty() && !drawing.saveTimeline) {
+        const QString reason = drawing.error.isEmpty()
+            ? QCoreApplication::translate("ConvertTool", "%1 is missing").arg(QStringLiteral(TALLOWICK_DRAWING_MODULE))
+            : drawing.error;
+        print(stderr,
+              QCoreApplication::translate("ConvertTool", "tallowick-convert: cannot draw the timeline: %1\n")
+                  .arg(reason));
+        return Stopped;
+    }
     StderrLog log;
     BatchPrompter prompter(log, options.allowDuplicates);
     TerminalProgress progress;
@@ -171,7 +227,7 @@ int run(const BatchOptions &options)
     progress.finish();
     if (outcome != ConvertOutcome::Saved)
         return Stopped;
-    if (!options.timeline.isEmpty() && !saveTimeline(options.timeline, timeline, log, prompter))
+    if (!options.timeline.isEmpty() && !saveTimeline(drawing, options.timeline, timeline, log, prompter))
         return Stopped;
     return Written;
 }
@@ -219,26 +275,27 @@ void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext &context, 
         qtMessages(type, context, message);
 }
 
-// A QGuiApplication for a picture, on the offscreen platform when there is
-// no display to connect to and no platform is asked for.
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[])
+// A QGuiApplication for a run that may draw, made by the drawing module;
+// else, or when the module cannot be opened (`drawing` tells why), a
+// QCoreApplication.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[], Drawing &drawing)
 {
     if (!mayDrawTimeline(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    drawing = openDrawingModule(argv[0]);
+    if (!drawing.makeApplication)
+        return std::make_unique<QCoreApplication>(argc, argv);
     qtMessages = qInstallMessageHandler(withoutRuntimeDirNotice);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::unique_ptr<QCoreApplication>(drawing.makeApplication(argc, argv));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    // Made first, so that the module outlasts the application it made.
+    Drawing drawing;
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv, drawing);
     QCoreApplication::setApplicationName(QStringLiteral("Tallowick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));
     // Scripts read the English messages; only --translate changes them.
@@ -260,5 +317,5 @@ int main(int argc, char *argv[])
     case ParseOutcome::Run:
         break;
     }
-    return run(options);
+    return run(options, drawing);
 }
