@@ -25,8 +25,7 @@ extern "C" Q_DECL_EXPORT QCoreApplication *tallowick_drawing_application(int &ar
     return new QGuiApplication(argc, argv);
 }
 
-extern "C" Q_DECL_EXPORT bool tallowick_save_timeline(const QString &fileName, const Timeline &timeline,
-                                                      QString &error)
+extern "C" Q_DECL_EXPORT bool tallowick_save_timeline(const QString &fileName, const Timeline &timeline, QString &error)
 {
     const TimelinePicture picture(timeline, QFont(), TimelinePicture::Start::Common);
     QList<int> sessions(timeline.sessions.size());

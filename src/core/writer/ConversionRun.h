@@ -34,12 +34,16 @@ struct ConversionRun
     ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
                   Prompter &prompter, bool keepOutputLines = false);
 
-    SourceText SourceLines;  // the export file being converted
-    ColumnLayout Layout;     // its columns
-    ErxOutput OutputLines;   // the output: session blocks, then the declaration at the top
-    CodeSet UsedCodes;       // every output code given to an event
-    QString LineBuffer;      // the line being assembled; empty between lines
-    QByteArray LineBytes;    // or the same in the output code page (AddEncodedItem)
+    SourceText SourceLines; // the export file being converted
+    ColumnLayout Layout;    // its columns
+    ErxOutput OutputLines;  // the output: session blocks, then the declaration at the top
+    CodeSet UsedCodes;      // every output code given to an event
+    QString LineBuffer;     // the line being assembled; empty between lines
+    // Or the same in the output code page (AddEncodedItem): the first
+    // LineBytesSize bytes of LineBytes, which keeps its size from line to
+    // line (a size change for every item costs a call).
+    QByteArray LineBytes;
+    qsizetype LineBytesSize = 0;
     qsizetype LineUnits = 0; // its length in characters of its text
     int MaxLineLength = 0;   // longest line of joined items; 0 = one item a line
     int SessionRow = 0;      // GridUnit row of the session being collected

@@ -76,28 +76,36 @@ void ErxOutput::appendEncodedLine(QByteArrayView line)
 void ErxOutput::addLine(QByteArrayView line)
 {
     const qsizetype chunkSize = m_sink ? SinkChunkSize : ChunkSize;
-    if (m_pending.capacity() < chunkSize + 256) {
-        if (m_spare && m_pending.isEmpty())
+    const qsizetype room = chunkSize + 256;
+    if (m_pending.size() < room) {
+        if (m_spare && m_pendingSize == 0)
             m_pending = m_spare();
-        if (m_pending.capacity() < chunkSize + 256)
-            ReserveLargeBuffer(m_pending, chunkSize + 256);
+        if (m_pending.capacity() < room)
+            ReserveLargeBuffer(m_pending, room);
+        m_pending.resize(room);
     }
+    // A line longer than the room left (the chunk is handed on once it
+    // passes chunkSize, so lines are seldom this long) grows it.
+    const qsizetype at = m_pendingSize;
+    m_pendingSize = at + line.size() + 2;
+    if (m_pendingSize > m_pending.size())
+        m_pending.resize(m_pendingSize + room);
     // One copy into the room made for it (two appends cost four times as much).
-    const qsizetype at = m_pending.size();
-    m_pending.resize(at + line.size() + 2);
     char *out = m_pending.data() + at;
     std::memcpy(out, line.data(), size_t(line.size()));
     out[line.size()] = '\r';
     out[line.size() + 1] = '\n';
     ++m_bodyCount;
-    if (m_pending.size() >= chunkSize)
+    if (m_pendingSize >= chunkSize)
         encodePending();
 }
 
 void ErxOutput::encodePending() const
 {
-    if (m_pending.isEmpty())
+    if (m_pendingSize == 0)
         return;
+    m_pending.resize(m_pendingSize);
+    m_pendingSize = 0;
     if (m_sink) {
         m_bodyBytes += m_pending.size();
         m_sink(std::exchange(m_pending, QByteArray()));
@@ -328,6 +336,7 @@ void ErxOutput::clear()
     m_declarationCount = 0;
     m_declarationLines.clear();
     m_pending.clear();
+    m_pendingSize = 0;
     m_body.clear();
     m_bodyBytes = 0;
     m_spill.reset();

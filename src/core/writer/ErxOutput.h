@@ -146,7 +146,10 @@ private:
     // Lines are encoded as they come and collected in m_pending, which goes
     // a chunk at a time into the last of the blocks in m_body (while in
     // memory) or to m_spill; the blocks are never copied into one.
+    // Its first m_pendingSize bytes: m_pending keeps the size of the room
+    // it has (a size change for every line costs a call).
     mutable QByteArray m_pending;
+    mutable qsizetype m_pendingSize = 0;
     std::function<void(QByteArray)> m_sink;
     std::function<QByteArray()> m_spare;
     mutable QList<QByteArray> m_body;

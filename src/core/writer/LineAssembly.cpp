@@ -16,10 +16,11 @@ void finishLine(ConversionRun &run, LineTarget &target)
 
 void finishEncodedLine(ConversionRun &run, LineTarget &target)
 {
-    target.appendEncodedLine(run.LineBytes);
+    const QByteArrayView line(run.LineBytes.constData(), run.LineBytesSize);
+    target.appendEncodedLine(line);
     if (run.EchoLines)
-        run.log.append(CodePage::ansi().decode(run.LineBytes));
-    run.LineBytes.resize(0);
+        run.log.append(CodePage::ansi().decode(line));
+    run.LineBytesSize = 0;
     run.LineUnits = 0;
 }
 
@@ -60,13 +61,15 @@ namespace {
 // long, else with a blank before it; returns where the item's bytes go.
 char *encodedItemRoom(ConversionRun &run, qsizetype units, qsizetype bytes, LineTarget &target)
 {
-    qsizetype at = run.LineBytes.size();
+    qsizetype at = run.LineBytesSize;
     if (at > 0 && run.LineUnits + 1 + units > run.MaxLineLength) {
         finishEncodedLine(run, target);
         at = 0;
     }
     const qsizetype blank = at > 0 ? 1 : 0;
-    run.LineBytes.resize(at + blank + bytes);
+    run.LineBytesSize = at + blank + bytes;
+    if (run.LineBytes.size() < run.LineBytesSize)
+        run.LineBytes.resize(qMax(run.LineBytesSize, 2 * run.LineBytes.size()));
     char *out = run.LineBytes.data() + at;
     if (blank)
         *out++ = ' ';
@@ -114,7 +117,7 @@ void AddEncodedEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView cod
 
 void FlushLine(ConversionRun &run, LineTarget &target)
 {
-    if (!run.LineBytes.isEmpty())
+    if (run.LineBytesSize > 0)
         finishEncodedLine(run, target);
     if (run.LineBuffer.isEmpty())
         return;
