@@ -106,6 +106,12 @@ bool DataLineReader::formatValidTime(int roundIndex, TimeText &into, TimeValue *
     return FormatValidTime(fieldAt(column), roundIndex, into, value);
 }
 
+bool DataLineReader::timeMilliseconds(qint64 &milliseconds) const
+{
+    const int column = m_layout.column(RoleTime);
+    return m_bytes && column > 0 && CheckTimeMilliseconds(m_byteFields[column], milliseconds);
+}
+
 void DataLineReader::joinModifiers(QString &joined) const
 {
     joined.truncate(0);

@@ -61,6 +61,9 @@ public:
     // the line was split as bytes, with no decoding.
     bool hasValidTime() const;
     [[nodiscard]] bool formatValidTime(int roundIndex, TimeText &into, TimeValue *value) const;
+    // For a line split as bytes: whether its time is well-formed, and then
+    // its time in milliseconds (CheckTimeMilliseconds) to `milliseconds`.
+    [[nodiscard]] bool timeMilliseconds(qint64 &milliseconds) const;
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.

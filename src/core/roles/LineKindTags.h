@@ -3,6 +3,7 @@
 #include "core/app/HugePageAllocator.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
+#include "core/roles/TimeValues.h"
 
 #include <QtGlobal>
 
@@ -11,23 +12,27 @@
 // same tag have the same deciding fields (actor, behavior, event type,
 // modifiers), so the conversion decides the kind of the first line of a tag
 // and knows it for the others without looking at their fields again; and
-// where a line's time field lies in its bytes, so that such a line need not
-// be split again. A line without a tag (0) is read and decided as ever.
+// its time, or where its time field lies in its bytes, so that such a line
+// need not be split or read again. A line without a tag (0) is read and
+// decided as ever.
 struct LineKindTags
 {
-    // What the check found of a line, in 32 bits: its tag (0: none), where
+    // What the check found of a line, in 64 bits: its tag (0: none), where
     // its time field begins in the line's bytes and how long it is (length
     // 0: not known; a field that begins further in or is longer is not
-    // noted), and whether the line has no comment text.
+    // noted), whether the line has no comment text, and its time in
+    // milliseconds (CheckTimeMilliseconds; NoMilliseconds: not noted).
     struct Line
     {
         quint32 tag : 18 = 0;
         quint32 timeAt : 7 = 0;
         quint32 timeLength : 6 = 0;
         quint32 noComment : 1 = 0;
+        quint32 milliseconds = NoMilliseconds;
     };
     static constexpr qsizetype MaxTimeAt = 127;
     static constexpr qsizetype MaxTimeLength = 63;
+    static constexpr quint32 NoMilliseconds = quint32(MaxMilliseconds);
 
     int fileIndex = -1;           // the file's index in DataFiles; -1: none
     ColumnLayout layout;          // the header the check read its lines by

@@ -380,7 +380,42 @@ bool formatValidTime(View field, int roundIndex, Out &into, TimeValue *value)
     return true;
 }
 
+// The time in whole milliseconds, when it has at most three fraction
+// digits but trailing zeros and is below MaxMilliseconds; else -1.
+qint64 millisecondsOf(const TimeParts &parts)
+{
+    qint64 fraction = parts.fraction;
+    int digits = parts.fractionDigits;
+    for (; digits > 3 && fraction % 10 == 0; --digits)
+        fraction /= 10;
+    if (digits > 3)
+        return -1;
+    // Whole seconds have at most 9 digits a part: no product overflows.
+    const qint64 milliseconds = parts.whole * 1000 + fraction * integerPowerOfTen(3 - digits);
+    return milliseconds < MaxMilliseconds ? milliseconds : -1;
+}
+
 } // namespace
+
+bool CheckTimeMilliseconds(QByteArrayView field, qint64 &milliseconds)
+{
+    TimeParts parts;
+    if (!checkedTimeParts(field, parts))
+        return false;
+    milliseconds = millisecondsOf(parts);
+    return true;
+}
+
+void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into, TimeValue *value)
+{
+    // The parts of the field "seconds.mmm": the rounding and the value
+    // depend on the time alone, not on how many digits wrote it.
+    TimeParts parts;
+    parts.whole = milliseconds / 1000;
+    parts.fraction = milliseconds % 1000;
+    parts.fractionDigits = 3;
+    writeTime(parts, roundIndex, into, value);
+}
 
 bool CheckTime(QStringView text)
 {

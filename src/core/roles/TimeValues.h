@@ -69,3 +69,15 @@ struct TimeText
 };
 [[nodiscard]] bool FormatValidTime(QByteArrayView field, int roundIndex, TimeText &into, TimeValue *value = nullptr);
 [[nodiscard]] bool FormatValidTime(QStringView field, int roundIndex, TimeText &into, TimeValue *value = nullptr);
+
+// Times of fewer milliseconds than this fit 32 bits, with one value to
+// spare (about 49 days).
+inline constexpr qint64 MaxMilliseconds = 0xFFFFFFFF;
+// Whether the field is a well-formed time (CheckTime), in the same look as
+// its time in whole milliseconds goes to `milliseconds`: -1 for a time with
+// more than three fraction digits (trailing zeros aside) or of
+// MaxMilliseconds or more.
+[[nodiscard]] bool CheckTimeMilliseconds(QByteArrayView field, qint64 &milliseconds);
+// The output time text and the value of a time of `milliseconds`, exactly
+// as FormatValidTime gives them for a field of that time.
+void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into, TimeValue *value = nullptr);

@@ -86,14 +86,17 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
 }
 
 // Notes in `tags` what the conversion may take from the current data line
-// without reading it again: its tag, where its time lies, whether it has a
-// comment.
-void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag, LineKindTags &tags)
+// without reading it again: its tag, its time (`milliseconds`, -1: none)
+// and where its time field lies, whether it has a comment.
+void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag, qint64 milliseconds,
+             LineKindTags &tags)
 {
     LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
     known.tag = tag;
     if (!reader.splitsBytes())
         return;
+    if (milliseconds >= 0)
+        known.milliseconds = quint32(milliseconds);
     const QByteArrayView line = lines.lineBytesOf(reader.lineNumber());
     const QByteArrayView time = reader.fieldBytes(RoleTime);
     // A field within the line's bytes (not a copy, as a quoted field with
@@ -164,7 +167,11 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
             ++sessionLines;
         }
 
-        if (!reader.hasValidTime() && ++report.invalidTimes <= FileReport::ShownBadValues)
+        // The time of a line to tag is noted in the same look as it is checked.
+        qint64 milliseconds = -1;
+        const bool timeValid =
+            tags && reader.splitsBytes() ? reader.timeMilliseconds(milliseconds) : reader.hasValidTime();
+        if (!timeValid && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         int entry = seen.findEntry(parts);
         const bool typeValid = entry >= 0 ? seen.kindAt(entry).flags != 0
@@ -172,7 +179,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
         if (tags && entry >= 0)
-            tagLine(reader, lines, LineKindTags::tagOf(entry, thread), *tags);
+            tagLine(reader, lines, LineKindTags::tagOf(entry, thread), milliseconds, *tags);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});

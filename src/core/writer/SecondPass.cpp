@@ -175,17 +175,18 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
 }
 
 // Stores the event of the line after the current one without splitting it,
-// when the check tagged it with a kind met before and knows where its time
-// lies, it goes on with the session in hand (the check's next session
-// begins later) and has no comment to write; false, with nothing done,
-// otherwise.
+// when the check tagged it with a kind met before and noted its time or
+// where its time lies, it goes on with the session in hand (the check's
+// next session begins later) and has no comment to write; false, with
+// nothing done, otherwise. A time noted needs no look at the line at all.
 bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
 {
     const qsizetype number = line.upcoming();
     if (number == 0 || line.atFirstLine())
         return false;
     const LineKindTags::Line known = run.LineTags->at(number);
-    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || known.timeLength == 0 ||
+    const bool timeNoted = known.milliseconds != LineKindTags::NoMilliseconds;
+    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || (known.timeLength == 0 && !timeNoted) ||
         (withComments && !known.noComment))
         return false;
     const LineKinds::Kind kind = run.KindOfTag[known.tag];
@@ -196,13 +197,16 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
         checked.SessionSourceFiles.at(k) == f - 1 && checked.SessionFirstLines.at(k) <= number)
         return false;
-    const QByteArrayView bytes = run.source().lineBytesOf(number);
-    if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size())
-        return false;
     EventTable::Facts facts;
-    if (!FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
-                         &facts.value))
-        return false;
+    if (timeNoted) {
+        FormatTimeMilliseconds(known.milliseconds, run.state.RoundIndex, run.TimeBytes, &facts.value);
+    } else {
+        const QByteArrayView bytes = run.source().lineBytesOf(number);
+        if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
+            !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
+                             &facts.value))
+            return false;
+    }
     line.passKnownLine();
     addEvent(run, kind, facts, number, QStringView());
     return true;

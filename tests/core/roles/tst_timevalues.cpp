@@ -48,6 +48,8 @@ private slots:
     void checkEventType_data();
     void checkEventType();
     void bytesReadAsText();
+    void timeInMilliseconds_data();
+    void timeInMilliseconds();
 };
 
 void TestTimeValues::checkTime_data()
@@ -300,8 +302,46 @@ void TestTimeValues::bytesReadAsText()
             QCOMPARE(text.view(), fromText.toLatin1());
             QCOMPARE(checkedValue.whole, textValue.whole);
             QCOMPARE(checkedValue.fraction, textValue.fraction);
+            // From the time in milliseconds, where it has them.
+            qint64 milliseconds = -2;
+            QVERIFY(CheckTimeMilliseconds(QByteArrayView(bytes), milliseconds));
+            if (milliseconds >= 0) {
+                TimeValue value;
+                FormatTimeMilliseconds(quint32(milliseconds), roundIndex, text, &value);
+                QCOMPARE(text.view(), fromText.toLatin1());
+                QCOMPARE(value.whole, textValue.whole);
+                QCOMPARE(value.fraction, textValue.fraction);
+            }
         }
+        qint64 milliseconds = -2;
+        QCOMPARE(CheckTimeMilliseconds(QByteArrayView(bytes), milliseconds), valid);
     }
+}
+
+void TestTimeValues::timeInMilliseconds_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("milliseconds"); // -1: none
+
+    QTest::newRow("seconds") << "12" << qint64(12000);
+    QTest::newRow("decimal comma") << "12,5" << qint64(12500);
+    QTest::newRow("hours, minutes, seconds, milliseconds") << "1:02:03.456" << qint64(3723456);
+    QTest::newRow("after a date") << "14-12-2023 10:15:30.5" << qint64(36930500);
+    QTest::newRow("trailing zeros") << "0.1230000" << qint64(123);
+    QTest::newRow("a fourth digit") << "0.1234" << qint64(-1);
+    QTest::newRow("the last that fits") << "4294967.294" << qint64(4294967294);
+    QTest::newRow("one more") << "4294967.295" << qint64(-1);
+    QTest::newRow("far beyond") << "999999999:0:0" << qint64(-1);
+}
+
+// A time is noted in milliseconds where 32 bits hold it exactly.
+void TestTimeValues::timeInMilliseconds()
+{
+    QFETCH(QString, field);
+    QFETCH(qint64, milliseconds);
+    qint64 found = -2;
+    QVERIFY(CheckTimeMilliseconds(QByteArrayView(BytesOf(field)), found));
+    QCOMPARE(found, milliseconds);
 }
 
 QTEST_APPLESS_MAIN(TestTimeValues)

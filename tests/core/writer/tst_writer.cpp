@@ -1203,6 +1203,13 @@ void TestWriter::pairingProblems_data()
             "63.1,A,look,State start,\n58.0,A,look,State stop,\n70.0,A,play,State start,\n"
             "70.0,A,play,State stop,\n"
         << false << QStringList{"*** p.csv line 2: look ends at 0:58.0, before it starts at 1:3.1."};
+    // Start and Stop at the same output time: the times as written decide
+    // (also where the check noted the times of a kept text's lines).
+    QTest::newRow("ends before it starts within the rounding")
+        << header +
+            "10.0,A,look,State start,\n11.0,A,look,State stop,\n63.14,A,look,State start,\n"
+            "63.12,A,look,State stop,\n70.01,A,look,State start,\n70.04,A,look,State stop,\n"
+        << false << QStringList{"*** p.csv line 4: look ends at 1:3.1, before it starts at 1:3.1."};
     QTest::newRow("starts again before it stopped")
         << header + "12.3,A,play,State start,\n15.0,A,play,State start,\n20.0,A,play,State stop,\n"
         << false
@@ -1242,7 +1249,8 @@ void TestWriter::pairingProblems_data()
 }
 
 // The conversion tells of Starts and Stops that do not pair, after the
-// echo of the output and without changing it.
+// echo of the output and without changing it; alike when it converts the
+// check's kept text by the kinds and times the check noted of its lines.
 void TestWriter::pairingProblems()
 {
     QFETCH(QByteArray, exportText);
@@ -1256,26 +1264,35 @@ void TestWriter::pairingProblems()
     state.RoundIndex = 1;
     state.ShowConvert = true;
     state.DataFiles = {path};
-    RecordingLog log;
-    ScriptedPrompter prompter;
-    const CheckResult checked = BuildInventories(state, log, prompter);
-    QVERIFY(checked);
-    WizardTables tables = TablesOf(checked, state);
-    tables.IgnoreComments = ignoreComments;
-    log.lines.clear();
-    ConversionOptions options;
-    options.timestamp = Stamp;
-    const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
-    QVERIFY(result.ok);
-    const qsizetype echoEnd = log.lines.lastIndexOf(QString()); // the empty line before the declaration's echo
-    QVERIFY(echoEnd > 0);
-    QStringList told;
-    for (qsizetype i = echoEnd; i < log.lines.size(); ++i)
-        if (log.lines.at(i).startsWith(QLatin1String("*** ")))
-            told.append(log.lines.at(i));
-    QCOMPARE(told, problems);
-    // They come last.
-    QCOMPARE(log.lines.mid(log.lines.size() - problems.size()), problems);
+    for (const bool keptText : {false, true}) {
+        RecordingLog log;
+        ScriptedPrompter prompter;
+        NullProgress progress;
+        KeptText kept;
+        const CheckResult checked =
+            ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, keptText ? &kept : nullptr});
+        QVERIFY(checked);
+        WizardTables tables = TablesOf(checked, state);
+        tables.IgnoreComments = ignoreComments;
+        log.lines.clear();
+        ConversionOptions options;
+        options.timestamp = Stamp;
+        if (keptText) {
+            options.kept = &kept;
+            options.keptKinds = &checked.lineKinds;
+        }
+        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+        QVERIFY(result.ok);
+        const qsizetype echoEnd = log.lines.lastIndexOf(QString()); // the empty line before the declaration's echo
+        QVERIFY(echoEnd > 0);
+        QStringList told;
+        for (qsizetype i = echoEnd; i < log.lines.size(); ++i)
+            if (log.lines.at(i).startsWith(QLatin1String("*** ")))
+                told.append(log.lines.at(i));
+        QCOMPARE(told, problems);
+        // They come last.
+        QCOMPARE(log.lines.mid(log.lines.size() - problems.size()), problems);
+    }
 }
 
 void TestWriter::timelineMarks_data()
