@@ -186,11 +186,14 @@ constexpr quint64 LaneHigh = 0x8000800080008000ULL;
 }
 
 // Where the commas and the tabs of a line are (the first MaxFields of each),
-// and whether it holds a quote.
+// and whether it holds a quote. The commas of a line with a tab are not
+// wanted, and not all of them are noted (see finish()).
 struct CommaScan
 {
-    std::array<qsizetype, MaxFields> commas;
-    std::array<qsizetype, MaxFields> tabs;
+    // A block of sixteen units may add sixteen after the last wanted.
+    static constexpr int Slack = 16;
+    std::array<qsizetype, MaxFields + Slack> commas;
+    std::array<qsizetype, MaxFields + Slack> tabs;
     int count = 0;
     int tabCount = 0;
     bool quote = false;
@@ -204,6 +207,23 @@ struct CommaScan
     {
         if (tabCount < MaxFields)
             tabs[size_t(tabCount++)] = at;
+    }
+    // The separators of a block of at most sixteen units from `base`, a bit
+    // each (the lowest for the first unit): noted with no test per
+    // separator, the counts cut back to MaxFields by finish().
+    void block(qsizetype base, quint32 commaBits, quint32 tabBits, int unitBits)
+    {
+        if (tabCount == 0 && count < MaxFields)
+            for (; commaBits != 0; commaBits &= commaBits - 1)
+                commas[size_t(count++)] = base + qCountTrailingZeroBits(commaBits) / unitBits;
+        if (tabCount < MaxFields)
+            for (; tabBits != 0; tabBits &= tabBits - 1)
+                tabs[size_t(tabCount++)] = base + qCountTrailingZeroBits(tabBits) / unitBits;
+    }
+    void finish()
+    {
+        count = qMin(count, MaxFields);
+        tabCount = qMin(tabCount, MaxFields);
     }
 };
 
@@ -222,13 +242,10 @@ void scanLine(const char16_t *text, qsizetype size, char16_t separator, CommaSca
     for (; i + 8 <= size; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
         quote = _mm_or_si128(quote, _mm_cmpeq_epi16(units, quoteLanes));
-        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, commaLanes))) & 0x5555;
-        for (; commas != 0; commas &= commas - 1)
-            scan.comma(i + qCountTrailingZeroBits(commas) / 2);
-        quint32 tabs = quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, tabLanes))) & 0x5555;
-        for (; tabs != 0; tabs &= tabs - 1)
-            scan.tab(i + qCountTrailingZeroBits(tabs) / 2);
+        scan.block(i, quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, commaLanes))) & 0x5555,
+                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, tabLanes))) & 0x5555, 2);
     }
+    scan.finish();
     scan.quote = _mm_movemask_epi8(quote) != 0;
 #elif Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // Without SSE2 only: an x86-64 build never runs these steps, so its tests do not check them.
@@ -265,12 +282,8 @@ void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
     for (; i + 16 <= size; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
         quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
-        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes)));
-        for (; commas != 0; commas &= commas - 1)
-            scan.comma(i + qCountTrailingZeroBits(commas));
-        quint32 tabs = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes)));
-        for (; tabs != 0; tabs &= tabs - 1)
-            scan.tab(i + qCountTrailingZeroBits(tabs));
+        scan.block(i, quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))),
+                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))), 1);
     }
     // The last bytes of a line of 16 or more: the last sixteen, of which
     // those already looked at are masked out, rather than one at a time.
@@ -279,14 +292,11 @@ void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
         const quint32 fresh = ~((1u << (i - from)) - 1) & 0xFFFFu;
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + from));
         quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
-        quint32 commas = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))) & fresh;
-        for (; commas != 0; commas &= commas - 1)
-            scan.comma(from + qCountTrailingZeroBits(commas));
-        quint32 tabs = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))) & fresh;
-        for (; tabs != 0; tabs &= tabs - 1)
-            scan.tab(from + qCountTrailingZeroBits(tabs));
+        scan.block(from, quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))) & fresh,
+                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))) & fresh, 1);
         i = size;
     }
+    scan.finish();
     scan.quote = _mm_movemask_epi8(quote) != 0;
 #endif
     for (; i < size; ++i) {
@@ -301,17 +311,21 @@ void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
 // The fields between the separators found by the scan: n separators make
 // n + 1 fields, and past MaxFields only the first are kept.
 template<typename Char>
-int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields> &at, int count, FieldsOf<Char> &fields)
+int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields + CommaScan::Slack> &at, int count,
+            FieldsOf<Char> &fields)
 {
     const Char *text = unitsOf<Char>(line);
     qsizetype start = 0;
     for (int k = 0; k < count; ++k) {
-        fields.set(k + 1, ViewOf<Char>(text + start, at[size_t(k)] - start));
+        fields.put(k + 1, ViewOf<Char>(text + start, at[size_t(k)] - start));
         start = at[size_t(k)] + 1;
     }
-    if (count == MaxFields)
+    if (count == MaxFields) {
+        fields.putUpTo(count);
         return MaxFields + 1;
-    fields.set(count + 1, ViewOf<Char>(text + start, line.size() - start));
+    }
+    fields.put(count + 1, ViewOf<Char>(text + start, line.size() - start));
+    fields.putUpTo(count + 1);
     return count + 1;
 }
 

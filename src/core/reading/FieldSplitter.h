@@ -50,6 +50,10 @@ public:
         m_views[number] = field;
         m_highest = qMax(m_highest, number);
     }
+    // For a split that sets fields 1 to n in turn: put() each, without the
+    // count set() keeps, then putUpTo(n) once.
+    void put(int number, View field) { m_views[number] = field; }
+    void putUpTo(int number) { m_highest = qMax(m_highest, number); }
     void setOwned(int number, Owned field)
     {
         m_endToEnd = false;
