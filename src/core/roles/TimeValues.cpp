@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -65,6 +66,16 @@ long double powerOfTen(int n)
         power *= 10;
     return power;
 }
+
+// "00" to "99", two digits written at once.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = char('0' + n / 10);
+        pairs[2 * n + 1] = char('0' + n % 10);
+    }
+    return pairs;
+}();
 
 // 10^n for n up to 18 (1 for n <= 0), from a table: every time field asks for a few.
 constexpr std::array<qint64, 19> PowersOfTen = [] {
@@ -414,7 +425,57 @@ void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into
     parts.whole = milliseconds / 1000;
     parts.fraction = milliseconds % 1000;
     parts.fractionDigits = 3;
-    writeTime(parts, roundIndex, into, value);
+    if (roundIndex < 0 || roundIndex > 3) {
+        writeTime(parts, roundIndex, into, value);
+        return;
+    }
+    // The conversion's every event: the rounding as exactRound does it, in
+    // 32 bits (an exact half, which the binary value decides, aside), and
+    // the text two digits at a time.
+    const quint32 divisor = quint32(integerPowerOfTen(3 - roundIndex));
+    const quint32 kept = milliseconds / divisor;
+    const quint32 rest = milliseconds - kept * divisor;
+    if (rest * 2 == divisor) {
+        writeTime(parts, roundIndex, into, value);
+        return;
+    }
+    if (value)
+        *value = {parts.whole, parts.fraction * integerPowerOfTen(MaxFractionDigits - 3)};
+    // At most 2^32 units: kept + 1 does not wrap.
+    const quint64 units = quint64(kept) + (rest * 2 > divisor ? 1 : 0);
+    const quint32 scale = quint32(integerPowerOfTen(roundIndex));
+    const quint64 seconds = units / scale;
+    quint32 fraction = quint32(units - seconds * scale);
+    const quint64 minutes = seconds / 60;
+    const quint32 second = quint32(seconds - minutes * 60);
+
+    char buffer[32];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    for (int i = 0; i < roundIndex; ++i) {
+        *--p = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (roundIndex > 0)
+        *--p = '.';
+    p -= second >= 10 ? 2 : 1;
+    std::memcpy(p, DigitPairs.data() + 2 * second + (second >= 10 ? 0 : 1), second >= 10 ? 2 : 1);
+    *--p = ':';
+    quint64 rest100 = minutes;
+    while (rest100 >= 100) {
+        const quint64 next = rest100 / 100;
+        p -= 2;
+        std::memcpy(p, DigitPairs.data() + 2 * (rest100 - next * 100), 2);
+        rest100 = next;
+    }
+    if (rest100 >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs.data() + 2 * rest100, 2);
+    } else {
+        *--p = char('0' + rest100);
+    }
+    into.size = end - p;
+    CopyShort(into.bytes, p, into.size);
 }
 
 bool CheckTime(QStringView text)

@@ -328,13 +328,19 @@ void TestTimeValues::timeInMilliseconds_data()
     QTest::newRow("hours, minutes, seconds, milliseconds") << "1:02:03.456" << qint64(3723456);
     QTest::newRow("after a date") << "14-12-2023 10:15:30.5" << qint64(36930500);
     QTest::newRow("trailing zeros") << "0.1230000" << qint64(123);
+    QTest::newRow("halves") << "0:59.5" << qint64(59500);
+    QTest::newRow("a carry into the minutes") << "59:59.999" << qint64(3599999);
+    QTest::newRow("a half into the next minute") << "119.995" << qint64(119995);
+    QTest::newRow("up to the next minute") << "119.996" << qint64(119996);
+    QTest::newRow("minutes in five digits") << "1193:02:46.295" << qint64(4294966295);
     QTest::newRow("a fourth digit") << "0.1234" << qint64(-1);
     QTest::newRow("the last that fits") << "4294967.294" << qint64(4294967294);
     QTest::newRow("one more") << "4294967.295" << qint64(-1);
     QTest::newRow("far beyond") << "999999999:0:0" << qint64(-1);
 }
 
-// A time is noted in milliseconds where 32 bits hold it exactly.
+// A time is noted in milliseconds where 32 bits hold it exactly, and
+// written from them as from its field.
 void TestTimeValues::timeInMilliseconds()
 {
     QFETCH(QString, field);
@@ -342,6 +348,19 @@ void TestTimeValues::timeInMilliseconds()
     qint64 found = -2;
     QVERIFY(CheckTimeMilliseconds(QByteArrayView(BytesOf(field)), found));
     QCOMPARE(found, milliseconds);
+    if (milliseconds < 0)
+        return;
+    for (int roundIndex = 0; roundIndex <= 3; ++roundIndex) {
+        TimeText fromField;
+        TimeValue fieldValue;
+        QVERIFY(FormatValidTime(QByteArrayView(BytesOf(field)), roundIndex, fromField, &fieldValue));
+        TimeText fromMilliseconds;
+        TimeValue value;
+        FormatTimeMilliseconds(quint32(milliseconds), roundIndex, fromMilliseconds, &value);
+        QCOMPARE(fromMilliseconds.view(), fromField.view());
+        QCOMPARE(value.whole, fieldValue.whole);
+        QCOMPARE(value.fraction, fieldValue.fraction);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTimeValues)
