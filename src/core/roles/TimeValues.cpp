@@ -458,8 +458,9 @@ void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into
     }
     if (roundIndex > 0)
         *--p = '.';
-    p -= second >= 10 ? 2 : 1;
-    std::memcpy(p, DigitPairs.data() + 2 * second + (second >= 10 ? 0 : 1), second >= 10 ? 2 : 1);
+    const size_t secondDigits = second >= 10 ? 2 : 1;
+    p -= secondDigits;
+    std::memcpy(p, DigitPairs.data() + 2 * size_t(second) + (2 - secondDigits), secondDigits);
     *--p = ':';
     quint64 rest100 = minutes;
     while (rest100 >= 100) {
