@@ -28,8 +28,9 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
 bool DataLineReader::splitNext()
 {
     if (m_bytes) {
-        const QByteArrayView line = m_lines.lineBytesOf(m_number);
-        return !line.isEmpty() && SplitFields(line, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator)) >= 0;
+        m_lineBytes = m_lines.lineBytesOf(m_number);
+        return !m_lineBytes.isEmpty() &&
+            SplitFields(m_lineBytes, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator)) >= 0;
     }
     m_lines.readLine(m_number, m_line); // reuses the buffer of the last line
     return !m_line.isEmpty() && SplitFields(m_line, m_fields, m_log, m_csvSeparator) >= 0;

@@ -46,12 +46,15 @@ public:
     qsizetype upcoming() const { return m_number < m_last ? m_number + 1 : 0; }
     bool atFirstLine() const { return m_firstLine; }
     // Moves to that line as a data line of the session in hand, without
-    // splitting it: the fields must not be read until the next next().
+    // splitting it: the fields and lineBytes() must not be read until the
+    // next next().
     void passKnownLine() { ++m_number; }
     // Whether the lines are split as bytes; and then, a field of the current
     // line as bytes (empty for a role without a column).
     bool splitsBytes() const { return m_bytes; }
     QByteArrayView fieldBytes(Role role) const { return m_byteFields[m_layout.column(role)]; }
+    // The bytes of the current line, when the lines are split as bytes.
+    QByteArrayView lineBytes() const { return m_lineBytes; }
     // A field of the current data line; a role without a column (column 0)
     // reads as an empty field. Valid until the next line.
     QStringView field(Role role) const { return fieldAt(m_layout.column(role)); }
@@ -93,6 +96,7 @@ private:
     qsizetype m_number;
     qsizetype m_last;
     QString m_line;
+    QByteArrayView m_lineBytes;
     Fields m_fields;
     ByteFields m_byteFields;
     QByteArray m_previousSessionBytes;

@@ -88,8 +88,7 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
 // Notes in `tags` what the conversion may take from the current data line
 // without reading it again: its tag, its time (`milliseconds`, -1: none)
 // and where its time field lies, whether it has a comment.
-void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag, qint64 milliseconds,
-             LineKindTags &tags)
+void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, LineKindTags &tags)
 {
     LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
     known.tag = tag;
@@ -97,7 +96,7 @@ void tagLine(const DataLineReader &reader, const SourceText &lines, quint32 tag,
         return;
     if (milliseconds >= 0)
         known.milliseconds = quint32(milliseconds);
-    const QByteArrayView line = lines.lineBytesOf(reader.lineNumber());
+    const QByteArrayView line = reader.lineBytes();
     const QByteArrayView time = reader.fieldBytes(RoleTime);
     // A field within the line's bytes (not a copy, as a quoted field with
     // doubled quotes is).
@@ -179,7 +178,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
         if (tags && entry >= 0)
-            tagLine(reader, lines, LineKindTags::tagOf(entry, thread), milliseconds, *tags);
+            tagLine(reader, LineKindTags::tagOf(entry, thread), milliseconds, *tags);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
