@@ -247,6 +247,30 @@ TimeParts timeParts(View time)
     return parts;
 }
 
+// Takes apart the commonest time field of all, "hh:mm:ss.fff" (twelve
+// bytes), in one look at its bytes, as the walk below would; false, with
+// nothing done, for twelve bytes of any other pattern (which the walk
+// then reads).
+bool hoursMinutesSecondsMilliseconds(const char *t, TimeParts &parts)
+{
+    if (t[2] != ':' || t[5] != ':' || t[8] != '.')
+        return false;
+    const auto digit = [t](int i) { return quint32(uchar(t[i]) - uchar('0')); };
+    const quint32 d[9] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(9), digit(10), digit(11)};
+    quint32 above = 0;
+    for (const quint32 v : d)
+        above |= v > 9 ? 1 : 0;
+    if (above)
+        return false;
+    const qint64 hours = d[0] * 10 + d[1];
+    const qint64 minutes = d[2] * 10 + d[3];
+    const qint64 seconds = d[4] * 10 + d[5];
+    parts.whole = (hours * 60 + minutes) * 60 + seconds;
+    parts.fraction = d[6] * 100 + d[7] * 10 + d[8];
+    parts.fractionDigits = 3;
+    return true;
+}
+
 // Takes apart a time field and tells whether it is a well-formed time, in
 // one look at each character: at most two colons, then at most one decimal
 // separator ("." or ","), which only the seconds may carry; every part
@@ -257,6 +281,10 @@ template<typename View>
 Q_ALWAYS_INLINE bool checkedTimeParts(View text, TimeParts &parts)
 {
     const View time = stripDatePrefix(text);
+    if constexpr (std::is_same_v<View, QByteArrayView>) {
+        if (time.size() == 12 && hoursMinutesSecondsMilliseconds(time.data(), parts))
+            return true;
+    }
     int colons = 0;
     bool fraction = false;
     qsizetype digits = 0; // of the part being read

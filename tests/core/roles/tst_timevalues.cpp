@@ -262,6 +262,17 @@ void TestTimeValues::bytesReadAsText()
         const int length = int(random.bounded(24));
         for (int i = 0; i < length; ++i)
             field += alphabet[random.bounded(int(alphabet.size()))];
+        if (random.bounded(3) == 0) {
+            // The commonest field, "hh:mm:ss.fff", which bytes read in one
+            // look: as it is, or with a character changed.
+            field = QStringLiteral("%1:%2:%3.%4")
+                        .arg(random.bounded(100), 2, 10, QLatin1Char('0'))
+                        .arg(random.bounded(100), 2, 10, QLatin1Char('0'))
+                        .arg(random.bounded(100), 2, 10, QLatin1Char('0'))
+                        .arg(random.bounded(1000), 3, 10, QLatin1Char('0'));
+            if (random.bounded(2) == 0)
+                field[random.bounded(int(field.size()))] = alphabet[random.bounded(int(alphabet.size()))];
+        }
         if (random.bounded(4) == 0)
             field = QStringLiteral("14-12-2023 ") + field;
         const QByteArray bytes = BytesOf(field);
