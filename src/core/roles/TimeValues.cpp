@@ -348,6 +348,44 @@ void assignAscii(TimeText &into, const QString &text)
         into.bytes[i] = char(text.at(i).unicode());
 }
 
+// Writes the output time text of `units` (at least 0: whole seconds *
+// 10^roundIndex + the roundIndex fraction digits) before `end`, two digits
+// at a time: minutes, ":", seconds, then "." and the fraction digits when
+// there are any. Returns where the text begins; it takes at most 48 bytes.
+char *putTimeText(qint64 units, int roundIndex, char *end)
+{
+    qint64 seconds = 0;
+    qint64 fraction = 0;
+    divideByPowerOfTen(units, roundIndex, seconds, fraction);
+    const qint64 minutes = seconds / 60;
+    const qint64 second = seconds - minutes * 60;
+    char *p = end;
+    for (int i = 0; i < roundIndex; ++i) {
+        *--p = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (roundIndex > 0)
+        *--p = '.';
+    const size_t secondDigits = second >= 10 ? 2 : 1;
+    p -= secondDigits;
+    std::memcpy(p, DigitPairs.data() + 2 * size_t(second) + (2 - secondDigits), secondDigits);
+    *--p = ':';
+    qint64 rest = minutes;
+    while (rest >= 100) {
+        const qint64 next = rest / 100;
+        p -= 2;
+        std::memcpy(p, DigitPairs.data() + 2 * size_t(rest - next * 100), 2);
+        rest = next;
+    }
+    if (rest >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs.data() + 2 * size_t(rest), 2);
+    } else {
+        *--p = char('0' + rest);
+    }
+    return p;
+}
+
 // The output time text of a taken-apart time, as text or as its bytes.
 template<typename Out>
 void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *value)
@@ -372,31 +410,10 @@ void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *val
         assignAscii(into, QString::number(units / 60) + QLatin1Char(':') + QString::number(units % 60) + fractionText);
         return;
     }
-    // The usual case, written into one buffer: the conversion calls this
-    // for every event. units = whole seconds * 10^R + the R fraction digits.
-    qint64 seconds = 0;
-    qint64 digits = 0;
-    divideByPowerOfTen(units, roundIndex, seconds, digits);
+    // The usual case, written into one buffer.
     char buffer[48];
-    char *end = buffer + sizeof buffer;
-    char *p = end;
-    for (int i = 0; i < roundIndex; ++i) {
-        *--p = char('0' + digits % 10);
-        digits /= 10;
-    }
-    if (roundIndex > 0)
-        *--p = '.';
-    qint64 rest = seconds % 60;
-    do {
-        *--p = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    *--p = ':';
-    rest = seconds / 60;
-    do {
-        *--p = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
+    const char *const end = buffer + sizeof buffer;
+    const char *p = putTimeText(units, roundIndex, buffer + sizeof buffer);
     if constexpr (std::is_same_v<Out, TimeText>) {
         into.size = end - p;
         CopyShort(into.bytes, p, into.size);
@@ -458,8 +475,7 @@ void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into
         return;
     }
     // The conversion's every event: the rounding as exactRound does it, in
-    // 32 bits (an exact half, which the binary value decides, aside), and
-    // the text two digits at a time.
+    // 32 bits (an exact half, which the binary value decides, aside).
     const quint32 divisor = quint32(integerPowerOfTen(3 - roundIndex));
     const quint32 kept = milliseconds / divisor;
     const quint32 rest = milliseconds - kept * divisor;
@@ -469,40 +485,10 @@ void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into
     }
     if (value)
         *value = {parts.whole, parts.fraction * integerPowerOfTen(MaxFractionDigits - 3)};
-    // At most 2^32 units: kept + 1 does not wrap.
-    const quint64 units = quint64(kept) + (rest * 2 > divisor ? 1 : 0);
-    const quint32 scale = quint32(integerPowerOfTen(roundIndex));
-    const quint64 seconds = units / scale;
-    quint32 fraction = quint32(units - seconds * scale);
-    const quint64 minutes = seconds / 60;
-    const quint32 second = quint32(seconds - minutes * 60);
-
-    char buffer[32];
+    const qint64 units = qint64(kept) + (rest * 2 > divisor ? 1 : 0);
+    char buffer[48];
     char *const end = buffer + sizeof buffer;
-    char *p = end;
-    for (int i = 0; i < roundIndex; ++i) {
-        *--p = char('0' + fraction % 10);
-        fraction /= 10;
-    }
-    if (roundIndex > 0)
-        *--p = '.';
-    const size_t secondDigits = second >= 10 ? 2 : 1;
-    p -= secondDigits;
-    std::memcpy(p, DigitPairs.data() + 2 * size_t(second) + (2 - secondDigits), secondDigits);
-    *--p = ':';
-    quint64 rest100 = minutes;
-    while (rest100 >= 100) {
-        const quint64 next = rest100 / 100;
-        p -= 2;
-        std::memcpy(p, DigitPairs.data() + 2 * (rest100 - next * 100), 2);
-        rest100 = next;
-    }
-    if (rest100 >= 10) {
-        p -= 2;
-        std::memcpy(p, DigitPairs.data() + 2 * rest100, 2);
-    } else {
-        *--p = char('0' + rest100);
-    }
+    const char *p = putTimeText(units, roundIndex, end);
     into.size = end - p;
     CopyShort(into.bytes, p, into.size);
 }

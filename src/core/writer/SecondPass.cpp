@@ -544,7 +544,6 @@ private:
                                               return QByteArray();
                                           QByteArray spare = std::move(m_spareChunks.back());
                                           m_spareChunks.pop_back();
-                                          spare.resize(0);
                                           return spare;
                                       });
         helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
