@@ -49,6 +49,9 @@ public:
     // splitting it: the fields and lineBytes() must not be read until the
     // next next().
     void passKnownLine() { ++m_number; }
+    // The same for `count` lines in a row, up to lastLine() at most.
+    void passKnownLines(qsizetype count) { m_number += count; }
+    qsizetype lastLine() const { return m_last; }
     // Whether the lines are split as bytes; and then, a field of the current
     // line as bytes (empty for a role without a column).
     bool splitsBytes() const { return m_bytes; }

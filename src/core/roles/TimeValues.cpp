@@ -352,7 +352,8 @@ void assignAscii(TimeText &into, const QString &text)
 // 10^roundIndex + the roundIndex fraction digits) before `end`, two digits
 // at a time: minutes, ":", seconds, then "." and the fraction digits when
 // there are any. Returns where the text begins; it takes at most 48 bytes.
-char *putTimeText(qint64 units, int roundIndex, char *end)
+// Inlined, so that a rounding known where it is called divides by constants.
+Q_ALWAYS_INLINE char *putTimeText(qint64 units, int roundIndex, char *end)
 {
     qint64 seconds = 0;
     qint64 fraction = 0;
@@ -366,9 +367,11 @@ char *putTimeText(qint64 units, int roundIndex, char *end)
     }
     if (roundIndex > 0)
         *--p = '.';
-    const size_t secondDigits = second >= 10 ? 2 : 1;
-    p -= secondDigits;
-    std::memcpy(p, DigitPairs.data() + 2 * size_t(second) + (2 - secondDigits), secondDigits);
+    // Both digits, of which the colon then covers a leading zero.
+    p -= 2;
+    std::memcpy(p, DigitPairs.data() + 2 * size_t(second), 2);
+    if (second < 10)
+        ++p;
     *--p = ':';
     qint64 rest = minutes;
     while (rest >= 100) {
@@ -462,35 +465,72 @@ bool CheckTimeMilliseconds(QByteArrayView field, qint64 &milliseconds)
     return true;
 }
 
-void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into, TimeValue *value)
+namespace {
+
+// PutTimeMilliseconds at a rounding of 0 to 3 digits known where it is
+// compiled, so that it divides by constants: the rounding as exactRound
+// does it, in 32 bits. -1, with nothing written, for an exact half (which
+// the binary value decides).
+template<int RoundIndex>
+qsizetype putMilliseconds(quint32 milliseconds, char *out, TimeValue *value)
 {
-    // The parts of the field "seconds.mmm": the rounding and the value
-    // depend on the time alone, not on how many digits wrote it.
+    constexpr quint32 divisor = quint32(PowersOfTen[size_t(3 - RoundIndex)]);
+    const quint32 kept = milliseconds / divisor;
+    const quint32 rest = milliseconds - kept * divisor;
+    if (rest * 2 == divisor)
+        return -1;
+    if (value)
+        *value = {qint64(milliseconds / 1000), qint64(milliseconds % 1000) * PowersOfTen[MaxFractionDigits - 3]};
+    const qint64 units = qint64(kept) + (rest * 2 > divisor ? 1 : 0);
+    // The text ends 48 bytes in; `out` takes a fixed 32 bytes from where it
+    // begins (a time below MaxMilliseconds takes at most 12), the bytes
+    // after it in the buffer too.
+    char buffer[48 + TimeText::Capacity] = {};
+    char *const end = buffer + 48;
+    const char *p = putTimeText(units, RoundIndex, end);
+    std::memcpy(out, p, TimeText::Capacity);
+    return end - p;
+}
+
+} // namespace
+
+qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, TimeValue *value)
+{
+    qsizetype size = -1;
+    switch (roundIndex) {
+    case 0:
+        size = putMilliseconds<0>(milliseconds, out, value);
+        break;
+    case 1:
+        size = putMilliseconds<1>(milliseconds, out, value);
+        break;
+    case 2:
+        size = putMilliseconds<2>(milliseconds, out, value);
+        break;
+    case 3:
+        size = putMilliseconds<3>(milliseconds, out, value);
+        break;
+    default:
+        break;
+    }
+    if (size >= 0)
+        return size;
+    // Any other rounding, and an exact half, the way of every field: the
+    // parts of the field "seconds.mmm" (the rounding and the value depend
+    // on the time alone, not on how many digits wrote it).
     TimeParts parts;
     parts.whole = milliseconds / 1000;
     parts.fraction = milliseconds % 1000;
     parts.fractionDigits = 3;
-    if (roundIndex < 0 || roundIndex > 3) {
-        writeTime(parts, roundIndex, into, value);
-        return;
-    }
-    // The conversion's every event: the rounding as exactRound does it, in
-    // 32 bits (an exact half, which the binary value decides, aside).
-    const quint32 divisor = quint32(integerPowerOfTen(3 - roundIndex));
-    const quint32 kept = milliseconds / divisor;
-    const quint32 rest = milliseconds - kept * divisor;
-    if (rest * 2 == divisor) {
-        writeTime(parts, roundIndex, into, value);
-        return;
-    }
-    if (value)
-        *value = {parts.whole, parts.fraction * integerPowerOfTen(MaxFractionDigits - 3)};
-    const qint64 units = qint64(kept) + (rest * 2 > divisor ? 1 : 0);
-    char buffer[48];
-    char *const end = buffer + sizeof buffer;
-    const char *p = putTimeText(units, roundIndex, end);
-    into.size = end - p;
-    CopyShort(into.bytes, p, into.size);
+    TimeText text;
+    writeTime(parts, roundIndex, text, value);
+    CopyShort(out, text.bytes, text.size);
+    return text.size;
+}
+
+void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into, TimeValue *value)
+{
+    into.size = PutTimeMilliseconds(milliseconds, roundIndex, into.bytes, value);
 }
 
 bool CheckTime(QStringView text)

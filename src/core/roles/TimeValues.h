@@ -81,3 +81,6 @@ inline constexpr qint64 MaxMilliseconds = 0xFFFFFFFF;
 // The output time text and the value of a time of `milliseconds`, exactly
 // as FormatValidTime gives them for a field of that time.
 void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into, TimeValue *value = nullptr);
+// The same text written at `out`, which has room for TimeText::Capacity
+// bytes; returns its length.
+qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, TimeValue *value = nullptr);

@@ -55,6 +55,23 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     m_rows.push_back(row);
 }
 
+void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseconds, int roundIndex, qsizetype line)
+{
+    Row row;
+    row.code = code;
+    row.flags = quint8((isStart ? IsStart : 0) | (isStop ? IsStop : 0));
+    row.line = line;
+    if (m_timesUsed + TimeText::Capacity > qsizetype(m_times.size()))
+        m_times.resize(std::max(2 * m_times.size(), size_t(m_timesUsed + TimeText::Capacity)));
+    row.timeAt = m_timesUsed;
+    // Written in place: the text goes straight into the table's times.
+    row.timeLength = quint8(PutTimeMilliseconds(milliseconds, roundIndex, m_times.data() + m_timesUsed, &row.value));
+    m_timesUsed += row.timeLength;
+    row.commentAt = qsizetype(m_comments.size());
+    row.commentLength = 0;
+    m_rows.push_back(row);
+}
+
 QByteArrayView EventTable::timeBytes(qsizetype i) const
 {
     const Row &row = m_rows[size_t(i)];

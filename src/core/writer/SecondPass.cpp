@@ -212,6 +212,44 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     return true;
 }
 
+// Stores the events of the lines after the current one, as far as each was
+// tagged by the check with a kind met before, has its time noted in
+// milliseconds and no comment to write, and goes on with the session in
+// hand; at most up to line `before` (not included). Returns how many: none
+// of their lines is looked at, only what the check noted of them.
+qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
+{
+    const qsizetype first = line.upcoming();
+    if (first == 0 || line.atFirstLine())
+        return 0;
+    qsizetype end = qMin(before, line.lastLine() + 1);
+    // The check's next session begins later.
+    const Inventories &checked = run.checked;
+    const qsizetype k = run.SessionRow;
+    if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
+        checked.SessionSourceFiles.at(k) == f - 1)
+        end = qMin(end, checked.SessionFirstLines.at(k));
+    end = qMin(end, qsizetype(run.LineTags->lines.size()));
+    const LineKindTags::Line *tags = run.LineTags->lines.data();
+    const LineKinds::Kind *kinds = run.KindOfTag.data();
+    const quint32 kindCount = quint32(run.KindOfTag.size());
+    const int roundIndex = run.state.RoundIndex;
+    qsizetype number = first;
+    for (; number < end; ++number) {
+        const LineKindTags::Line known = tags[number];
+        if (known.tag == 0 || known.tag >= kindCount || known.milliseconds == LineKindTags::NoMilliseconds ||
+            (withComments && !known.noComment))
+            break;
+        const LineKinds::Kind kind = kinds[known.tag];
+        if (kind.code < 0)
+            break;
+        run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds, roundIndex,
+                            number);
+    }
+    line.passKnownLines(number - first);
+    return number - first;
+}
+
 // What came of converting the data lines of (a part of) a file.
 enum class Stretch { Done, Changed, Cancelled };
 
@@ -226,7 +264,12 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
     qsizetype nextReport = ProgressStep;
     const bool knowsLines = run.LineTags != nullptr;
     for (;;) {
-        if (!(knowsLines && sessionBegun && storeKnownEvent(run, f, line, withComments))) {
+        // Runs of lines the check knows cost no more than a look at what it
+        // noted, up to the next progress report.
+        const bool known = knowsLines && sessionBegun &&
+            (storeNotedEvents(run, f, line, withComments, nextReport + 1) > 0 ||
+             storeKnownEvent(run, f, line, withComments));
+        if (!known) {
             if (!line.next())
                 break;
             if (line.startsSession()) {
