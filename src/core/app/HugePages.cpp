@@ -65,6 +65,18 @@ void *AllocateLargeBlock(std::size_t bytes)
     throw std::bad_alloc();
 }
 
+void *AllocateZeroedBlock(std::size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    // Fresh mapped memory reads as zero.
+    if (bytes >= std::size_t(LargeBufferSize))
+        return AllocateLargeBlock(bytes);
+#endif
+    if (void *block = std::calloc(bytes > 0 ? bytes : 1, 1))
+        return block;
+    throw std::bad_alloc();
+}
+
 void FreeLargeBlock(void *block, std::size_t bytes) noexcept
 {
     if (!block)

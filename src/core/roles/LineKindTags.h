@@ -21,23 +21,28 @@ struct LineKindTags
     // its time field begins in the line's bytes and how long it is (length
     // 0: not known; a field that begins further in or is longer is not
     // noted), whether the line has no comment text, and its time in
-    // milliseconds (CheckTimeMilliseconds; NoMilliseconds: not noted).
+    // milliseconds (CheckTimeMilliseconds) when it was noted. All zero: a
+    // line not tagged, so that the table starts as zeroed memory.
     struct Line
     {
         quint32 tag : 18 = 0;
         quint32 timeAt : 7 = 0;
         quint32 timeLength : 6 = 0;
         quint32 noComment : 1 = 0;
-        quint32 milliseconds = NoMilliseconds;
+        quint32 notedTime = 0; // the milliseconds plus one; 0: not noted
+
+        bool hasMilliseconds() const { return notedTime != 0; }
+        quint32 milliseconds() const { return notedTime - 1; }
+        // Times of MaxMilliseconds or more are not noted.
+        void noteMilliseconds(quint32 milliseconds) { notedTime = milliseconds + 1; }
     };
     static constexpr qsizetype MaxTimeAt = 127;
     static constexpr qsizetype MaxTimeLength = 63;
-    static constexpr quint32 NoMilliseconds = quint32(MaxMilliseconds);
 
     int fileIndex = -1;           // the file's index in DataFiles; -1: none
     ColumnLayout layout;          // the header the check read its lines by
     char16_t csvSeparator = u','; // and the separator it split them by
-    LargeVector<Line> lines;      // by line number, from 1
+    ZeroedArray<Line> lines;      // by line number, from 1
 
     // A tag for the kind table entry `entry` of the thread `thread` (0 or 1)
     // that read the line: the two threads' tables number their entries

@@ -95,7 +95,7 @@ void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, Lin
     if (!reader.splitsBytes())
         return;
     if (milliseconds >= 0)
-        known.milliseconds = quint32(milliseconds);
+        known.noteMilliseconds(quint32(milliseconds));
     const QByteArrayView line = reader.lineBytes();
     const QByteArrayView time = reader.fieldBytes(RoleTime);
     // A field within the line's bytes (not a copy, as a quoted field with
@@ -254,7 +254,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         tags->fileIndex = fileIndex;
         tags->layout = report.layout;
         tags->csvSeparator = state.CsvSeparator;
-        tags->lines.assign(size_t(lines.count()) + 1, LineKindTags::Line());
+        // Zeroed, not written: each thread touches the part it tags.
+        tags->lines = ZeroedArray<LineKindTags::Line>(size_t(lines.count()) + 1);
     }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;

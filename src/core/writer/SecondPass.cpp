@@ -185,7 +185,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     if (number == 0 || line.atFirstLine())
         return false;
     const LineKindTags::Line known = run.LineTags->at(number);
-    const bool timeNoted = known.milliseconds != LineKindTags::NoMilliseconds;
+    const bool timeNoted = known.hasMilliseconds();
     if (known.tag == 0 || known.tag >= run.KindOfTag.size() || (known.timeLength == 0 && !timeNoted) ||
         (withComments && !known.noComment))
         return false;
@@ -199,7 +199,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
         return false;
     EventTable::Facts facts;
     if (timeNoted) {
-        FormatTimeMilliseconds(known.milliseconds, run.state.RoundIndex, run.TimeBytes, &facts.value);
+        FormatTimeMilliseconds(known.milliseconds(), run.state.RoundIndex, run.TimeBytes, &facts.value);
     } else {
         const QByteArrayView bytes = run.source().lineBytesOf(number);
         if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
@@ -237,14 +237,13 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     qsizetype number = first;
     for (; number < end; ++number) {
         const LineKindTags::Line known = tags[number];
-        if (known.tag == 0 || known.tag >= kindCount || known.milliseconds == LineKindTags::NoMilliseconds ||
-            (withComments && !known.noComment))
+        if (known.tag == 0 || known.tag >= kindCount || !known.hasMilliseconds() || (withComments && !known.noComment))
             break;
         const LineKinds::Kind kind = kinds[known.tag];
         if (kind.code < 0)
             break;
-        run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds, roundIndex,
-                            number);
+        run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
+                            roundIndex, number);
     }
     line.passKnownLines(number - first);
     return number - first;
