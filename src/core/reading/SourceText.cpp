@@ -103,11 +103,11 @@ QByteArrayView SourceText::lineBytes(qsizetype index) const
 {
     if (m_breaks) {
         // The line begins after the break that ended the one before.
-        const qsizetype start = index == 0 ? 0 : afterBreak(m_ends[size_t(index - 1)]);
-        return QByteArrayView(bytes() + start, m_ends[size_t(index)] - start);
+        const qsizetype start = index == 0 ? 0 : afterBreak(endOf(index - 1));
+        return QByteArrayView(bytes() + start, endOf(index) - start);
     }
-    const qsizetype start = index == 0 ? 0 : m_ends[size_t(index - 1)];
-    return QByteArrayView(bytes() + start, m_ends[size_t(index)] - start);
+    const qsizetype start = index == 0 ? 0 : endOf(index - 1);
+    return QByteArrayView(bytes() + start, endOf(index) - start);
 }
 
 QString SourceText::line(qsizetype number) const
@@ -128,6 +128,7 @@ void SourceText::readLine(qsizetype number, QString &into) const
 void SourceText::clear()
 {
     leaveStore(m_bytes, m_ends);
+    m_laterEnds = LargeVector<qsizetype>();
     m_mapped.reset();
     m_size = 0;
     m_breaks = false;
@@ -144,6 +145,7 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     m_size = 0;
     m_mapped.reset();
     m_ends.resize(0);
+    m_laterEnds = LargeVector<qsizetype>();
     m_breaks = false;
     m_wideLines.clear();
     m_wide = false;
@@ -172,6 +174,18 @@ void SourceText::startRead(const CodePage &page, qsizetype expectedBytes)
     m_ends.reserve(size_t(expectedBytes / 16));
 }
 
+void SourceText::endLinesAt(LargeVector<qsizetype> &&ends)
+{
+    if (ends.empty())
+        return;
+    if (m_laterEnds.empty() && !m_ends.empty()) {
+        m_laterEnds = std::move(ends);
+        return;
+    }
+    joinEnds();
+    m_ends.insert(m_ends.end(), ends.begin(), ends.end());
+}
+
 void SourceText::startMapped(const CodePage &page, std::shared_ptr<const MappedFile> file)
 {
     startRead(page);
@@ -182,6 +196,7 @@ void SourceText::startMapped(const CodePage &page, std::shared_ptr<const MappedF
 
 void SourceText::packLines()
 {
+    joinEnds();
     ownStore();
     char *data = m_bytes.data();
     qsizetype write = 0;
@@ -260,13 +275,14 @@ void SourceText::append(const QString &line)
 void SourceText::becomeWide()
 {
     QStringList lines;
-    lines.reserve(qsizetype(m_ends.size()) + 1);
-    for (size_t i = 0; i < m_ends.size(); ++i)
-        lines.append(m_page->decode(lineBytes(qsizetype(i))));
+    lines.reserve(count() + 1);
+    for (qsizetype i = 0; i < count(); ++i)
+        lines.append(m_page->decode(lineBytes(i)));
     m_bytes = QByteArray();
     m_mapped.reset();
     m_size = 0;
     m_ends = LargeVector<qsizetype>();
+    m_laterEnds = LargeVector<qsizetype>();
     m_breaks = false;
     m_wideLines = std::move(lines);
     m_wide = true;
@@ -277,9 +293,9 @@ QStringList SourceText::toStringList() const
     if (m_wide)
         return m_wideLines;
     QStringList lines;
-    lines.reserve(qsizetype(m_ends.size()));
-    for (size_t i = 0; i < m_ends.size(); ++i)
-        lines.append(m_page->decode(lineBytes(qsizetype(i))));
+    lines.reserve(count());
+    for (qsizetype i = 0; i < count(); ++i)
+        lines.append(m_page->decode(lineBytes(i)));
     return lines;
 }
 
@@ -287,6 +303,7 @@ void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArra
 {
     if (m_wide)
         return;
+    joinEnds();
     ownStore();
     if (m_breaks)
         packLines();

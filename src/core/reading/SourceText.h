@@ -38,7 +38,7 @@ public:
     SourceText &operator=(SourceText &&) noexcept = default;
     static SourceText fromLines(const QStringList &lines);
 
-    qsizetype count() const { return m_wide ? m_wideLines.size() : qsizetype(m_ends.size()); }
+    qsizetype count() const { return m_wide ? m_wideLines.size() : qsizetype(m_ends.size() + m_laterEnds.size()); }
     bool isEmpty() const { return count() == 0; }
     // Line `number`, 1 <= number <= count().
     QString line(qsizetype number) const;
@@ -90,9 +90,14 @@ public:
     // mapped: lines past the cut read as zero bytes, and a pass that walked
     // them must not trust what it found.
     bool wasCut() const;
-    void endLineAt(qsizetype end) { m_ends.push_back(end); }
-    // The same for many lines at once.
-    void endLinesAt(const LargeVector<qsizetype> &ends) { m_ends.insert(m_ends.end(), ends.begin(), ends.end()); }
+    void endLineAt(qsizetype end)
+    {
+        joinEnds();
+        m_ends.push_back(end);
+    }
+    // The same for many lines at once, found apart (on a second thread):
+    // the text takes them over as they are, without a copy.
+    void endLinesAt(LargeVector<qsizetype> &&ends);
     // The stored bytes, for the loader to find the breaks in.
     const char *storeData() const { return bytes(); }
     qsizetype storeSize() const { return m_size; }
@@ -105,9 +110,9 @@ public:
     void appendBytes(QByteArrayView bytes);
     void appendByte(char byte) { appendBytes(QByteArrayView(&byte, 1)); }
     // Size of the line being read.
-    qsizetype openLineSize() const { return m_size - (m_ends.empty() ? 0 : m_ends.back()); }
+    qsizetype openLineSize() const { return m_size - (count() == 0 ? 0 : endOf(count() - 1)); }
     // Ends the line being read: it becomes the last line.
-    void endLine() { m_ends.push_back(m_size); }
+    void endLine() { endLineAt(m_size); }
     // Rewrites every stored line in place. `recode` gets a line's bytes and
     // either returns false (the line stays) or appends its new bytes, never
     // more than it was given, to its second argument and returns true.
@@ -118,6 +123,20 @@ private:
     // A mapped text copied into a store of its own, before it is changed.
     void ownStore();
     QByteArrayView lineBytes(qsizetype index) const;
+    // Where line `index` (0-based) ends.
+    qsizetype endOf(qsizetype index) const
+    {
+        const qsizetype first = qsizetype(m_ends.size());
+        return index < first ? m_ends[size_t(index)] : m_laterEnds[size_t(index - first)];
+    }
+    // Appends the later ends to m_ends, before the ends are changed.
+    void joinEnds()
+    {
+        if (m_laterEnds.empty())
+            return;
+        m_ends.insert(m_ends.end(), m_laterEnds.begin(), m_laterEnds.end());
+        m_laterEnds = LargeVector<qsizetype>();
+    }
     // Where the line after the break at `at` begins (a CR LF is one break).
     qsizetype afterBreak(qsizetype at) const;
     // Moves lines kept with their breaks together, end to end.
@@ -133,7 +152,10 @@ private:
     // Or the lines stand in a mapped file, where m_bytes is not used.
     std::shared_ptr<const MappedFile> m_mapped;
     LargeVector<qsizetype> m_ends; // where line k (0-based) ends in m_bytes
-    bool m_breaks = false;         // the lines stand with their breaks between them
+    // The ends of the lines after those of m_ends, when a second thread
+    // found them (endLinesAt): kept apart, not copied into fresh memory.
+    LargeVector<qsizetype> m_laterEnds;
+    bool m_breaks = false; // the lines stand with their breaks between them
     bool m_wide = false;
     QStringList m_wideLines;
     // Where the file's numbering runs ahead of the lines' own: from line

@@ -210,7 +210,7 @@ bool ReadMappedLines(std::shared_ptr<const MappedFile> file, SourceText &lines)
         later.join();
         if (laterOutOfMemory)
             throw std::bad_alloc();
-        lines.endLinesAt(laterEnds);
+        lines.endLinesAt(std::move(laterEnds));
         beyondAscii = beyondAscii || laterBeyondAscii;
     }
     if (beyondAscii) {

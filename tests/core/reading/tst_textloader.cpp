@@ -24,6 +24,7 @@ private slots:
     void fileCannotBeOpened_data();
     void fileCannotBeOpened();
     void loadsFromDisk();
+    void largeFileFromDisk_data();
     void largeFileFromDisk();
     void fileCutShortWhileMapped();
     void sampleExport();
@@ -463,11 +464,19 @@ void TestTextLoader::loadsFromDisk()
     QCOMPARE(prompter.shown, QStringList{});
 }
 
-// A file large enough for its store's pages to be given on a second thread
-// while it is read (a mix of line ends, and a character of the ANSI page):
-// every line where it belongs.
+void TestTextLoader::largeFileFromDisk_data()
+{
+    QTest::addColumn<QByteArray>("accented"); // "é" in the file's encoding
+    QTest::newRow("ANSI") << QByteArray("\xE9");
+    QTest::newRow("UTF-8, without a mark") << QByteArray("\xC3\xA9");
+}
+
+// A file large enough for its line ends to be found by two threads, each in
+// one half, in either encoding (a mix of line ends, and a character beyond
+// ASCII): every line where it belongs, about the cut between the halves too.
 void TestTextLoader::largeFileFromDisk()
 {
+    QFETCH(QByteArray, accented);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("large.txt"));
@@ -477,10 +486,7 @@ void TestTextLoader::largeFileFromDisk()
     const char *ends[] = {"\r\n", "\n", "\r"};
     QByteArray block;
     for (int i = 0; i < Lines; ++i) {
-        block += QByteArray::number(i) +
-            "\tS\xE9"
-            "ance\tline with some text to fill it" +
-            ends[i % 3];
+        block += QByteArray::number(i) + "\tS" + accented + "ance\tline with some text to fill it" + ends[i % 3];
         if (block.size() > (1 << 20)) {
             QCOMPARE(file.write(block), block.size());
             block.clear();
@@ -494,9 +500,13 @@ void TestTextLoader::largeFileFromDisk()
     SourceText lines;
     QVERIFY(LoadTextFile(lines, path, false, prompter));
     QCOMPARE(lines.count(), qsizetype(Lines));
-    for (const int i : {0, 1, 2, 3, Lines / 2, Lines - 2, Lines - 1})
-        QCOMPARE(lines.line(i + 1),
-                 QString::number(i) + QStringLiteral("\tS\u00e9ance\tline with some text to fill it"));
+    const QString rest = QStringLiteral("\tS\u00e9ance\tline with some text to fill it");
+    for (int i = 0; i < Lines; ++i) {
+        const QString line = lines.line(i + 1);
+        if (line.size() != rest.size() + QString::number(i).size() || !line.endsWith(rest) ||
+            !line.startsWith(QString::number(i)))
+            QFAIL(qPrintable(QStringLiteral("line %1 reads %2").arg(i + 1).arg(line)));
+    }
 }
 
 // Another program cuts a file short while its bytes are mapped: the lines
