@@ -5,7 +5,12 @@
 #include "core/roles/LineKinds.h"
 #include "core/roles/TimeValues.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <vector>
 
 // What the check found of each data line of one file, for a conversion that
 // follows at once on the very text the check read (KeptText): lines with the
@@ -39,10 +44,49 @@ struct LineKindTags
     static constexpr qsizetype MaxTimeAt = 127;
     static constexpr qsizetype MaxTimeLength = 63;
 
+    // The comment fields of the lines that have one, as bytes, by line
+    // number (ascending): so that the conversion need not read those lines
+    // again either.
+    struct CommentNotes
+    {
+        struct Noted
+        {
+            qsizetype line;
+            qsizetype at; // in `bytes`
+            qsizetype size;
+        };
+        std::vector<Noted> lines;
+        QByteArray bytes;
+
+        // Line `line` comes after every line noted so far.
+        void add(qsizetype line, QByteArrayView comment)
+        {
+            lines.push_back({line, bytes.size(), comment.size()});
+            bytes.append(comment);
+        }
+        // The notes of lines that all come after these.
+        void append(const CommentNotes &later)
+        {
+            for (const Noted &noted : later.lines)
+                lines.push_back({noted.line, bytes.size() + noted.at, noted.size});
+            bytes.append(later.bytes);
+        }
+        // The comment of line `line`; a null view when none was noted.
+        QByteArrayView of(qsizetype line) const
+        {
+            const auto found = std::lower_bound(lines.begin(), lines.end(), line,
+                                                [](const Noted &noted, qsizetype l) { return noted.line < l; });
+            if (found == lines.end() || found->line != line)
+                return QByteArrayView();
+            return QByteArrayView(bytes.constData() + found->at, found->size);
+        }
+    };
+
     int fileIndex = -1;           // the file's index in DataFiles; -1: none
     ColumnLayout layout;          // the header the check read its lines by
     char16_t csvSeparator = u','; // and the separator it split them by
     ZeroedArray<Line> lines;      // by line number, from 1
+    CommentNotes comments;
 
     // A tag for the kind table entry `entry` of the thread `thread` (0 or 1)
     // that read the line: the two threads' tables number their entries

@@ -87,8 +87,10 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
 
 // Notes in `tags` what the conversion may take from the current data line
 // without reading it again: its tag, its time (`milliseconds`, -1: none)
-// and where its time field lies, whether it has a comment.
-void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, LineKindTags &tags)
+// and where its time field lies, whether it has a comment, and the comment
+// in `comments`.
+void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, LineKindTags &tags,
+             LineKindTags::CommentNotes &comments)
 {
     LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
     known.tag = tag;
@@ -107,7 +109,10 @@ void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, Lin
         known.timeAt = quint32(at - begin);
         known.timeLength = quint32(time.size());
     }
-    known.noComment = reader.fieldBytes(RoleComment).isEmpty() ? 1 : 0;
+    const QByteArrayView comment = reader.fieldBytes(RoleComment);
+    known.noComment = comment.isEmpty() ? 1 : 0;
+    if (!comment.isEmpty())
+        comments.add(reader.lineNumber(), comment);
 }
 
 // Lists where the first bad values of one kind are, under the line that
@@ -137,11 +142,13 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // codes and event type taken in before, by this thread: a line that repeats
 // one adds nothing to the code sets, only its verdict counts. With `tags`,
 // each line remembered in `seen` gets the tag of its entry there, `thread`
-// telling the threads' tables apart. False when it stopped on the way (the
-// session lists are whole all the same).
+// telling the threads' tables apart, and its comment goes to `comments`.
+// False when it stopped on the way (the session lists are whole all the
+// same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
                const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
-               FileReport &report, Inventories &found, LineKindTags *tags = nullptr, int thread = 0)
+               FileReport &report, Inventories &found, LineKindTags *tags = nullptr,
+               LineKindTags::CommentNotes *comments = nullptr, int thread = 0)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -178,7 +185,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
         if (tags && entry >= 0)
-            tagLine(reader, LineKindTags::tagOf(entry, thread), milliseconds, *tags);
+            tagLine(reader, LineKindTags::tagOf(entry, thread), milliseconds, *tags, *comments);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
@@ -256,11 +263,13 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         tags->csvSeparator = state.CsvSeparator;
         // Zeroed, not written: each thread touches the part it tags.
         tags->lines = ZeroedArray<LineKindTags::Line>(size_t(lines.count()) + 1);
+        tags->comments = LineKindTags::CommentNotes();
     }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;
     if (splitLines <= 0 || span < splitLines || std::thread::hardware_concurrency() < 2) {
-        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags))
+        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
+                       tags ? &tags->comments : nullptr))
             return false;
         progress.advance(lines.count());
         return !progress.cancelled();
@@ -273,6 +282,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         RecordingLog log;
         FileReport report;
         Inventories found;
+        LineKindTags::CommentNotes comments;
     };
     const qsizetype partCount = PartCount(span, splitLines);
     std::vector<Part> parts(static_cast<size_t>(partCount));
@@ -295,7 +305,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
                 DataLineReader partReader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
                 partReader.limitTo(part.from, part.to);
                 ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report, part.found,
-                          tags, thread);
+                          tags, &part.comments, thread);
                 linesDone += part.to - part.from + 1;
                 if (onRunThread) {
                     progress.advance(linesDone);
@@ -321,7 +331,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     reader.limitTo(first, parts[0].to);
     bool done = true;
     try {
-        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags);
+        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
+                         tags ? &tags->comments : nullptr);
         if (done)
             scanParts(seen, true);
     } catch (...) {
@@ -341,6 +352,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     for (size_t k = 1; k < parts.size(); ++k) {
         log.appendLines(parts[k].log.lines);
         appendLaterPart(parts[k].found, parts[k].report, fileSessions, report, found);
+        if (tags)
+            tags->comments.append(parts[k].comments);
     }
     progress.advance(lines.count());
     return !progress.cancelled();

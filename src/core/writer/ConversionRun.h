@@ -103,5 +103,6 @@ struct ConversionRun
     qsizetype SplitLines = 0;
     // Reused text buffers of the per-line work.
     QString CodeText;
-    TimeText TimeBytes; // an event's output time text (ASCII)
+    QString CommentText; // a comment the check noted, decoded
+    TimeText TimeBytes;  // an event's output time text (ASCII)
 };

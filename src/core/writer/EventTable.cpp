@@ -55,7 +55,8 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     m_rows.push_back(row);
 }
 
-void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseconds, int roundIndex, qsizetype line)
+void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseconds, int roundIndex, qsizetype line,
+                          QStringView comment)
 {
     Row row;
     row.code = code;
@@ -68,7 +69,9 @@ void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseco
     row.timeLength = quint8(PutTimeMilliseconds(milliseconds, roundIndex, m_times.data() + m_timesUsed, &row.value));
     m_timesUsed += row.timeLength;
     row.commentAt = qsizetype(m_comments.size());
-    row.commentLength = 0;
+    row.commentLength = comment.size();
+    if (!comment.isEmpty())
+        m_comments.append(comment.utf16(), size_t(comment.size()));
     m_rows.push_back(row);
 }
 

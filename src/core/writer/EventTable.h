@@ -55,9 +55,10 @@ public:
     // Stores the next event. `time` is the output time text; `comment` is
     // empty unless a comment line is to be written after the event.
     void add(int code, QByteArrayView time, const Facts &facts, QStringView comment);
-    // Stores the next event, one without a comment, from its time in
-    // milliseconds (FormatTimeMilliseconds gives its text and value).
-    void addNoted(int code, bool isStart, bool isStop, quint32 milliseconds, int roundIndex, qsizetype line);
+    // Stores the next event from its time in milliseconds
+    // (FormatTimeMilliseconds gives its text and value).
+    void addNoted(int code, bool isStart, bool isStop, quint32 milliseconds, int roundIndex, qsizetype line,
+                  QStringView comment);
 
     qsizetype count() const { return qsizetype(m_rows.size()); }
     int code(qsizetype i) const { return m_rows[size_t(i)].code; }

@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/app/Text.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
@@ -214,9 +215,10 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
 
 // Stores the events of the lines after the current one, as far as each was
 // tagged by the check with a kind met before, has its time noted in
-// milliseconds and no comment to write, and goes on with the session in
-// hand; at most up to line `before` (not included). Returns how many: none
-// of their lines is looked at, only what the check noted of them.
+// milliseconds (and its comment, when it has one to write), and goes on
+// with the session in hand; at most up to line `before` (not included).
+// Returns how many: none of their lines is looked at, only what the check
+// noted of them.
 qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
 {
     const qsizetype first = line.upcoming();
@@ -237,13 +239,21 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     qsizetype number = first;
     for (; number < end; ++number) {
         const LineKindTags::Line known = tags[number];
-        if (known.tag == 0 || known.tag >= kindCount || !known.hasMilliseconds() || (withComments && !known.noComment))
+        if (known.tag == 0 || known.tag >= kindCount || !known.hasMilliseconds())
             break;
         const LineKinds::Kind kind = kinds[known.tag];
         if (kind.code < 0)
             break;
+        QStringView comment;
+        if (withComments && !known.noComment) {
+            const QByteArrayView noted = run.LineTags->comments.of(number);
+            if (noted.isNull())
+                break;
+            run.source().page().decodeInto(noted, run.CommentText);
+            comment = run.CommentText;
+        }
         run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
-                            roundIndex, number);
+                            roundIndex, number, comment);
     }
     line.passKnownLines(number - first);
     return number - first;
