@@ -28,6 +28,39 @@ const char *dataOf(QByteArrayView view)
     return view.data();
 }
 
+// Whether `size` bytes at `a` and `b` are the same: eight at a time, the
+// last eight overlapping the ones before, with no call (a key is a few
+// dozen bytes, and nearly every compare finds them equal).
+bool sameBytes(const char *a, const char *b, qsizetype size)
+{
+    if (size >= 8) {
+        quint64 differ = 0;
+        quint64 x = 0;
+        quint64 y = 0;
+        for (qsizetype k = 0; k < size - 8; k += 8) {
+            std::memcpy(&x, a + k, 8);
+            std::memcpy(&y, b + k, 8);
+            differ |= x ^ y;
+        }
+        std::memcpy(&x, a + size - 8, 8);
+        std::memcpy(&y, b + size - 8, 8);
+        return (differ | (x ^ y)) == 0;
+    }
+    if (size >= 4) {
+        quint32 x[2];
+        quint32 y[2];
+        std::memcpy(&x[0], a, 4);
+        std::memcpy(&x[1], a + size - 4, 4);
+        std::memcpy(&y[0], b, 4);
+        std::memcpy(&y[1], b + size - 4, 4);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+    }
+    for (qsizetype k = 0; k < size; ++k)
+        if (a[k] != b[k])
+            return false;
+    return true;
+}
+
 // The deciding parts of a line, from fields of either kind.
 template<typename FieldsType>
 LineKinds::Parts partsOf(const FieldsType &fields, const ColumnLayout &layout, LineKinds::Span span)
@@ -115,16 +148,8 @@ bool LineKinds::matches(QByteArrayView key, const Parts &parts)
         p += sizeof word;
         if (word != lengthWord(part) || end - p < part.size)
             return false;
-        // Single fields are a few bytes long, where a plain loop beats a
-        // call; a stretch of several fields is compared whole.
-        if (part.size > 16) {
-            if (std::memcmp(p, part.bytes, size_t(part.size)) != 0)
-                return false;
-        } else {
-            for (qsizetype k = 0; k < part.size; ++k)
-                if (p[k] != part.bytes[k])
-                    return false;
-        }
+        if (!sameBytes(p, part.bytes, part.size))
+            return false;
         p += part.size;
     }
     return p == end;
