@@ -285,42 +285,52 @@ Q_ALWAYS_INLINE bool checkedTimeParts(View text, TimeParts &parts)
         if (time.size() == 12 && hoursMinutesSecondsMilliseconds(time.data(), parts))
             return true;
     }
+    // A run of digits at a time: each part, up to the separator after it.
+    const qsizetype size = time.size();
+    qsizetype i = 0;
     int colons = 0;
-    bool fraction = false;
-    qsizetype digits = 0; // of the part being read
-    // Unsigned: a run of digits too long for a time may wrap before it is
-    // turned down at its end.
-    quint64 part = 0;
-    for (qsizetype i = 0; i < time.size(); ++i) {
-        const char16_t c = unitAt(time, i);
-        if (c >= u'0' && c <= u'9') {
-            ++digits;
-            part = part * 10 + quint64(c - u'0');
+    for (;;) {
+        // Unsigned: a run of digits too long for a time may wrap before it
+        // is turned down at its end.
+        quint64 part = 0;
+        const qsizetype begin = i;
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(unitAt(time, i)) - unsigned(u'0');
+            if (digit > 9)
+                break;
+            part = part * 10 + digit;
+        }
+        if (i == begin || i - begin > MaxWholeDigits)
+            return false;
+        if (i == size) {
+            parts.whole += qint64(part);
+            return true;
+        }
+        const char16_t separator = unitAt(time, i++);
+        if (separator == u':') {
+            if (++colons > 2)
+                return false;
+            parts.whole = (parts.whole + qint64(part)) * 60;
             continue;
         }
-        const bool colon = c == u':';
-        if (!colon && c != u'.' && c != u',')
+        if (separator != u'.' && separator != u',')
             return false;
-        if (fraction || digits == 0 || digits > MaxWholeDigits || (colon && ++colons > 2))
-            return false;
-        if (colon) {
-            parts.whole = (parts.whole + qint64(part)) * 60;
-        } else {
-            parts.whole += qint64(part);
-            fraction = true;
-        }
-        part = 0;
-        digits = 0;
-    }
-    if (digits == 0 || digits > (fraction ? MaxFractionDigits : MaxWholeDigits))
-        return false;
-    if (fraction) {
-        parts.fraction = qint64(part);
-        parts.fractionDigits = int(digits);
-    } else {
         parts.whole += qint64(part);
+        // The fraction: digits to the end of the field.
+        quint64 fraction = 0;
+        const qsizetype fractionBegin = i;
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(unitAt(time, i)) - unsigned(u'0');
+            if (digit > 9)
+                return false;
+            fraction = fraction * 10 + digit;
+        }
+        if (i == fractionBegin || i - fractionBegin > MaxFractionDigits)
+            return false;
+        parts.fraction = qint64(fraction);
+        parts.fractionDigits = int(i - fractionBegin);
+        return true;
     }
-    return true;
 }
 
 // Whether `text` is a well-formed time: the parts are taken and dropped

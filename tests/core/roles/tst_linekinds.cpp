@@ -41,15 +41,21 @@ void TestLineKinds::matchesPlainMap_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("alphabet");
-    QTest::addColumn<int>("longest"); // letters of a part; above 3, from a few long texts
+    QTest::addColumn<int>("longest"); // letters of a part; above 16, from a few long texts
+    // Keys hashed by their parts' lengths only, so that keys that differ in
+    // a letter share their hash and their bytes must tell them apart.
+    QTest::addColumn<bool>("hashAlike");
     // Few letters: many keys share parts, and texts cut into parts in other
     // places ("ab" + "c", "a" + "bc") meet often.
-    QTest::newRow("two letters") << 1u << QStringLiteral("ab") << 3;
-    QTest::newRow("three letters and a comma") << 7u << QStringLiteral("ab,") << 3;
-    QTest::newRow("wide letters") << 11u << QStringLiteral("a\u00e9\u0100") << 3;
-    // Parts of more than sixteen bytes (compared whole, not letter by
-    // letter): texts that differ in a single letter anywhere, the last too.
-    QTest::newRow("long parts") << 13u << QStringLiteral("ab") << 40;
+    QTest::newRow("two letters") << 1u << QStringLiteral("ab") << 3 << false;
+    QTest::newRow("three letters and a comma") << 7u << QStringLiteral("ab,") << 3 << false;
+    QTest::newRow("wide letters") << 11u << QStringLiteral("a\u00e9\u0100") << 3 << false;
+    // Parts of up to fourteen bytes (compared in words of four and eight
+    // that overlap), every one of which may differ.
+    QTest::newRow("short parts, hashed alike") << 17u << QStringLiteral("ab") << 7 << true;
+    // Parts of more than sixteen bytes (compared eight bytes at a time):
+    // texts that differ in a single letter anywhere, the last too.
+    QTest::newRow("long parts") << 13u << QStringLiteral("ab") << 40 << true;
 }
 
 void TestLineKinds::matchesPlainMap()
@@ -57,6 +63,7 @@ void TestLineKinds::matchesPlainMap()
     QFETCH(quint32, seed);
     QFETCH(QString, alphabet);
     QFETCH(int, longest);
+    QFETCH(bool, hashAlike);
 
     QRandomGenerator random(seed);
     const auto randomText = [&random, &alphabet](int length) {
@@ -84,9 +91,7 @@ void TestLineKinds::matchesPlainMap()
             texts.append(longTexts.isEmpty() ? randomText(random.bounded(longest + 1))
                                              : longTexts.at(random.bounded(int(longTexts.size()))));
         LineKinds::Parts parts = partsOf(texts);
-        if (!longTexts.isEmpty()) {
-            // Hashed by the texts' lengths only: keys that differ in a
-            // letter share their hash, and their bytes tell them apart.
+        if (hashAlike) {
             quint64 hash = 0;
             for (const QString &text : std::as_const(texts))
                 hash = hash * 64 + quint64(text.size());

@@ -1,6 +1,7 @@
 #include "core/roles/TimeValues.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -257,6 +258,7 @@ void TestTimeValues::bytesReadAsText()
 {
     QRandomGenerator random(1717);
     const QString alphabet = QStringLiteral("0123456789::..,,-  x\u00e9\u00b2");
+    static const QRegularExpression plainRule(QStringLiteral("^[0-9]{1,9}(:[0-9]{1,9}){0,2}([.,][0-9]{1,18})?$"));
     for (int n = 0; n < 20000; ++n) {
         QString field;
         const int length = int(random.bounded(24));
@@ -277,6 +279,9 @@ void TestTimeValues::bytesReadAsText()
             field = QStringLiteral("14-12-2023 ") + field;
         const QByteArray bytes = BytesOf(field);
         const bool valid = CheckTime(field);
+        // The rule as a pattern: parts of digits, at most two colons, a
+        // fraction after the seconds only.
+        QVERIFY2(plainRule.match(StripDatePrefix(field)).hasMatch() == valid, qPrintable(field));
         QCOMPARE(CheckTime(QByteArrayView(bytes)), valid);
         QCOMPARE(QString::fromLatin1(StripDatePrefix(QByteArrayView(bytes))), StripDatePrefix(field).toString());
         // The check and the formatting in one look, against the two steps.
