@@ -2,6 +2,7 @@
 
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/roles/Inventories.h"
 #include "core/wizard/WizardTables.h"
 
 ConversionRun::ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
@@ -17,4 +18,6 @@ ConversionRun::ConversionRun(const ConversionState &state, const Inventories &ch
     , BehaviorIndex(tables.GridBeh)
     , ModifierIndex(tables.GridMod)
 {
+    for (const QString &count : checked.SessionLineCounts)
+        LargestSession = qMax(LargestSession, count.toLongLong());
 }

@@ -47,6 +47,10 @@ struct ConversionRun
     qsizetype LineUnits = 0; // its length in characters of its text
     int MaxLineLength = 0;   // longest line of joined items; 0 = one item a line
     int SessionRow = 0;      // GridUnit row of the session being collected
+    // The most lines any session the check met has: the event table makes
+    // room for that many at once, so that it never moves to fresh memory
+    // as larger sessions come.
+    qint64 LargestSession = 0;
 
     const ConversionState &state;
     // What the check met: the conversion must meet the same sessions.

@@ -4,6 +4,7 @@
 #include "core/writer/ErxOutput.h"
 
 #include <algorithm>
+#include <cstring>
 
 int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 {
@@ -32,7 +33,15 @@ void EventTable::reserve(qsizetype events)
     m_rows.reserve(size_t(events));
     // Most times are a few digits, a point and a few decimals.
     if (m_times.size() < size_t(events) * 12)
-        m_times.resize(size_t(events) * 12);
+        growTimes(events * 12 - m_timesUsed);
+}
+
+void EventTable::growTimes(qsizetype bytes)
+{
+    ZeroedArray<char> times(std::max(2 * m_times.size(), size_t(m_timesUsed + bytes)));
+    if (m_timesUsed > 0)
+        std::memcpy(times.data(), m_times.data(), size_t(m_timesUsed));
+    m_times = std::move(times);
 }
 
 void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringView comment)
@@ -45,7 +54,7 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     row.timeLength = quint8(qMin<qsizetype>(time.size(), 255));
     row.timeAt = m_timesUsed;
     if (m_timesUsed + row.timeLength > qsizetype(m_times.size()))
-        m_times.resize(std::max(2 * m_times.size(), size_t(m_timesUsed + row.timeLength)));
+        growTimes(row.timeLength);
     CopyShort(m_times.data() + m_timesUsed, time.data(), row.timeLength);
     m_timesUsed += row.timeLength;
     row.commentAt = qsizetype(m_comments.size());
@@ -63,7 +72,7 @@ void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseco
     row.flags = quint8((isStart ? IsStart : 0) | (isStop ? IsStop : 0));
     row.line = line;
     if (m_timesUsed + TimeText::Capacity > qsizetype(m_times.size()))
-        m_times.resize(std::max(2 * m_times.size(), size_t(m_timesUsed + TimeText::Capacity)));
+        growTimes(TimeText::Capacity);
     row.timeAt = m_timesUsed;
     // Written in place: the text goes straight into the table's times.
     row.timeLength = quint8(PutTimeMilliseconds(milliseconds, roundIndex, m_times.data() + m_timesUsed, &row.value));
@@ -87,11 +96,12 @@ QStringView EventTable::comment(qsizetype i) const
     return QStringView(m_comments.data() + row.commentAt, row.commentLength);
 }
 
-const LargeVector<qsizetype> &EventTable::linkSameCodes(int codeCount)
+const ZeroedArray<qsizetype> &EventTable::linkSameCodes(int codeCount)
 {
     if (m_lastSeen.size() < size_t(codeCount))
         m_lastSeen.resize(size_t(codeCount), -1);
-    m_next.resize(m_rows.size());
+    if (m_next.size() < m_rows.size())
+        m_next = ZeroedArray<qsizetype>(std::max(m_rows.size(), 2 * m_next.size()));
     for (qsizetype i = count() - 1; i >= 0; --i) {
         qsizetype &last = m_lastSeen[size_t(m_rows[size_t(i)].code)];
         m_next[size_t(i)] = last;

@@ -73,7 +73,7 @@ public:
     // For every event, the index of the next event of the same code, or -1.
     // One walk from the last event back, remembering the last index seen per
     // code; `codeCount` bounds the code numbers.
-    const LargeVector<qsizetype> &linkSameCodes(int codeCount);
+    const ZeroedArray<qsizetype> &linkSameCodes(int codeCount);
 
 private:
     enum Flag : quint8 { IsStart = 1, IsStop = 2 };
@@ -90,11 +90,15 @@ private:
     };
 
     LargeVector<Row> m_rows;
+    // Makes room for `bytes` more bytes of times.
+    void growTimes(qsizetype bytes);
+
     // Plain arrays: appending to them costs a copy and no more. The times
-    // are the first m_timesUsed bytes of m_times, which is grown ahead.
-    LargeVector<char> m_times;
+    // are the first m_timesUsed bytes of m_times, which is grown ahead (and
+    // never cleared: its pages are first touched by the times written).
+    ZeroedArray<char> m_times;
     qsizetype m_timesUsed = 0;
     std::u16string m_comments;
-    LargeVector<qsizetype> m_next;
+    ZeroedArray<qsizetype> m_next;     // its first count() entries, once linked
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks
 };

@@ -288,7 +288,7 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
                     return Stretch::Changed;
                 sessionBegun = true;
                 run.Events.clear();
-                run.Events.reserve(run.checked.SessionLineCounts.value(run.SessionRow).toLongLong());
+                run.Events.reserve(run.LargestSession);
                 ++run.SessionRow;
             }
             if (!storeEvent(run, line, withComments))

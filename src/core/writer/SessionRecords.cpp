@@ -134,7 +134,7 @@ void WriteSession(ConversionRun &run)
 
     const qsizetype last = e - 1;
     const QByteArrayView lastTime = events.timeBytes(last);
-    const LargeVector<qsizetype> &next = events.linkSameCodes(run.Codes.count());
+    const ZeroedArray<qsizetype> &next = events.linkSameCodes(run.Codes.count());
 
     // A Start's end: the next event of its code, where a Stop is consumed;
     // without one (endAt -1), the session's last event. The last event has
