@@ -477,21 +477,31 @@ bool CheckTimeMilliseconds(QByteArrayView field, qint64 &milliseconds)
 
 namespace {
 
-// PutTimeMilliseconds at a rounding of 0 to 3 digits known where it is
-// compiled, so that it divides by constants: the rounding as exactRound
-// does it, in 32 bits. -1, with nothing written, for an exact half (which
-// the binary value decides).
+// The rounding of `milliseconds` to units of RoundIndex digits (0 to 3,
+// known where it is compiled, so that it divides by a constant) as
+// exactRound does it, in 32 bits; -1 for an exact half (which the binary
+// value decides).
 template<int RoundIndex>
-qsizetype putMilliseconds(quint32 milliseconds, char *out, TimeValue *value)
+qint64 unitsOf(quint32 milliseconds)
 {
     constexpr quint32 divisor = quint32(PowersOfTen[size_t(3 - RoundIndex)]);
     const quint32 kept = milliseconds / divisor;
     const quint32 rest = milliseconds - kept * divisor;
     if (rest * 2 == divisor)
         return -1;
+    return qint64(kept) + (rest * 2 > divisor ? 1 : 0);
+}
+
+// PutTimeMilliseconds at such a rounding; -1, with nothing written, for an
+// exact half.
+template<int RoundIndex>
+qsizetype putMilliseconds(quint32 milliseconds, char *out, TimeValue *value)
+{
+    const qint64 units = unitsOf<RoundIndex>(milliseconds);
+    if (units < 0)
+        return -1;
     if (value)
-        *value = {qint64(milliseconds / 1000), qint64(milliseconds % 1000) * PowersOfTen[MaxFractionDigits - 3]};
-    const qint64 units = qint64(kept) + (rest * 2 > divisor ? 1 : 0);
+        *value = MillisecondsValue(milliseconds);
     // The text ends 48 bytes in; `out` takes a fixed 32 bytes from where it
     // begins (a time below MaxMilliseconds takes at most 12), the bytes
     // after it in the buffer too.
@@ -503,6 +513,27 @@ qsizetype putMilliseconds(quint32 milliseconds, char *out, TimeValue *value)
 }
 
 } // namespace
+
+TimeValue MillisecondsValue(quint32 milliseconds)
+{
+    return {qint64(milliseconds / 1000), qint64(milliseconds % 1000) * PowersOfTen[MaxFractionDigits - 3]};
+}
+
+qint64 MillisecondsInUnits(quint32 milliseconds, int roundIndex)
+{
+    switch (roundIndex) {
+    case 0:
+        return unitsOf<0>(milliseconds);
+    case 1:
+        return unitsOf<1>(milliseconds);
+    case 2:
+        return unitsOf<2>(milliseconds);
+    case 3:
+        return unitsOf<3>(milliseconds);
+    default:
+        return -1;
+    }
+}
 
 qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, TimeValue *value)
 {

@@ -84,3 +84,9 @@ void FormatTimeMilliseconds(quint32 milliseconds, int roundIndex, TimeText &into
 // The same text written at `out`, which has room for TimeText::Capacity
 // bytes; returns its length.
 qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, TimeValue *value = nullptr);
+// The time of `milliseconds` in units of the rounding `roundIndex` (0 to
+// 3 digits), as those two round it: times of the same units have the same
+// text. -1 where they take another way (an exact half, another rounding).
+qint64 MillisecondsInUnits(quint32 milliseconds, int roundIndex);
+// The value of a time of `milliseconds`, as those two give it.
+TimeValue MillisecondsValue(quint32 milliseconds);

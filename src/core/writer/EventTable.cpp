@@ -23,6 +23,7 @@ void EventTable::clear()
 {
     m_rows.clear();
     m_timesUsed = 0;
+    m_lastUnits = -1;
     m_comments.clear();
 }
 
@@ -71,12 +72,26 @@ void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseco
     row.code = code;
     row.flags = quint8((isStart ? IsStart : 0) | (isStop ? IsStop : 0));
     row.line = line;
-    if (m_timesUsed + TimeText::Capacity > qsizetype(m_times.size()))
-        growTimes(TimeText::Capacity);
-    row.timeAt = m_timesUsed;
-    // Written in place: the text goes straight into the table's times.
-    row.timeLength = quint8(PutTimeMilliseconds(milliseconds, roundIndex, m_times.data() + m_timesUsed, &row.value));
-    m_timesUsed += row.timeLength;
+    // Events in a row often have the same output time (at a rounding to
+    // seconds, most do): such an event shares the text of the one before.
+    const qint64 units = MillisecondsInUnits(milliseconds, roundIndex);
+    if (units >= 0 && units == m_lastUnits && roundIndex == m_lastRoundIndex) {
+        row.timeAt = m_lastTimeAt;
+        row.timeLength = m_lastTimeLength;
+        row.value = MillisecondsValue(milliseconds);
+    } else {
+        if (m_timesUsed + TimeText::Capacity > qsizetype(m_times.size()))
+            growTimes(TimeText::Capacity);
+        row.timeAt = m_timesUsed;
+        // Written in place: the text goes straight into the table's times.
+        row.timeLength =
+            quint8(PutTimeMilliseconds(milliseconds, roundIndex, m_times.data() + m_timesUsed, &row.value));
+        m_timesUsed += row.timeLength;
+        m_lastUnits = units;
+        m_lastRoundIndex = roundIndex;
+        m_lastTimeAt = row.timeAt;
+        m_lastTimeLength = row.timeLength;
+    }
     row.commentAt = qsizetype(m_comments.size());
     row.commentLength = comment.size();
     if (!comment.isEmpty())

@@ -98,6 +98,11 @@ private:
     // never cleared: its pages are first touched by the times written).
     ZeroedArray<char> m_times;
     qsizetype m_timesUsed = 0;
+    // The last time addNoted() wrote, in units of its rounding (-1: none).
+    qint64 m_lastUnits = -1;
+    int m_lastRoundIndex = 0;
+    qint64 m_lastTimeAt = 0;
+    quint8 m_lastTimeLength = 0;
     std::u16string m_comments;
     ZeroedArray<qsizetype> m_next;     // its first count() entries, once linked
     std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks

@@ -376,6 +376,20 @@ void TestTimeValues::timeInMilliseconds()
         QCOMPARE(fromMilliseconds.view(), fromField.view());
         QCOMPARE(value.whole, fieldValue.whole);
         QCOMPARE(value.fraction, fieldValue.fraction);
+        QCOMPARE(MillisecondsValue(quint32(milliseconds)).fraction, fieldValue.fraction);
+        // A time a millisecond either side has the same text exactly when
+        // it rounds to the same units.
+        const qint64 units = MillisecondsInUnits(quint32(milliseconds), roundIndex);
+        for (const qint64 other : {milliseconds - 1, milliseconds + 1}) {
+            if (other < 0 || other >= MaxMilliseconds)
+                continue;
+            const qint64 otherUnits = MillisecondsInUnits(quint32(other), roundIndex);
+            if (units < 0 || otherUnits < 0)
+                continue;
+            TimeText otherText;
+            FormatTimeMilliseconds(quint32(other), roundIndex, otherText);
+            QCOMPARE(otherText.view() == fromMilliseconds.view(), otherUnits == units);
+        }
     }
 }
 
