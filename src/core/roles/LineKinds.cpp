@@ -161,43 +161,70 @@ int LineKinds::findEntry(const Parts &parts) const
         return -1;
     const size_t mask = m_slots.size() - 1;
     for (size_t i = size_t(parts.hash) & mask;; i = (i + 1) & mask) {
-        const qint32 slot = m_slots[i];
+        const quint32 slot = m_slots[i];
         if (slot == 0)
             return -1;
-        const Entry &entry = m_entries[size_t(slot - 1)];
-        if (entry.hash == parts.hash &&
-            matches(QByteArrayView(m_keys.constData() + entry.keyAt, entry.keyLength), parts))
-            return slot - 1;
+        const char *record = recordAt(slot - 1);
+        quint64 hash = 0;
+        std::memcpy(&hash, record, sizeof hash);
+        if (hash != parts.hash)
+            continue;
+        quint32 number = 0;
+        quint32 keyLength = 0;
+        std::memcpy(&number, record + 8, sizeof number);
+        std::memcpy(&keyLength, record + 12, sizeof keyLength);
+        if (matches(QByteArrayView(record + HeaderBytes, keyLength), parts))
+            return int(number);
     }
 }
 
-void LineKinds::place(int entry)
+void LineKinds::place(quint32 word, quint64 hash)
 {
     const size_t mask = m_slots.size() - 1;
-    size_t i = size_t(m_entries[size_t(entry)].hash) & mask;
+    size_t i = size_t(hash) & mask;
     while (m_slots[i] != 0)
         i = (i + 1) & mask;
-    m_slots[i] = entry + 1;
+    m_slots[i] = word + 1;
 }
 
 int LineKinds::insert(const Parts &parts, Kind kind)
 {
-    if (m_entries.size() >= MaxEntries)
+    if (m_kinds.size() >= MaxEntries)
         return -1;
-    const qsizetype keyAt = m_keys.size();
+    qsizetype keyLength = 0;
+    for (int i = 0; i < parts.count; ++i)
+        keyLength += qsizetype(sizeof(quint32)) + parts.part[i].size;
+    const quint32 word = quint32(m_records.size());
+    m_records.resize(m_records.size() + recordWords(keyLength));
+    char *record = reinterpret_cast<char *>(m_records.data() + word);
+    const quint32 number = quint32(m_kinds.size());
+    const quint32 length = quint32(keyLength);
+    std::memcpy(record, &parts.hash, sizeof parts.hash);
+    std::memcpy(record + 8, &number, sizeof number);
+    std::memcpy(record + 12, &length, sizeof length);
+    char *key = record + HeaderBytes;
     for (int i = 0; i < parts.count; ++i) {
-        const quint32 word = lengthWord(parts.part[i]);
-        m_keys.append(reinterpret_cast<const char *>(&word), sizeof word);
-        m_keys.append(parts.part[i].bytes, parts.part[i].size);
+        const quint32 lengthAndKind = lengthWord(parts.part[i]);
+        std::memcpy(key, &lengthAndKind, sizeof lengthAndKind);
+        key += sizeof lengthAndKind;
+        if (parts.part[i].size > 0)
+            std::memcpy(key, parts.part[i].bytes, size_t(parts.part[i].size));
+        key += parts.part[i].size;
     }
-    m_entries.push_back({parts.hash, keyAt, m_keys.size() - keyAt, kind});
-    if (m_entries.size() * 2 > m_slots.size()) {
-        // Twice the slots: every entry finds its place again.
+    m_kinds.push_back(kind);
+    if (m_kinds.size() * 2 > m_slots.size()) {
+        // Twice the slots: every record finds its place again.
         m_slots.assign(qMax<size_t>(64, m_slots.size() * 2), 0);
-        for (size_t e = 0; e < m_entries.size(); ++e)
-            place(int(e));
+        for (quint32 at = 0; at < quint32(m_records.size());) {
+            quint64 hash = 0;
+            quint32 atLength = 0;
+            std::memcpy(&hash, recordAt(at), sizeof hash);
+            std::memcpy(&atLength, recordAt(at) + 12, sizeof atLength);
+            place(at, hash);
+            at += recordWords(atLength);
+        }
     } else {
-        place(int(m_entries.size()) - 1);
+        place(word, parts.hash);
     }
-    return int(m_entries.size()) - 1;
+    return int(number);
 }

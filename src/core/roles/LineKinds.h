@@ -74,12 +74,12 @@ public:
     const Kind *find(const Parts &parts) const
     {
         const int entry = findEntry(parts);
-        return entry >= 0 ? &m_entries[size_t(entry)].kind : nullptr;
+        return entry >= 0 ? &m_kinds[size_t(entry)] : nullptr;
     }
     // The number of the entry that holds the kind of `parts` (entries are
     // numbered from 0 as they are inserted), or -1.
     int findEntry(const Parts &parts) const;
-    const Kind &kindAt(int entry) const { return m_entries[size_t(entry)].kind; }
+    const Kind &kindAt(int entry) const { return m_kinds[size_t(entry)]; }
     // Asks for the slot where find(parts) begins, so that it is at hand by
     // the time find() comes after other work.
     // About 3 per cent of the passes' processor time (alternating runs of run-speed.sh's exports).
@@ -97,21 +97,29 @@ public:
     int insert(const Parts &parts, Kind kind);
 
 private:
-    struct Entry
+    // An entry's record in m_records, eight-byte words end to end: its
+    // hash, its number and its key's length (HeaderWords), then its key
+    // (each part preceded by four bytes of its length and kind), padded to
+    // whole words. A lookup finds the hash and the key side by side.
+    static constexpr quint32 HeaderWords = 2;
+    static constexpr qsizetype HeaderBytes = qsizetype(HeaderWords) * 8;
+    static quint32 recordWords(qsizetype keyLength)
     {
-        quint64 hash;
-        qsizetype keyAt; // in m_keys: each part preceded by four bytes of its length and kind
-        qsizetype keyLength;
-        Kind kind;
-    };
+        return HeaderWords + quint32((keyLength + 7) / 8);
+    }
+    const char *recordAt(quint32 word) const
+    {
+        return reinterpret_cast<const char *>(m_records.data() + word);
+    }
     static bool matches(QByteArrayView key, const Parts &parts);
-    void place(int entry);
+    void place(quint32 word, quint64 hash);
 
     // Open addressing in flat arrays, so that a lookup touches few cache
-    // lines: a slot holds an entry number + 1 (0 when free), and there are
-    // always at least twice as many slots as entries, a power of two.
+    // lines: a slot holds where an entry's record begins + 1 (0 when free),
+    // and there are always at least twice as many slots as entries, a
+    // power of two.
     // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
-    std::vector<qint32> m_slots;
-    std::vector<Entry> m_entries;
-    QByteArray m_keys; // every entry's key, end to end
+    std::vector<quint32> m_slots;
+    std::vector<quint64> m_records;
+    std::vector<Kind> m_kinds; // by entry number
 };
