@@ -22,6 +22,7 @@ int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
 void EventTable::clear()
 {
     m_rows.clear();
+    m_commentRows.clear();
     m_timesUsed = 0;
     m_lastUnits = -1;
     m_comments.clear();
@@ -58,10 +59,7 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
         growTimes(row.timeLength);
     CopyShort(m_times.data() + m_timesUsed, time.data(), row.timeLength);
     m_timesUsed += row.timeLength;
-    row.commentAt = qsizetype(m_comments.size());
-    row.commentLength = comment.size();
-    if (!comment.isEmpty())
-        m_comments.append(comment.utf16(), size_t(comment.size()));
+    addComment(row, comment);
     m_rows.push_back(row);
 }
 
@@ -92,11 +90,17 @@ void EventTable::addNoted(int code, bool isStart, bool isStop, quint32 milliseco
         m_lastTimeAt = row.timeAt;
         m_lastTimeLength = row.timeLength;
     }
-    row.commentAt = qsizetype(m_comments.size());
-    row.commentLength = comment.size();
-    if (!comment.isEmpty())
-        m_comments.append(comment.utf16(), size_t(comment.size()));
+    addComment(row, comment);
     m_rows.push_back(row);
+}
+
+void EventTable::addComment(Row &row, QStringView comment)
+{
+    if (comment.isEmpty())
+        return;
+    row.flags |= HasComment;
+    m_commentRows.push_back({count(), qsizetype(m_comments.size()), comment.size()});
+    m_comments.append(comment.utf16(), size_t(comment.size()));
 }
 
 QByteArrayView EventTable::timeBytes(qsizetype i) const
@@ -105,10 +109,13 @@ QByteArrayView EventTable::timeBytes(qsizetype i) const
     return QByteArrayView(m_times.data() + row.timeAt, row.timeLength);
 }
 
-QStringView EventTable::comment(qsizetype i) const
+QStringView EventTable::commentOf(qsizetype i) const
 {
-    const Row &row = m_rows[size_t(i)];
-    return QStringView(m_comments.data() + row.commentAt, row.commentLength);
+    const auto found = std::lower_bound(m_commentRows.begin(), m_commentRows.end(), i,
+                                        [](const Comment &comment, qsizetype row) { return comment.row < row; });
+    if (found == m_commentRows.end() || found->row != i)
+        return QStringView();
+    return QStringView(m_comments.data() + found->at, found->length);
 }
 
 const ZeroedArray<qsizetype> &EventTable::linkSameCodes(int codeCount)

@@ -68,7 +68,10 @@ public:
     QString time(qsizetype i) const { return QString::fromLatin1(timeBytes(i)); }
     qsizetype line(qsizetype i) const { return m_rows[size_t(i)].line; }
     const TimeValue &value(qsizetype i) const { return m_rows[size_t(i)].value; }
-    QStringView comment(qsizetype i) const;
+    QStringView comment(qsizetype i) const
+    {
+        return m_rows[size_t(i)].flags & HasComment ? commentOf(i) : QStringView();
+    }
 
     // For every event, the index of the next event of the same code, or -1.
     // One walk from the last event back, remembering the last index seen per
@@ -76,18 +79,26 @@ public:
     const ZeroedArray<qsizetype> &linkSameCodes(int codeCount);
 
 private:
-    enum Flag : quint8 { IsStart = 1, IsStop = 2 };
+    enum Flag : quint8 { IsStart = 1, IsStop = 2, HasComment = 4 };
+    // Forty bytes an event: the few comments are kept apart.
     struct Row
     {
         qint32 code;
         quint8 flags;
         quint8 timeLength;
         qint64 timeAt;
-        qint64 commentAt;
-        qint64 commentLength;
         qint64 line;
         TimeValue value;
     };
+    struct Comment
+    {
+        qsizetype row;
+        qsizetype at; // in m_comments
+        qsizetype length;
+    };
+    // Notes the comment of the row being added, when it has one.
+    void addComment(Row &row, QStringView comment);
+    QStringView commentOf(qsizetype i) const;
 
     LargeVector<Row> m_rows;
     // Makes room for `bytes` more bytes of times.
@@ -104,6 +115,7 @@ private:
     qint64 m_lastTimeAt = 0;
     quint8 m_lastTimeLength = 0;
     std::u16string m_comments;
-    ZeroedArray<qsizetype> m_next;     // its first count() entries, once linked
-    std::vector<qsizetype> m_lastSeen; // per code number; -1 between walks
+    std::vector<Comment> m_commentRows; // by row, ascending
+    ZeroedArray<qsizetype> m_next;      // its first count() entries, once linked
+    std::vector<qsizetype> m_lastSeen;  // per code number; -1 between walks
 };
