@@ -512,6 +512,26 @@ qsizetype putMilliseconds(quint32 milliseconds, char *out, TimeValue *value)
     return end - p;
 }
 
+// What `f` gives for a rounding of 0 to 3 digits, which it is handed as a
+// constant (std::integral_constant), so that it is known where `f` is
+// compiled; -1 for any other rounding.
+template<typename F>
+qint64 atRounding(int roundIndex, F f)
+{
+    switch (roundIndex) {
+    case 0:
+        return f(std::integral_constant<int, 0>());
+    case 1:
+        return f(std::integral_constant<int, 1>());
+    case 2:
+        return f(std::integral_constant<int, 2>());
+    case 3:
+        return f(std::integral_constant<int, 3>());
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 TimeValue MillisecondsValue(quint32 milliseconds)
@@ -521,39 +541,15 @@ TimeValue MillisecondsValue(quint32 milliseconds)
 
 qint64 MillisecondsInUnits(quint32 milliseconds, int roundIndex)
 {
-    switch (roundIndex) {
-    case 0:
-        return unitsOf<0>(milliseconds);
-    case 1:
-        return unitsOf<1>(milliseconds);
-    case 2:
-        return unitsOf<2>(milliseconds);
-    case 3:
-        return unitsOf<3>(milliseconds);
-    default:
-        return -1;
-    }
+    return atRounding(roundIndex,
+                      [milliseconds](auto rounding) { return unitsOf<decltype(rounding)::value>(milliseconds); });
 }
 
 qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, TimeValue *value)
 {
-    qsizetype size = -1;
-    switch (roundIndex) {
-    case 0:
-        size = putMilliseconds<0>(milliseconds, out, value);
-        break;
-    case 1:
-        size = putMilliseconds<1>(milliseconds, out, value);
-        break;
-    case 2:
-        size = putMilliseconds<2>(milliseconds, out, value);
-        break;
-    case 3:
-        size = putMilliseconds<3>(milliseconds, out, value);
-        break;
-    default:
-        break;
-    }
+    const qsizetype size = atRounding(roundIndex, [&](auto rounding) {
+        return putMilliseconds<decltype(rounding)::value>(milliseconds, out, value);
+    });
     if (size >= 0)
         return size;
     // Any other rounding, and an exact half, the way of every field: the
