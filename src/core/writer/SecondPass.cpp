@@ -21,9 +21,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -175,42 +177,16 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     return true;
 }
 
-// Stores the event of the line after the current one without splitting it,
-// when the check tagged it with a kind met before and noted its time or
-// where its time lies, it goes on with the session in hand (the check's
-// next session begins later) and has no comment to write; false, with
-// nothing done, otherwise. A time noted needs no look at the line at all.
-bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
+// The line where the check's next session begins when it lies in file f,
+// which ends the session in hand; past every line otherwise.
+qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
 {
-    const qsizetype number = line.upcoming();
-    if (number == 0 || line.atFirstLine())
-        return false;
-    const LineKindTags::Line known = run.LineTags->at(number);
-    const bool timeNoted = known.hasMilliseconds();
-    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || (known.timeLength == 0 && !timeNoted) ||
-        (withComments && !known.noComment))
-        return false;
-    const LineKinds::Kind kind = run.KindOfTag[known.tag];
-    if (kind.code < 0)
-        return false;
     const Inventories &checked = run.checked;
     const qsizetype k = run.SessionRow;
     if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-        checked.SessionSourceFiles.at(k) == f - 1 && checked.SessionFirstLines.at(k) <= number)
-        return false;
-    EventTable::Facts facts;
-    if (timeNoted) {
-        FormatTimeMilliseconds(known.milliseconds(), run.state.RoundIndex, run.TimeBytes, &facts.value);
-    } else {
-        const QByteArrayView bytes = run.source().lineBytesOf(number);
-        if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
-            !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
-                             &facts.value))
-            return false;
-    }
-    line.passKnownLine();
-    addEvent(run, kind, facts, number, QStringView());
-    return true;
+        checked.SessionSourceFiles.at(k) == f - 1)
+        return checked.SessionFirstLines.at(k);
+    return std::numeric_limits<qsizetype>::max();
 }
 
 // Stores the events of the lines after the current one, as far as each was
@@ -224,14 +200,8 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     const qsizetype first = line.upcoming();
     if (first == 0 || line.atFirstLine())
         return 0;
-    qsizetype end = qMin(before, line.lastLine() + 1);
-    // The check's next session begins later.
-    const Inventories &checked = run.checked;
-    const qsizetype k = run.SessionRow;
-    if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-        checked.SessionSourceFiles.at(k) == f - 1)
-        end = qMin(end, checked.SessionFirstLines.at(k));
-    end = qMin(end, qsizetype(run.LineTags->lines.size()));
+    const qsizetype end =
+        std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f), qsizetype(run.LineTags->lines.size())});
     const LineKindTags::Line *tags = run.LineTags->lines.data();
     const LineKinds::Kind *kinds = run.KindOfTag.data();
     const quint32 kindCount = quint32(run.KindOfTag.size());
@@ -257,6 +227,34 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     }
     line.passKnownLines(number - first);
     return number - first;
+}
+
+// Stores the event of the line after the current one when the check tagged
+// it with a kind met before and noted where its time field lies (a time it
+// noted in milliseconds storeNotedEvents takes), it goes on with the
+// session in hand and has no comment to write: the time is read from that
+// field alone, the line not split. False, with nothing done, otherwise.
+bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
+{
+    const qsizetype number = line.upcoming();
+    if (number == 0 || line.atFirstLine() || number >= nextCheckedSessionLine(run, f))
+        return false;
+    const LineKindTags::Line known = run.LineTags->at(number);
+    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || known.timeLength == 0 ||
+        (withComments && !known.noComment))
+        return false;
+    const LineKinds::Kind kind = run.KindOfTag[known.tag];
+    if (kind.code < 0)
+        return false;
+    EventTable::Facts facts;
+    const QByteArrayView bytes = run.source().lineBytesOf(number);
+    if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
+        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
+                         &facts.value))
+        return false;
+    line.passKnownLine();
+    addEvent(run, kind, facts, number, QStringView());
+    return true;
 }
 
 // What came of converting the data lines of (a part of) a file.
