@@ -1210,6 +1210,13 @@ void TestWriter::pairingProblems_data()
             "10.0,A,look,State start,\n11.0,A,look,State stop,\n63.14,A,look,State start,\n"
             "63.12,A,look,State stop,\n70.01,A,look,State start,\n70.04,A,look,State stop,\n"
         << false << QStringList{"*** p.csv line 4: look ends at 1:3.1, before it starts at 1:3.1."};
+    // Times of more digits than milliseconds, which a kept text's lines
+    // have read from their time fields alone: the last digit decides.
+    QTest::newRow("ends before it starts by a fourth digit")
+        << header +
+            "10.0,A,look,State start,\n11.0,A,look,State stop,\n63.1402,A,look,State start,\n"
+            "63.1401,A,look,State stop,\n"
+        << false << QStringList{"*** p.csv line 4: look ends at 1:3.1, before it starts at 1:3.1."};
     QTest::newRow("starts again before it stopped")
         << header + "12.3,A,play,State start,\n15.0,A,play,State start,\n20.0,A,play,State stop,\n"
         << false
