@@ -88,11 +88,16 @@ struct LineKindTags
     ZeroedArray<Line> lines;      // by line number, from 1
     CommentNotes comments;
 
-    // A tag for the kind table entry `entry` of the thread `thread` (0 or 1)
-    // that read the line: the two threads' tables number their entries
-    // each from 0.
-    static quint32 tagOf(int entry, int thread) { return quint32(entry) * 2 + 1 + quint32(thread); }
-    static_assert(LineKinds::MaxEntries * 2 + 1 < (1u << 18), "every tag fits its 18 bits");
+    // A tag for the kind table entry `entry` of the thread `thread` (of
+    // `threads`) that read the line: the threads' tables number their
+    // entries each from 0. 0, no tag (the line is read as ever), where it
+    // would not fit its 18 bits.
+    static constexpr quint32 MaxTag = (1u << 18) - 1;
+    static quint32 tagOf(int entry, int thread, int threads)
+    {
+        const quint64 tag = quint64(entry) * quint64(threads) + 1 + quint64(thread);
+        return tag <= MaxTag ? quint32(tag) : 0;
+    }
     // What the check found of line `number`; a line it did not tag has tag 0.
     Line at(qsizetype number) const
     {

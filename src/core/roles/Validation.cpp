@@ -148,7 +148,7 @@ enum class FileVerdict { Ok, Failed, Stopped };
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
                const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
                FileReport &report, Inventories &found, LineKindTags *tags = nullptr,
-               LineKindTags::CommentNotes *comments = nullptr, int thread = 0)
+               LineKindTags::CommentNotes *comments = nullptr, int thread = 0, int threads = 1)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -185,7 +185,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
         if (tags && entry >= 0)
-            tagLine(reader, LineKindTags::tagOf(entry, thread), milliseconds, *tags, *comments);
+            tagLine(reader, LineKindTags::tagOf(entry, thread, threads), milliseconds, *tags, *comments);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
@@ -247,13 +247,13 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
 
 // Scans the data lines of one file (the header already found), as ScanLines.
 // A file of at least `splitLines` lines is cut into parts (PartCount) that
-// two threads scan at once where the machine has two cores: the run's
-// thread the first, the second thread the next, then each the next part no
-// one has taken. The parts' log lines and
-// findings are appended in order, so the result is the one a single walk
-// finds. With `tags`, tags the file's lines (see LineKindTags).
+// `threads` threads scan at once: the run's thread the first, the others
+// the next, then each the next part no one has taken. The parts' log lines
+// and findings are appended in order, so the result is the one a single
+// walk finds. With `tags`, tags the file's lines (see LineKindTags).
 bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
-              Progress &progress, qsizetype splitLines, FileReport &report, Inventories &found, LineKindTags *tags)
+              Progress &progress, qsizetype splitLines, int threads, FileReport &report, Inventories &found,
+              LineKindTags *tags)
 {
     DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
     LineKinds seen;
@@ -267,7 +267,7 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;
-    if (splitLines <= 0 || span < splitLines || std::thread::hardware_concurrency() < 2) {
+    if (splitLines <= 0 || span < splitLines || threads < 2) {
         if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
                        tags ? &tags->comments : nullptr))
             return false;
@@ -295,17 +295,17 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     std::atomic<bool> outOfMemory{false};
     std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
     // Scans the parts no one has taken, with the thread's own kinds seen;
-    // on the run's thread, tells the progress between parts and asks it
+    // on the run's thread (0), tells the progress between parts and asks it
     // whether the user cancelled.
-    const auto scanParts = [&](LineKinds &kinds, bool onRunThread) {
-        const int thread = onRunThread ? 0 : 1;
+    const auto scanParts = [&](LineKinds &kinds, int thread) {
+        const bool onRunThread = thread == 0;
         try {
             for (size_t k = nextPart++; k < parts.size() && !stop; k = nextPart++) {
                 Part &part = parts[k];
                 DataLineReader partReader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
                 partReader.limitTo(part.from, part.to);
                 ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report, part.found,
-                          tags, &part.comments, thread);
+                          tags, &part.comments, thread, threads);
                 linesDone += part.to - part.from + 1;
                 if (onRunThread) {
                     progress.advance(linesDone);
@@ -318,33 +318,36 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             stop = true;
         }
     };
-    std::thread second;
+    std::vector<std::thread> others;
+    const auto joinOthers = [&others] {
+        for (std::thread &other : others)
+            other.join();
+    };
     try {
-        second = std::thread([&scanParts] {
-            LineKinds kinds;
-            scanParts(kinds, false);
-        });
+        for (int thread = 1; thread < threads; ++thread)
+            others.emplace_back([&scanParts, thread] {
+                LineKinds kinds;
+                scanParts(kinds, thread);
+            });
     } catch (const std::system_error &) {
-        // No second thread to be had: this one scans every part.
+        // No more threads to be had: those there are scan every part.
     }
     const qsizetype fileSessions = found.SessionNames.size();
     reader.limitTo(first, parts[0].to);
     bool done = true;
     try {
         done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
-                         tags ? &tags->comments : nullptr);
+                         tags ? &tags->comments : nullptr, 0, threads);
         if (done)
-            scanParts(seen, true);
+            scanParts(seen, 0);
     } catch (...) {
         stop = true;
-        if (second.joinable())
-            second.join();
+        joinOthers();
         throw;
     }
     if (!done)
         stop = true;
-    if (second.joinable())
-        second.join();
+    joinOthers();
     if (outOfMemory)
         throw std::bad_alloc();
     if (!done || stop)
@@ -401,7 +404,8 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
 
-    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, report, found, tags))
+    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, options.threads, report,
+                  found, tags))
         return FileVerdict::Stopped;
     // Another program cut the file short while it was scanned.
     if (lines.wasCut()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Threads.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/Inventories.h"
 #include "core/roles/LineKindTags.h"
@@ -69,9 +70,10 @@ struct CheckOptions
     // is OK, for a conversion that follows at once.
     KeptText *keep = nullptr;
     // Files of at least this many data lines are cut into parts (of about
-    // half as many lines, up to 16) that two threads scan at once where the
-    // machine has two cores; 0: never. The result is the same either way.
+    // half as many lines, up to 64) that `threads` threads scan at once; 0:
+    // never. The result is the same either way.
     qsizetype splitLines = 100000;
+    int threads = PassThreads();
 };
 
 // The first pass over the chosen export files: loads and checks every file of

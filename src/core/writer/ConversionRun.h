@@ -101,10 +101,11 @@ struct ConversionRun
     const SourceText &source() const { return SharedSource ? *SharedSource : SourceLines; }
     const SourceText *SharedSource = nullptr;
     // Files of at least this many lines, with sessions to cut them between,
-    // are cut into parts (of about half as many lines, up to 16) that two
-    // threads convert at once where the machine has the cores. 0: never
-    // (see ConversionOptions::splitLines).
+    // are cut into parts (of about half as many lines, up to 64) that
+    // `Threads` threads convert at once. 0: never (see
+    // ConversionOptions::splitLines).
     qsizetype SplitLines = 0;
+    int Threads = 1;
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString CommentText; // a comment the check noted, decoded

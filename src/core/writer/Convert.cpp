@@ -67,6 +67,7 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     run.Kept = options.kept;
     run.KeptKinds = options.keptKinds;
     run.SplitLines = options.splitLines;
+    run.Threads = options.threads;
     Timeline timeline;
     if (options.collectTimeline)
         run.Picture = &timeline;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Threads.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/Timeline.h"
 
@@ -36,12 +37,12 @@ struct ConversionOptions
     // chooseFile must then answer this file. Where that cannot be done the
     // output is made as without it.
     QString target;
-    // Files of at least this many lines are cut into parts that two
+    // Files of at least this many lines are cut into parts that `threads`
     // threads convert at once, where they hold sessions to cut them between
-    // and the machine has two cores (not with keepOutputLines or
-    // ShowConvert); 0: never. The output and the timeline are the same
-    // either way.
+    // (not with keepOutputLines or ShowConvert); 0: never. The output and
+    // the timeline are the same either way.
     qsizetype splitLines = 100000;
+    int threads = PassThreads();
     // The text of an export file that the check has just read (null: none):
     // taken in place of reading that file again when it has not changed since.
     KeptText *kept = nullptr;

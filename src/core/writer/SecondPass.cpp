@@ -337,10 +337,10 @@ private:
     qsizetype m_from = 0;
 };
 
-// A long file cut at sessions into parts that two threads convert at once.
-// The run converts the first part straight into its output while a second
-// thread converts the next; then each thread takes the next part that no
-// one has taken, and the run appends each part to its output, in file
+// A long file cut at sessions into parts that several threads convert at
+// once. The run converts the first part straight into its output while the
+// other threads convert the next; then each thread takes the next part that
+// no one has taken, and the run appends each part to its output, in file
 // order, as soon as it and every part before it are done: the output goes
 // to its target all along, and the threads end together. Parts after the
 // first are converted by a helper run of the thread (kept from part to
@@ -360,9 +360,9 @@ public:
     }
     FileParts(const FileParts &) = delete;
     FileParts &operator=(const FileParts &) = delete;
-    ~FileParts() { stopThread(); }
+    ~FileParts() { stopThreads(); }
 
-    // Cuts the file into parts and starts the second thread on them when
+    // Cuts the file into parts and starts the other threads on them when
     // the file is long enough and has sessions to cut it between; limits
     // `first` to the lines of the first part. False when the file is
     // converted whole by the run.
@@ -371,7 +371,7 @@ public:
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
         if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.OutputLines.keepsText() ||
-            std::thread::hardware_concurrency() < 2)
+            run.Threads < 2)
             return false;
         const std::vector<int> cuts = cutSessions();
         if (cuts.empty())
@@ -389,19 +389,24 @@ public:
         }
         first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
         m_linesDone = m_parts[0].to;
+        // No more threads than parts after the first.
+        const int threads = int(std::min(size_t(run.Threads), m_parts.size()));
+        m_helpers = std::vector<Helper>(size_t(threads));
+        m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
         try {
-            m_thread = std::thread([this] {
-                for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
-                    convertPart(WorkerHelper, k);
-            });
+            for (int h = 1; h < threads; ++h)
+                m_threads.emplace_back([this, h] {
+                    for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
+                        convertPart(h, k);
+                });
         } catch (const std::system_error &) {
-            // No second thread to be had: the run converts every part.
+            // No more threads to be had: those there convert every part.
         }
         return true;
     }
 
     // Once the run has converted the first part, to `first`: converts and
-    // takes in the rest with the second thread, and returns what came of
+    // takes in the rest with the other threads, and returns what came of
     // the whole file. Throws std::bad_alloc when memory ran out in a part.
     Stretch finish(ConversionRun &run, Stretch first)
     {
@@ -414,13 +419,15 @@ public:
             Part &part = m_parts[next];
             std::unique_lock<std::mutex> lock(m_lock);
             while (!part.done && !stop) {
-                // A part no one has taken is converted here meanwhile.
-                if (const size_t k = m_nextPart++; k < m_parts.size()) {
+                // A part no one has taken is converted here meanwhile,
+                // beside a single other thread; beside more, this one keeps
+                // to taking in what they convert, as soon as it is there.
+                if (const size_t k = m_threads.size() < 2 ? m_nextPart++ : m_parts.size(); k < m_parts.size()) {
                     lock.unlock();
                     convertPart(RunHelper, k);
                     lock.lock();
                 } else if (!m_partDone.wait_for(lock, ProgressWait, [&part, this] { return part.done || stop; })) {
-                    // A long part on the second thread: the progress goes
+                    // A long part on another thread: the progress goes
                     // on being told, and the user may cancel meanwhile.
                     lock.unlock();
                     if (cancelledMeanwhile(run))
@@ -435,7 +442,7 @@ public:
             if (cancelledMeanwhile(run))
                 fail(Stretch::Cancelled);
         }
-        stopThread();
+        stopThreads();
         // A part that found the file changed says so, whatever befell the others.
         if (m_outOfMemory && m_verdict != Stretch::Changed)
             throw std::bad_alloc();
@@ -523,7 +530,7 @@ private:
     void convertPart(int h, size_t k)
     {
         Part &part = m_parts[k];
-        Helper &helper = m_helpers[h];
+        Helper &helper = m_helpers[size_t(h)];
         Stretch result = Stretch::Cancelled;
         try {
             if (!helper.run)
@@ -604,7 +611,7 @@ private:
     // codes and pairing problems.
     void takeIn(ConversionRun &run, Part &part)
     {
-        std::vector<int> &codeInRun = m_codeInRun[part.helper];
+        std::vector<int> &codeInRun = m_codeInRun[size_t(part.helper)];
         for (QByteArray &chunk : part.chunks) {
             run.OutputLines.appendBodyBytes(chunk);
             chunk.resize(0);
@@ -648,12 +655,14 @@ private:
         stop = true;
     }
 
-    void stopThread()
+    void stopThreads()
     {
-        if (!m_thread.joinable())
+        if (m_threads.empty())
             return;
         stop = true;
-        m_thread.join();
+        for (std::thread &thread : m_threads)
+            thread.join();
+        m_threads.clear();
     }
 
     ConversionRun &m_run;
@@ -662,12 +671,13 @@ private:
     std::vector<Part> m_parts;
     std::atomic<size_t> m_nextPart{1};     // the next part no thread has taken
     std::atomic<qsizetype> m_linesDone{0}; // for the progress: lines of the parts done
-    // The second thread's helper and the run's own; each thread's parts
-    // come in file order, and so do the codes they hand on.
-    enum { WorkerHelper, RunHelper };
-    Helper m_helpers[2];
-    std::vector<int> m_codeInRun[2]; // the run's number of each code a helper handed on
-    std::thread m_thread;
+    // The run's own helper (RunHelper) and one for each other thread, by
+    // the thread's number; each thread's parts come in file order, and so
+    // do the codes they hand on.
+    static constexpr int RunHelper = 0;
+    std::vector<Helper> m_helpers;
+    std::vector<std::vector<int>> m_codeInRun; // the run's number of each code a helper handed on
+    std::vector<std::thread> m_threads;        // the other threads, from helper 1 on
     std::atomic<bool> m_outOfMemory{false};
     // Under m_lock: the parts' `done`, the verdict, and the spare buffers.
     std::mutex m_lock;

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -296,16 +297,17 @@ void TestValidation::validate()
         state.DataFiles.append(path);
     }
 
-    // Each file walked whole, then in parts of a line each on two threads
-    // at once: the same result.
+    // Each file walked whole, then in parts of a line each by two threads
+    // at once, and by three: the same result.
     QList<qsizetype> firstLines;
     QSet<QString> combinations;
-    for (const qsizetype splitLines : {0, 1}) {
+    for (const auto &[splitLines, threads] : {std::pair<qsizetype, int>{0, 1}, {1, 2}, {1, 3}}) {
         RecordingLog recorded;
         ScriptedPrompter prompter;
         NullProgress progress;
         CheckOptions options;
         options.splitLines = splitLines;
+        options.threads = threads;
         const CheckResult checked = ValidateFiles(state, recorded, prompter, progress, options);
         QCOMPARE(checked.allOk, result);
         QCOMPARE(checked.files.size(), state.DataFiles.size());

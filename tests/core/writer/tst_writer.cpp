@@ -654,15 +654,17 @@ void TestWriter::keptKindsConvertAsDecidedAfresh_data()
 {
     QTest::addColumn<qsizetype>("checkSplit");   // the check's splitLines
     QTest::addColumn<qsizetype>("convertSplit"); // the conversion's
+    QTest::addColumn<int>("threads");            // of both passes
     QTest::addColumn<int>("spoil"); // 0: the check's tags; 1..3: scrambled, of another file, header or separator
 
-    QTest::newRow("whole") << qsizetype(0) << qsizetype(0) << 0;
-    QTest::newRow("checked in parts, converted whole") << qsizetype(1) << qsizetype(0) << 0;
-    QTest::newRow("checked whole, converted in parts") << qsizetype(0) << qsizetype(1) << 0;
-    QTest::newRow("both in parts") << qsizetype(1) << qsizetype(1) << 0;
-    QTest::newRow("tags of another file") << qsizetype(1) << qsizetype(1) << 1;
-    QTest::newRow("tags of another header") << qsizetype(1) << qsizetype(1) << 2;
-    QTest::newRow("tags of another separator") << qsizetype(1) << qsizetype(1) << 3;
+    QTest::newRow("whole") << qsizetype(0) << qsizetype(0) << 2 << 0;
+    QTest::newRow("checked in parts, converted whole") << qsizetype(1) << qsizetype(0) << 2 << 0;
+    QTest::newRow("checked whole, converted in parts") << qsizetype(0) << qsizetype(1) << 2 << 0;
+    QTest::newRow("both in parts") << qsizetype(1) << qsizetype(1) << 2 << 0;
+    QTest::newRow("both in parts, by five threads") << qsizetype(1) << qsizetype(1) << 5 << 0;
+    QTest::newRow("tags of another file") << qsizetype(1) << qsizetype(1) << 2 << 1;
+    QTest::newRow("tags of another header") << qsizetype(1) << qsizetype(1) << 2 << 2;
+    QTest::newRow("tags of another separator") << qsizetype(1) << qsizetype(1) << 2 << 3;
 }
 
 // A conversion that takes the check's text and the kinds it found of its
@@ -673,6 +675,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
 {
     QFETCH(qsizetype, checkSplit);
     QFETCH(qsizetype, convertSplit);
+    QFETCH(int, threads);
     QFETCH(int, spoil);
 
     static const char *const types[] = {"state start", "state stop", "point"};
@@ -701,6 +704,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     KeptText kept;
     CheckOptions checking{ValidationQuestions::Never, &kept};
     checking.splitLines = checkSplit;
+    checking.threads = threads;
     CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
     QVERIFY(checked);
     QCOMPARE(checked.lineKinds.fileIndex, 0);
@@ -708,7 +712,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     if (spoil > 0) {
         // Every line tagged alike: used, they would give every event one code.
         for (LineKindTags::Line &line : checked.lineKinds.lines)
-            line.tag = LineKindTags::tagOf(0, 0);
+            line.tag = LineKindTags::tagOf(0, 0, 1);
         if (spoil == 1)
             checked.lineKinds.fileIndex = 1;
         else if (spoil == 2)
@@ -720,6 +724,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     ConversionOptions options;
     options.timestamp = Stamp;
     options.splitLines = convertSplit;
+    options.threads = threads;
     const ConversionResult afresh = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(afresh.ok);
 

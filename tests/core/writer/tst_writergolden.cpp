@@ -62,6 +62,7 @@ void TestWriterGolden::convert()
         if (kept) {
             checking.keep = &keptText;
             checking.splitLines = 1;
+            checking.threads = options.threads;
         }
         NullProgress progress;
         const CheckResult check = ValidateFiles(state, log, prompter, progress, checking);
@@ -124,9 +125,10 @@ void TestWriterGolden::convert()
     }
     QCOMPARE(QDir(spillDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.erx")});
 
-    // Converted in parts at once wherever a file has two sessions or more:
-    // the same bytes.
+    // Converted in parts at once wherever a file has two sessions or more,
+    // by more threads than two: the same bytes.
     options.splitLines = 1;
+    options.threads = 3;
     {
         const ConversionResult split = convertWith(options);
         QVERIFY(split.ok);
