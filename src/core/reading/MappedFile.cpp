@@ -5,6 +5,7 @@
 #include <atomic>
 #include <limits>
 #include <mutex>
+#include <system_error>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -141,9 +142,27 @@ MappedFile::MappedFile(const char *data, qsizetype size, int slot)
 
 MappedFile::~MappedFile()
 {
+    if (m_releasing.joinable())
+        m_releasing.join();
 #ifdef Q_OS_LINUX
     freeSlot(m_slot);
     munmap(const_cast<char *>(m_data), size_t(m_size));
+#endif
+}
+
+void MappedFile::releasePages() const
+{
+#ifdef Q_OS_LINUX
+    if (m_releasing.joinable())
+        m_releasing.join();
+    try {
+        // A private mapping that is only read: its pages are the cache's,
+        // or the zero bytes past a cut, read again as they were.
+        m_releasing = std::thread(
+            [data = const_cast<char *>(m_data), size = size_t(m_size)] { madvise(data, size, MADV_DONTNEED); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the pages stay until the file is unmapped.
+    }
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <thread>
 
 class QFile;
 
@@ -31,11 +32,19 @@ public:
     qsizetype size() const { return m_size; }
     // Whether a read found the file cut short since it was mapped.
     bool wasCut() const;
+    // Lets the system take back the pages of the file read so far, on a
+    // thread of its own: they stay in its cache of the file and are mapped
+    // again as they are read, with the same bytes. For a pass that reads
+    // few lines after one that read them all: the memory the process holds
+    // is then not the whole file, and the pages are not left for the
+    // process's end to take down.
+    void releasePages() const;
 
 private:
     MappedFile(const char *data, qsizetype size, int slot);
 
     const char *m_data;
     qsizetype m_size;
-    int m_slot; // in the table the bus-error handler looks in
+    int m_slot;                      // in the table the bus-error handler looks in
+    mutable std::thread m_releasing; // ended before the file is unmapped
 };

@@ -78,6 +78,12 @@ const char *SourceText::bytes() const
     return m_mapped ? m_mapped->data() : m_bytes.constData();
 }
 
+void SourceText::releaseMappedPages() const
+{
+    if (m_mapped)
+        m_mapped->releasePages();
+}
+
 bool SourceText::wasCut() const
 {
     return m_mapped && m_mapped->wasCut();

@@ -90,6 +90,9 @@ public:
     // mapped: lines past the cut read as zero bytes, and a pass that walked
     // them must not trust what it found.
     bool wasCut() const;
+    // A mapped text's pages may be taken back by the system, to be mapped
+    // again as lines are read (MappedFile::releasePages); nothing otherwise.
+    void releaseMappedPages() const;
     void endLineAt(qsizetype end)
     {
         joinEnds();

@@ -87,6 +87,12 @@ struct LineKindTags
     char16_t csvSeparator = u','; // and the separator it split them by
     ZeroedArray<Line> lines;      // by line number, from 1
     CommentNotes comments;
+    // By tag, when several threads tagged the lines: the number of its
+    // lines' kind among the kinds every thread met, plus one (0: not
+    // known), so that lines alike that two threads tagged differently are
+    // known to be alike. Empty when one thread tagged every line.
+    std::vector<quint32> alike;
+    quint32 alikeOf(quint32 tag) const { return tag < alike.size() ? alike[tag] : 0; }
 
     // A tag for the kind table entry `entry` of the thread `thread` (of
     // `threads`) that read the line: the threads' tables number their

@@ -211,6 +211,12 @@ int LineKinds::insert(const Parts &parts, Kind kind)
             std::memcpy(key, parts.part[i].bytes, size_t(parts.part[i].size));
         key += parts.part[i].size;
     }
+    return finishInsert(word, parts.hash, kind);
+}
+
+int LineKinds::finishInsert(quint32 word, quint64 hash, Kind kind)
+{
+    const quint32 number = quint32(m_kinds.size());
     m_kinds.push_back(kind);
     if (m_kinds.size() * 2 > m_slots.size()) {
         // Twice the slots: every record finds its place again.
@@ -224,7 +230,53 @@ int LineKinds::insert(const Parts &parts, Kind kind)
             at += recordWords(atLength);
         }
     } else {
-        place(word, parts.hash);
+        place(word, hash);
     }
     return int(number);
+}
+
+std::vector<int> LineKinds::takeEntriesOf(const LineKinds &other)
+{
+    std::vector<int> numbers;
+    numbers.reserve(other.m_kinds.size());
+    // The other's records, in the order of their numbers.
+    for (quint32 at = 0; at < quint32(other.m_records.size());) {
+        const char *record = other.recordAt(at);
+        quint64 hash = 0;
+        quint32 keyLength = 0;
+        std::memcpy(&hash, record, sizeof hash);
+        std::memcpy(&keyLength, record + 12, sizeof keyLength);
+        const QByteArrayView key(record + HeaderBytes, keyLength);
+        const Kind kind = other.m_kinds[numbers.size()];
+        at += recordWords(keyLength);
+        int found = -1;
+        if (!m_slots.empty()) {
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = size_t(hash) & mask; m_slots[i] != 0; i = (i + 1) & mask) {
+                const char *mine = recordAt(m_slots[i] - 1);
+                quint64 myHash = 0;
+                quint32 myLength = 0;
+                std::memcpy(&myHash, mine, sizeof myHash);
+                std::memcpy(&myLength, mine + 12, sizeof myLength);
+                if (myHash == hash && QByteArrayView(mine + HeaderBytes, myLength) == key) {
+                    std::memcpy(&found, mine + 8, sizeof found);
+                    break;
+                }
+            }
+        }
+        if (found < 0 && m_kinds.size() < MaxEntries) {
+            const quint32 word = quint32(m_records.size());
+            m_records.resize(m_records.size() + recordWords(keyLength));
+            char *mine = reinterpret_cast<char *>(m_records.data() + word);
+            const quint32 number = quint32(m_kinds.size());
+            std::memcpy(mine, &hash, sizeof hash);
+            std::memcpy(mine + 8, &number, sizeof number);
+            std::memcpy(mine + 12, &keyLength, sizeof keyLength);
+            if (keyLength > 0)
+                std::memcpy(mine + HeaderBytes, key.data(), keyLength);
+            found = finishInsert(word, hash, kind);
+        }
+        numbers.push_back(found);
+    }
+    return numbers;
 }

@@ -95,6 +95,14 @@ public:
     // Remembers the kind of `parts`; its entry's number, or -1 when the
     // table is full and nothing was remembered.
     int insert(const Parts &parts, Kind kind);
+    int count() const
+    {
+        return int(m_kinds.size());
+    }
+    // Takes in the entries of `other` whose parts this table lacks, with
+    // their kinds; for each entry of `other`, by its number, the number of
+    // the entry here with the same parts (-1 where this table is full).
+    std::vector<int> takeEntriesOf(const LineKinds &other);
 
 private:
     // An entry's record in m_records, eight-byte words end to end: its
@@ -113,6 +121,9 @@ private:
     }
     static bool matches(QByteArrayView key, const Parts &parts);
     void place(quint32 word, quint64 hash);
+    // Ends the insertion of the record just written at `word`: its kind,
+    // and its place among the slots.
+    int finishInsert(quint32 word, quint64 hash, Kind kind);
 
     // Open addressing in flat arrays, so that a lookup touches few cache
     // lines: a slot holds where an entry's record begins + 1 (0 when free),

@@ -18,6 +18,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -245,6 +246,32 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
     appendBad(report.badEventTypes, laterReport.badEventTypes);
 }
 
+// Numbers the kinds that the threads met all together, in the table of the
+// run's thread (`seen`, whose own entries keep their numbers), and notes for
+// each tag the number of its kind, so that the conversion knows lines alike
+// whichever thread tagged them.
+void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, int threads, LineKindTags &tags)
+{
+    std::vector<std::vector<int>> numbers(static_cast<size_t>(threads));
+    numbers[0].resize(size_t(seen.count()));
+    for (size_t entry = 0; entry < numbers[0].size(); ++entry)
+        numbers[0][entry] = int(entry);
+    for (int thread = 1; thread < threads; ++thread)
+        numbers[size_t(thread)] = seen.takeEntriesOf(othersSeen[size_t(thread)]);
+    tags.alike.clear();
+    for (int thread = 0; thread < threads; ++thread) {
+        const std::vector<int> &numbered = numbers[size_t(thread)];
+        for (size_t entry = 0; entry < numbered.size(); ++entry) {
+            const quint32 tag = LineKindTags::tagOf(int(entry), thread, threads);
+            if (tag == 0 || numbered[entry] < 0)
+                continue;
+            if (tag >= tags.alike.size())
+                tags.alike.resize(size_t(tag) + 1, 0);
+            tags.alike[tag] = quint32(numbered[entry]) + 1;
+        }
+    }
+}
+
 // Scans the data lines of one file (the header already found), as ScanLines.
 // A file of at least `splitLines` lines is cut into parts (PartCount) that
 // `threads` threads scan at once: the run's thread the first, the others
@@ -318,6 +345,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
             stop = true;
         }
     };
+    // The kinds each of the other threads met, by its number (from 1).
+    std::vector<LineKinds> othersSeen(static_cast<size_t>(threads));
     std::vector<std::thread> others;
     const auto joinOthers = [&others] {
         for (std::thread &other : others)
@@ -325,12 +354,9 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     };
     try {
         for (int thread = 1; thread < threads; ++thread)
-            others.emplace_back([&scanParts, thread] {
-                LineKinds kinds;
-                scanParts(kinds, thread);
-            });
+            others.emplace_back([&scanParts, &othersSeen, thread] { scanParts(othersSeen[size_t(thread)], thread); });
     } catch (const std::system_error &) {
-        // No more threads to be had: those there are scan every part.
+        // No more threads to be had: those there scan every part.
     }
     const qsizetype fileSessions = found.SessionNames.size();
     reader.limitTo(first, parts[0].to);
@@ -358,6 +384,8 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         if (tags)
             tags->comments.append(parts[k].comments);
     }
+    if (tags)
+        noteAlikeTags(seen, othersSeen, threads, *tags);
     progress.advance(lines.count());
     return !progress.cancelled();
 }

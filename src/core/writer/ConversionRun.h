@@ -70,9 +70,11 @@ struct ConversionRun
     const LineKindTags *KeptKinds = nullptr;
     // For the file in hand, when its text is the kept one: the tags of its
     // lines (null otherwise), and the kind of each tag met so far, by tag
-    // (code -1: not met yet).
+    // (code -1: not met yet); and of each kind of the check's numbering
+    // met so far, by that number (LineKindTags::alike).
     const LineKindTags *LineTags = nullptr;
     std::vector<LineKinds::Kind> KindOfTag;
+    std::vector<LineKinds::Kind> KindOfAlike;
 
     // The session being collected and the codes met so far.
     EventTable Events;

@@ -153,6 +153,34 @@ void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts
     run.Events.add(kind.code, run.TimeBytes.view(), facts, comment);
 }
 
+// The run now knows lines of tag `tag` (not 0) to be of kind `kind`: and so
+// every line alike, whichever thread of the check tagged it.
+void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
+{
+    if (tag >= run.KindOfTag.size())
+        run.KindOfTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
+    run.KindOfTag[tag] = kind;
+    if (const quint32 alike = run.LineTags->alikeOf(tag); alike != 0) {
+        if (alike >= run.KindOfAlike.size())
+            run.KindOfAlike.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
+        run.KindOfAlike[alike] = kind;
+    }
+}
+
+// The kind of lines of tag `tag` (not 0), when the run has met one of them
+// or one alike; code -1 otherwise.
+LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
+{
+    if (tag < run.KindOfTag.size() && run.KindOfTag[tag].code >= 0)
+        return run.KindOfTag[tag];
+    const quint32 alike = run.LineTags->alikeOf(tag);
+    if (alike == 0 || alike >= run.KindOfAlike.size() || run.KindOfAlike[alike].code < 0)
+        return LineKinds::Kind{-1, 0};
+    const LineKinds::Kind kind = run.KindOfAlike[alike];
+    rememberKindOfTag(run, tag, kind);
+    return kind;
+}
+
 // Stores the event of the current data line; false when its time or event
 // type is no longer one the validation pass would accept (the file has
 // changed since it was checked).
@@ -162,16 +190,14 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     LineKinds::Kind kind;
     // A line tagged like one met before is of its kind.
     const quint32 tag = run.LineTags ? run.LineTags->at(line.lineNumber()).tag : 0;
-    if (tag != 0 && tag < run.KindOfTag.size() && run.KindOfTag[tag].code >= 0) {
+    if (const LineKinds::Kind known = tag != 0 ? kindOfTag(run, tag) : LineKinds::Kind{-1, 0}; known.code >= 0) {
         if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
             return false;
-        kind = run.KindOfTag[tag];
+        kind = known;
     } else if (!decideKind(run, line, facts, kind)) {
         return false;
     } else if (tag != 0) {
-        if (tag >= run.KindOfTag.size())
-            run.KindOfTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
-        run.KindOfTag[tag] = kind;
+        rememberKindOfTag(run, tag, kind);
     }
     addEvent(run, kind, facts, line.lineNumber(), withComments ? line.field(RoleComment) : QStringView());
     return true;
@@ -204,16 +230,22 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
         std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f), qsizetype(run.LineTags->lines.size())});
     const LineKindTags::Line *tags = run.LineTags->lines.data();
     const LineKinds::Kind *kinds = run.KindOfTag.data();
-    const quint32 kindCount = quint32(run.KindOfTag.size());
+    quint32 kindCount = quint32(run.KindOfTag.size());
     const int roundIndex = run.state.RoundIndex;
     qsizetype number = first;
     for (; number < end; ++number) {
         const LineKindTags::Line known = tags[number];
-        if (known.tag == 0 || known.tag >= kindCount || !known.hasMilliseconds())
+        if (known.tag == 0 || !known.hasMilliseconds())
             break;
-        const LineKinds::Kind kind = kinds[known.tag];
-        if (kind.code < 0)
-            break;
+        LineKinds::Kind kind = known.tag < kindCount ? kinds[known.tag] : LineKinds::Kind{-1, 0};
+        if (kind.code < 0) {
+            // The first line of its tag here: known when one alike was met.
+            kind = kindOfTag(run, known.tag);
+            if (kind.code < 0)
+                break;
+            kinds = run.KindOfTag.data();
+            kindCount = quint32(run.KindOfTag.size());
+        }
         QStringView comment;
         if (withComments && !known.noComment) {
             const QByteArrayView noted = run.LineTags->comments.of(number);
@@ -240,10 +272,9 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     if (number == 0 || line.atFirstLine() || number >= nextCheckedSessionLine(run, f))
         return false;
     const LineKindTags::Line known = run.LineTags->at(number);
-    if (known.tag == 0 || known.tag >= run.KindOfTag.size() || known.timeLength == 0 ||
-        (withComments && !known.noComment))
+    if (known.tag == 0 || known.timeLength == 0 || (withComments && !known.noComment))
         return false;
-    const LineKinds::Kind kind = run.KindOfTag[known.tag];
+    const LineKinds::Kind kind = kindOfTag(run, known.tag);
     if (kind.code < 0)
         return false;
     EventTable::Facts facts;
@@ -729,6 +760,7 @@ bool ConvertFile(ConversionRun &run, int f)
     const bool kept = run.Kept && run.Kept->take(path, run.SourceLines);
     run.LineTags = nullptr;
     run.KindOfTag.clear();
+    run.KindOfAlike.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(
@@ -746,8 +778,12 @@ bool ConvertFile(ConversionRun &run, int f)
     // header and separator.
     if (kept && run.KeptKinds && run.KeptKinds->fileIndex == f - 1 && run.KeptKinds->layout == run.Layout &&
         run.KeptKinds->csvSeparator == state.CsvSeparator &&
-        run.KeptKinds->lines.size() == size_t(run.SourceLines.count()) + 1)
+        run.KeptKinds->lines.size() == size_t(run.SourceLines.count()) + 1) {
         run.LineTags = run.KeptKinds;
+        // The check noted what the conversion needs of most lines: few are
+        // read again.
+        run.SourceLines.releaseMappedPages();
+    }
 
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));

@@ -82,6 +82,17 @@ void TestLineKinds::matchesPlainMap()
             longTexts.append(other);
         }
     }
+    const auto partsFor = [hashAlike](const QStringList &texts) {
+        LineKinds::Parts parts = partsOf(texts);
+        if (hashAlike) {
+            quint64 hash = 0;
+            for (const QString &text : texts)
+                hash = hash * 64 + quint64(text.size());
+            hash ^= hash >> 29;
+            parts.hash = hash * 0xff51afd7ed558ccdULL;
+        }
+        return parts;
+    };
     LineKinds kinds;
     std::map<QStringList, int> plain;
     for (int step = 0; step < 20000; ++step) {
@@ -90,14 +101,7 @@ void TestLineKinds::matchesPlainMap()
         for (int i = 0; i < count; ++i)
             texts.append(longTexts.isEmpty() ? randomText(random.bounded(longest + 1))
                                              : longTexts.at(random.bounded(int(longTexts.size()))));
-        LineKinds::Parts parts = partsOf(texts);
-        if (hashAlike) {
-            quint64 hash = 0;
-            for (const QString &text : std::as_const(texts))
-                hash = hash * 64 + quint64(text.size());
-            hash ^= hash >> 29;
-            parts.hash = hash * 0xff51afd7ed558ccdULL;
-        }
+        const LineKinds::Parts parts = partsFor(texts);
         const LineKinds::Kind *found = kinds.find(parts);
         const auto expected = plain.find(texts);
         QCOMPARE(found != nullptr, expected != plain.end());
@@ -110,6 +114,31 @@ void TestLineKinds::matchesPlainMap()
         kinds.insert(parts, {code, quint8(code & 0xFF)});
     }
     QVERIFY(plain.size() > 1000);
+
+    // Another table (another thread's) met every third of these keys, last
+    // first, and keys of its own: taken in, each of its entries is the
+    // entry here with the same parts, and its own keys are found here too.
+    LineKinds other;
+    std::vector<QStringList> otherKeys;
+    for (auto key = plain.rbegin(); key != plain.rend(); ++key)
+        if (key->second % 3 == 0) {
+            otherKeys.push_back(key->first);
+            QStringList own = key->first;
+            own[0].prepend(QStringLiteral("own")); // letters of no other key
+            otherKeys.push_back(own);
+        }
+    for (const QStringList &key : otherKeys)
+        other.insert(partsFor(key), {int(other.count()), 7});
+    const int before = kinds.count();
+    const std::vector<int> numbers = kinds.takeEntriesOf(other);
+    QCOMPARE(numbers.size(), otherKeys.size());
+    QCOMPARE(kinds.count(), before + int(otherKeys.size() / 2));
+    for (size_t entry = 0; entry < otherKeys.size(); ++entry) {
+        const LineKinds::Parts parts = partsFor(otherKeys[entry]);
+        QCOMPARE(kinds.findEntry(parts), numbers[entry]);
+        const auto known = plain.find(otherKeys[entry]);
+        QCOMPARE(kinds.kindAt(numbers[entry]).code, known != plain.end() ? known->second : int(entry));
+    }
 }
 
 void TestLineKinds::fullTableStopsRemembering()
