@@ -8,6 +8,9 @@
 #
 #   bash bench/run-speed.sh             (BENCH_MB=100 RUNS=5 by default)
 #   BENCH_MB=1000 bash bench/run-speed.sh
+#   CORES=2 bash bench/run-speed.sh     (both commands on the first two cores only)
+#
+# The passes use a thread per core the process may run on, up to eight.
 #
 # Prints a line per shape, with the MD5 of each output after its first line
 # (which holds the date and time), so that a change can show it writes the
@@ -19,6 +22,11 @@ size="${BENCH_MB:-100}"
 runs="${RUNS:-5}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLOWICK_BENCH=ON -DTALLOWICK_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --parallel 2 --target make-export tallowick-convert >/dev/null
+# CORES=n: every command runs on cores 0 to n-1 alone.
+on_cores=()
+if [ -n "${CORES:-}" ]; then
+    on_cores=(taskset -c "0-$((CORES - 1))")
+fi
 data="$build_dir/exports"
 mkdir -p "$data"
 tool="$build_dir/tools/convert/tallowick-convert"
@@ -26,7 +34,7 @@ tool="$build_dir/tools/convert/tallowick-convert"
 # The median of the numbers on standard input.
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; runs on $("${on_cores[@]}" nproc) of them"
 printf '%-6s %8s %9s %8s %10s %7s %10s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MB" "output md5"
 for shape in many study; do
     file="$data/export-$size-$shape.txt"
@@ -37,13 +45,13 @@ for shape in many study; do
     peaks=()
     for _ in $(seq "$runs"); do
         start=$(date +%s%N)
-        wc -l "$file" >/dev/null
+        "${on_cores[@]}" wc -l "$file" >/dev/null
         wc_times+=("$(( $(date +%s%N) - start ))")
         # Elapsed time and peak memory (KB) of the whole process; a home of
         # its own so that no stored setting changes the work.
         start=$(date +%s%N)
         HOME="$data" XDG_CONFIG_HOME="$data/config" /usr/bin/time -f '%M' -o "$data/time.txt" \
-            "$tool" --allow-duplicates -o "$out" "$file" 2>/dev/null
+            "${on_cores[@]}" "$tool" --allow-duplicates -o "$out" "$file" 2>/dev/null
         seconds=$(( $(date +%s%N) - start ))
         read -r peak <"$data/time.txt"
         convert_times+=("$seconds")

@@ -5,6 +5,7 @@
 #include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/app/Threads.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/MappedFile.h"
 #include "core/reading/Utf8Check.h"
@@ -174,7 +175,7 @@ bool ReadMappedLines(std::shared_ptr<const MappedFile> file, SourceText &lines)
     const char *const end = base + file->size();
     lines.startMapped(CodePage::ansi(), std::move(file));
     const char *cut = end;
-    if (end - base >= WorthSplitting && std::thread::hardware_concurrency() >= 2) {
+    if (end - base >= WorthSplitting && PassThreads() >= 2) {
         const char *middle = base + (end - base) / 2;
         if (const void *lineFeed = std::memchr(middle, '\n', size_t(end - middle)))
             cut = static_cast<const char *>(lineFeed) + 1;
