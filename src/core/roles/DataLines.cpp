@@ -27,13 +27,20 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
 // Splits line m_number; false when it is empty or its split fails.
 bool DataLineReader::splitNext()
 {
+    int count = 0;
     if (m_bytes) {
         m_lineBytes = m_lines.lineBytesOf(m_number);
-        return !m_lineBytes.isEmpty() &&
-            SplitFields(m_lineBytes, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator)) >= 0;
+        if (m_lineBytes.isEmpty())
+            return false;
+        count = SplitFields(m_lineBytes, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator));
+    } else {
+        m_lines.readLine(m_number, m_line); // reuses the buffer of the last line
+        if (m_line.isEmpty())
+            return false;
+        count = SplitFields(m_line, m_fields, m_log, m_csvSeparator);
     }
-    m_lines.readLine(m_number, m_line); // reuses the buffer of the last line
-    return !m_line.isEmpty() && SplitFields(m_line, m_fields, m_log, m_csvSeparator) >= 0;
+    m_splitLogged = count > MaxFields;
+    return count >= 0;
 }
 
 void DataLineReader::limitTo(qsizetype first, qsizetype last)

@@ -70,6 +70,10 @@ public:
     // For a line split as bytes: whether its time is well-formed, and then
     // its time in milliseconds (CheckTimeMilliseconds) to `milliseconds`.
     [[nodiscard]] bool timeMilliseconds(qint64 &milliseconds) const;
+    // Whether splitting the current data line logged a problem (more than
+    // 50 fields): a walk that passes the line by without splitting it again
+    // would not log it.
+    bool splitLogged() const { return m_splitLogged; }
     // True when the current data line starts a new session.
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.
@@ -110,6 +114,7 @@ private:
     QString m_previousSession;
     bool m_startsSession = false;
     bool m_firstLine = true;
+    bool m_splitLogged = false;
 };
 
 // The one modifier code of a data line: the non-empty modifier fields in

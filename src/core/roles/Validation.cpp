@@ -89,10 +89,13 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
 // Notes in `tags` what the conversion may take from the current data line
 // without reading it again: its tag, its time (`milliseconds`, -1: none)
 // and where its time field lies, whether it has a comment, and the comment
-// in `comments`.
+// in `comments`. A line whose split logged a problem is left untagged: the
+// conversion splits it again and logs the problem again, at its place.
 void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, LineKindTags &tags,
              LineKindTags::CommentNotes &comments)
 {
+    if (reader.splitLogged())
+        return;
     LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
     known.tag = tag;
     if (!reader.splitsBytes())

@@ -681,9 +681,19 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     static const char *const types[] = {"state start", "state stop", "point"};
     QRandomGenerator random(77);
     // The time is not the first field, and the first reads as a time too.
+    // Among them, lines of 51 and 60 fields and lines with an unclosed quote:
+    // splitting each logs a problem, in the check and again in the conversion.
     QByteArray file = "Rank,Time_Relative,Observation,Subject,Behavior,Modifier_1,Type,Comment\n";
-    for (int i = 0; i < 24000; ++i)
-        file += QStringLiteral("99999.9999,%1.%2,S%3,%4,code%5,%6,%7,%8\n")
+    for (int i = 0; i < 24000; ++i) {
+        if (i % 5000 == 1777) {
+            file += QStringLiteral("99999.9999,%1.%2,\"S%3,child0,code1\n")
+                        .arg(i / 10)
+                        .arg(i % 10)
+                        .arg(i / 3000)
+                        .toLatin1();
+            continue;
+        }
+        file += QStringLiteral("99999.9999,%1.%2,S%3,%4,code%5,%6,%7,%8%9\n")
                     .arg(i / 10)
                     .arg(i % 10)
                     .arg(i / 3000)
@@ -692,7 +702,9 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
                     .arg(random.bounded(2) == 0 ? QString() : QStringLiteral("mod%1").arg(random.bounded(4)))
                     .arg(QLatin1String(types[random.bounded(3)]))
                     .arg(random.bounded(40) == 0 ? QStringLiteral("note %1").arg(i) : QString())
+                    .arg(i % 3000 == 1234 ? QString(i / 3000 % 2 == 0 ? 43 : 52, u',') : QString())
                     .toLatin1();
+    }
     const QString path = m_dir.filePath(QStringLiteral("tagged.csv"));
     writeFile(path, file);
     ConversionState state;
@@ -725,18 +737,25 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     options.timestamp = Stamp;
     options.splitLines = convertSplit;
     options.threads = threads;
-    const ConversionResult afresh = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    RecordingLog afreshLog;
+    const ConversionResult afresh = RunConversion(state, checked.inventories, tables, afreshLog, prompter, options);
     QVERIFY(afresh.ok);
+    QCOMPARE(afreshLog.lines.count(QStringLiteral("*** More than 50items; excess ignored.")), 8);
+    QCOMPARE(afreshLog.lines.count(QStringLiteral("*** No closing \" or no comma after closing \"; line ignored.")), 5);
 
     options.kept = &kept;
     options.keptKinds = &checked.lineKinds;
-    const ConversionResult tagged = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    RecordingLog taggedLog;
+    const ConversionResult tagged = RunConversion(state, checked.inventories, tables, taggedLog, prompter, options);
     QVERIFY(tagged.ok);
     QCOMPARE(tagged.output.bytes(), afresh.output.bytes());
+    QCOMPARE(taggedLog.lines, afreshLog.lines);
     // The text is given back for the next conversion of the same check.
-    const ConversionResult again = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    RecordingLog againLog;
+    const ConversionResult again = RunConversion(state, checked.inventories, tables, againLog, prompter, options);
     QVERIFY(again.ok);
     QCOMPARE(again.output.bytes(), afresh.output.bytes());
+    QCOMPARE(againLog.lines, afreshLog.lines);
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()

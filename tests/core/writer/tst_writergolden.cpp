@@ -48,13 +48,16 @@ void TestWriterGolden::convert()
     bool checked = true;
     // Each conversion starts afresh from the files and the choices; `kept`:
     // from the text of the last file as the check (in parts) read it, with
-    // the kinds it tagged its lines with.
+    // the kinds it tagged its lines with. `conversionLog` gets what the
+    // conversion logged.
+    QStringList conversionLog;
     const auto convertWith = [&](ConversionOptions options, bool kept = false) {
         ConversionState state;
         state.setDefaultWords();
         ApplySettings(choices, state);
         for (const QString &file : choices.files)
             state.DataFiles.append(QDir(folder).filePath(file));
+        RecordingLog checkLog;
         RecordingLog log;
         KeptText keptText;
         CheckOptions checking;
@@ -65,7 +68,7 @@ void TestWriterGolden::convert()
             checking.threads = options.threads;
         }
         NullProgress progress;
-        const CheckResult check = ValidateFiles(state, log, prompter, progress, checking);
+        const CheckResult check = ValidateFiles(state, checkLog, prompter, progress, checking);
         checked = checked && check.allOk;
         WizardTables tables;
         FillWizardTables(tables, check.inventories, state);
@@ -75,12 +78,20 @@ void TestWriterGolden::convert()
             options.kept = &keptText;
             options.keptKinds = &check.lineKinds;
         }
-        return RunConversion(state, check.inventories, tables, log, prompter, options);
+        ConversionResult result = RunConversion(state, check.inventories, tables, log, prompter, options);
+        conversionLog = log.lines;
+        return result;
     };
 
     ConversionOptions options;
     options.timestamp = Stamp;
     const ConversionResult result = convertWith(options);
+    // A case may pin what the conversion logs; every other way of converting
+    // logs exactly what this one logs.
+    const QStringList expectedLog = conversionLog;
+    QFile logFile(QDir(folder).filePath(QStringLiteral("expected-log")));
+    if (logFile.open(QIODevice::ReadOnly))
+        QCOMPARE(expectedLog, QString::fromUtf8(logFile.readAll()).split(u'\n', Qt::SkipEmptyParts));
     QVERIFY(checked);
     // A case may expect the conversion to stop with a message instead.
     QFile errorFile(QDir(folder).filePath(QStringLiteral("expected-error")));
@@ -114,6 +125,7 @@ void TestWriterGolden::convert()
     {
         const ConversionResult spilled = convertWith(options);
         QVERIFY(spilled.ok);
+        QCOMPARE(conversionLog, expectedLog);
         QCOMPARE(spilled.output.isSpilled(), spilled.output.byteCount() > spilled.output.declarationBytes().size());
         const QString saved = spillDir.filePath(QStringLiteral("saved.erx"));
         QString error;
@@ -133,6 +145,7 @@ void TestWriterGolden::convert()
         const ConversionResult split = convertWith(options);
         QVERIFY(split.ok);
         QCOMPARE(split.output.bytes(), actual);
+        QCOMPARE(conversionLog, expectedLog);
     }
     // The same from the text and the line kinds the check left.
     for (const qsizetype splitLines : {0, 1}) {
@@ -141,6 +154,7 @@ void TestWriterGolden::convert()
         const ConversionResult fromKept = convertWith(fromCheck, true);
         QVERIFY(fromKept.ok);
         QCOMPARE(fromKept.output.bytes(), actual);
+        QCOMPARE(conversionLog, expectedLog);
     }
 
     // Written straight into its target as it is made, the declaration first:
@@ -151,6 +165,7 @@ void TestWriterGolden::convert()
     options.target = targetDir.filePath(QStringLiteral("straight.erx"));
     ConversionResult straight = convertWith(options);
     QVERIFY(straight.ok);
+    QCOMPARE(conversionLog, expectedLog);
     QVERIFY(straight.output.isWritingTo(options.target));
     QVERIFY(!QFile::exists(options.target));
     QString error;
