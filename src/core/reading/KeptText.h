@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/platform/FileIdentity.h"
 #include "core/reading/SourceText.h"
 
-#include <QDateTime>
 #include <QString>
 
 // The text of a file as one step read it, kept for a later step that needs
 // the same file: that step takes it instead of reading the file again, as
-// long as the file looks as it did just before it was read (same size, same
-// times of last change of contents and of status).
+// long as the file has the identity it had just before it was read.
 class KeptText
 {
 public:
-    // Notes what the file at `path` looks like now, before it is read.
-    void noteFile(const QString &path);
+    // Notes the identity of the file at `path`, taken before it is read.
+    void noteFile(const QString &path, const FileIdentity &identity);
     // Keeps `lines`, the text of the file noted last.
     void keep(SourceText &&lines) { m_lines = std::move(lines); }
     // Moves the kept text into `lines` when it is the text of `path` and the
@@ -29,8 +28,6 @@ public:
 private:
     bool m_lent = false; // the text was taken, and may be given back
     QString m_path;
-    qint64 m_size = -1;
-    QDateTime m_modified;
-    QDateTime m_statusChanged;
+    FileIdentity m_identity;
     SourceText m_lines;
 };

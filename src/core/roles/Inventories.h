@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
+#include "core/platform/FileIdentity.h"
 
 #include <QList>
 #include <QString>
@@ -34,4 +35,8 @@ struct Inventories
         int sourceFile = 0;
     };
     QList<CodeParts> CodeCombinations;
+    // What each file of DataFiles was, by its index, just before the check
+    // read it (one that does not exist for a file not read): the conversion
+    // refuses a file whose identity has changed since.
+    QList<FileIdentity> FileIdentities;
 };

@@ -487,6 +487,7 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         return result;
     }
     result.files.resize(state.DataFiles.size());
+    result.inventories.FileIdentities.resize(state.DataFiles.size());
 
     // One list of lines, reused for every file.
     SourceText lines;
@@ -499,8 +500,10 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         if (stopped)
             break;
         FileReport &report = result.files[fileIndex];
+        const FileIdentity identity = IdentityOf(state.DataFiles.at(fileIndex));
+        result.inventories.FileIdentities[fileIndex] = identity;
         if (keep)
-            keep->noteFile(state.DataFiles.at(fileIndex));
+            keep->noteFile(state.DataFiles.at(fileIndex), identity);
         // Only the last file's text is kept, and only its lines are tagged.
         const bool tagged = keep && fileIndex == state.DataFiles.size() - 1;
         switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, options, report,

@@ -6,6 +6,7 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/app/Text.h"
+#include "core/platform/FileIdentity.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
@@ -49,6 +50,15 @@ void reportChangedFile(ConversionRun &run, int f)
 {
     run.log.flush();
     run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.at(f - 1))));
+}
+
+// Whether file f is no longer the file the check read: the identity it had
+// then differs from the one it has now.
+bool changedSinceCheck(const ConversionRun &run, int f)
+{
+    const QList<FileIdentity> &noted = run.checked.FileIdentities;
+    return f - 1 < noted.size() && noted.at(f - 1).exists() &&
+        IdentityOf(run.state.DataFiles.at(f - 1)) != noted.at(f - 1);
 }
 
 // Whether the session that begins now is the one the validation pass
@@ -749,8 +759,9 @@ bool ConvertFile(ConversionRun &run, int f)
 {
     const ConversionState &state = run.state;
     const QString &path = state.DataFiles.at(f - 1);
-    // A file replaced by a pipe since the check would hang the read.
-    if (IsExistingNonRegular(path)) {
+    // A file replaced by a pipe since the check would hang the read; one
+    // changed in any other way would give sessions of another text.
+    if (IsExistingNonRegular(path) || changedSinceCheck(run, f)) {
         reportChangedFile(run, f);
         return false;
     }
@@ -793,8 +804,9 @@ bool ConvertFile(ConversionRun &run, int f)
     FileParts parts(run, f, withComments);
     Stretch done = parts.begin(line) ? parts.finish(run, convertStretch(run, f, line, withComments))
                                      : convertStretch(run, f, line, withComments);
-    // Another program cut the file short while it was converted.
-    if (done == Stretch::Done && run.SourceLines.wasCut())
+    // Another program changed the file, or cut it short, while it was
+    // converted: what was read of it may be part old and part new.
+    if (done == Stretch::Done && (run.SourceLines.wasCut() || changedSinceCheck(run, f)))
         done = Stretch::Changed;
     if (done == Stretch::Changed)
         reportChangedFile(run, f);

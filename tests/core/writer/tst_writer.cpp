@@ -52,6 +52,8 @@ private slots:
     void cancelWritesNothing();
     void changedFileStops_data();
     void changedFileStops();
+    void changedWhileConvertedStops_data();
+    void changedWhileConvertedStops();
     void keptTextOnlyWhileUnchanged_data();
     void keptTextOnlyWhileUnchanged();
     void keptKindsConvertAsDecidedAfresh_data();
@@ -467,7 +469,9 @@ void TestWriter::changedFileStops_data()
     QTest::addColumn<bool>("removeFirst"); // the first file is gone
     QTest::addColumn<bool>("swapFiles");   // DataFiles reordered after the check
     QTest::addColumn<QString>("namedFile");
-    // Whether only a run that writes its declaration first notices the change.
+    // Whether only a run that writes its declaration first notices the change
+    // by the file's contents alone (every run notices that the file's
+    // identity has changed).
     QTest::addColumn<bool>("onlyStraight");
 
     const QByteArray checked = ExampleExport + "12.0,Extra,Child,Look,far,Point,\n";
@@ -561,31 +565,145 @@ void TestWriter::changedFileStops()
 
     // Made in memory, in parts at once, and written straight into a
     // target that already holds a file: that file is left as it was, with
-    // nothing beside it.
+    // nothing beside it. Then the same by the contents alone, as if the
+    // check had not noted what the files were.
     QTemporaryDir targetDir;
     const QString target = targetDir.filePath(QStringLiteral("out.erx"));
     writeFile(target, "old\r\n");
+    Inventories byContents = checked.inventories;
+    byContents.FileIdentities.clear();
     enum Way { Plain, Split, Straight };
-    for (const Way way : {Plain, Split, Straight}) {
-        const bool straight = way == Straight;
-        ConversionOptions options;
-        options.splitLines = way == Split ? 1 : 0;
-        if (straight)
-            options.target = target;
-        const qsizetype shown = prompter.shown.size();
-        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
-        if (!straight && onlyStraight) {
-            QVERIFY(result.ok);
-            continue;
+    for (const Inventories *inventories : {&checked.inventories, static_cast<const Inventories *>(&byContents)}) {
+        for (const Way way : {Plain, Split, Straight}) {
+            const bool straight = way == Straight;
+            ConversionOptions options;
+            options.splitLines = way == Split ? 1 : 0;
+            if (straight)
+                options.target = target;
+            const qsizetype shown = prompter.shown.size();
+            const ConversionResult result = RunConversion(state, *inventories, tables, log, prompter, options);
+            if (!straight && onlyStraight && inventories == &byContents) {
+                QVERIFY(result.ok);
+                continue;
+            }
+            QVERIFY(!result.ok);
+            QCOMPARE(result.output.lineCount(), 0);
+            QVERIFY(prompter.shown.size() > shown);
+            QVERIFY2(prompter.shown.last().startsWith(QLatin1String("error: ")), qPrintable(prompter.shown.last()));
+            QVERIFY2(prompter.shown.last().contains(namedFile), qPrintable(prompter.shown.last()));
         }
-        QVERIFY(!result.ok);
-        QCOMPARE(result.output.lineCount(), 0);
-        QVERIFY(prompter.shown.size() > shown);
-        QVERIFY2(prompter.shown.last().startsWith(QLatin1String("error: ")), qPrintable(prompter.shown.last()));
-        QVERIFY2(prompter.shown.last().contains(namedFile), qPrintable(prompter.shown.last()));
     }
     QCOMPARE(readFile(target), QByteArray("old\r\n"));
     QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.erx")});
+}
+
+// Changes a file the moment a conversion begins to read it: after it was
+// opened (and mapped or read), before its lines are converted.
+class ChangingProgress : public NullProgress
+{
+public:
+    explicit ChangingProgress(std::function<void()> change)
+        : m_change(std::move(change))
+    {
+    }
+    void begin(const QString &, qint64, int, int) override
+    {
+        if (m_change)
+            std::exchange(m_change, nullptr)();
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
+void TestWriter::changedWhileConvertedStops_data()
+{
+    QTest::addColumn<bool>("during"); // as the conversion reads the file, else between the passes
+    QTest::addColumn<int>("change");  // 0 rewritten in place, same size; 1 extended; 2 replaced, same size and time
+
+    for (const bool during : {false, true}) {
+        const char *const when = during ? "while converted" : "between the passes";
+        QTest::addRow("rewritten in place, %s", when) << during << 0;
+        QTest::addRow("extended, %s", when) << during << 1;
+        QTest::addRow("replaced, %s", when) << during << 2;
+    }
+}
+
+// An export changed after the check, even to the same size or while the
+// conversion reads it, stops the conversion: nothing is written, whether
+// the file is read again, taken from the check or converted in parts.
+void TestWriter::changedWhileConvertedStops()
+{
+    QFETCH(bool, during);
+    QFETCH(int, change);
+
+    const QString path = m_dir.filePath(QStringLiteral("changing.csv"));
+    QByteArray before = ExampleExport;
+    before += QByteArray(ExampleExport).replace("Obs1", "Obs2").mid(before.indexOf("1.0,Obs1"));
+    QByteArray after = before;
+    after.replace("2.5,Obs2", "2.7,Obs2");
+    QCOMPARE(after.size(), before.size());
+    // The time the file had when the check read it: any write gives it another.
+    const QDateTime checkedTime = QDateTime::currentDateTime().addDays(-3);
+    const auto setTime = [&checkedTime](const QString &file) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(checkedTime, QFileDevice::FileModificationTime));
+    };
+    const auto changeFile = [&] {
+        if (change == 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(after), after.size());
+        } else if (change == 1) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("12.0,Obs2,Child,Look,,Point,\n");
+        } else {
+            const QString other = path + QStringLiteral(".new");
+            writeFile(other, after);
+            setTime(other);
+            QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        }
+    };
+
+    QTemporaryDir targetDir;
+    const QString target = targetDir.filePath(QStringLiteral("out.erx"));
+    writeFile(target, "old\r\n");
+    enum Way { Again, Split, Kept };
+    for (const Way way : {Again, Split, Kept}) {
+        writeFile(path, before);
+        setTime(path);
+        ConversionState state;
+        state.setDefaultWords();
+        state.DataFiles = {path};
+        RecordingLog log;
+        ScriptedPrompter prompter;
+        NullProgress checking;
+        KeptText kept;
+        const CheckResult checked =
+            ValidateFiles(state, log, prompter, checking, {ValidationQuestions::Never, way == Kept ? &kept : nullptr});
+        QVERIFY(checked);
+        const WizardTables tables = TablesOf(checked, state);
+
+        ChangingProgress converting(during ? std::function<void()>(changeFile) : std::function<void()>());
+        if (!during)
+            changeFile();
+        ConversionOptions options;
+        options.progress = &converting;
+        options.target = target;
+        options.splitLines = way == Split ? 1 : 0;
+        if (way == Kept) {
+            options.kept = &kept;
+            options.keptKinds = &checked.lineKinds;
+        }
+        const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
+        QVERIFY(!result.ok);
+        QCOMPARE(prompter.shown,
+                 QStringList{QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("changing.csv"))});
+        QCOMPARE(readFile(target), QByteArray("old\r\n"));
+        QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.erx")});
+    }
 }
 
 void TestWriter::keptTextOnlyWhileUnchanged_data()
