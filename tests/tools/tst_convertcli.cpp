@@ -8,6 +8,9 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -64,6 +67,8 @@ private slots:
     void timelineWriteFails();
     void timelineWithoutDrawingModule();
     void fileTooLargeForMemory();
+    void everyMemoryLimitEndsInAnswer_data();
+    void everyMemoryLimitEndsInAnswer();
     void outputLargerThanMemory();
 };
 
@@ -1274,6 +1279,70 @@ void TestConvertCli::fileTooLargeForMemory()
     }
     QVERIFY(!QFile::exists(fixture->path(QStringLiteral("huge.erx"))));
     QFile::remove(source);
+#endif
+}
+
+void TestConvertCli::everyMemoryLimitEndsInAnswer_data()
+{
+    QTest::addColumn<bool>("oneCore");
+    QTest::newRow("one core") << true;
+    QTest::newRow("every core") << false;
+}
+
+// An export of very many codes (nearly every line its own combination of six
+// modifiers, sessions interleaved line by line) under a limit anywhere from
+// too little to enough: the run either converts it or says it is too large,
+// and never ends in an abort.
+void TestConvertCli::everyMemoryLimitEndsInAnswer()
+{
+#if !defined(Q_OS_LINUX)
+    QSKIP("needs an address-space limit and a core mask for the child process");
+#elif defined(TALLOWICK_SANITIZED)
+    QSKIP("an address-space limit does not work under AddressSanitizer");
+#else
+    QFETCH(bool, oneCore);
+    QRandomGenerator random(2027);
+    QByteArray bytes = "Time_Relative_sf\tObservation\tSubject\tBehavior\tModifier_1\tModifier_2\tModifier_3\t"
+                       "Modifier_4\tModifier_5\tModifier_6\tEvent_Type\tComment\n";
+    static const char *const types[] = {"State start", "State stop", "Point"};
+    for (int i = 0; i < 60000; ++i) {
+        bytes += QByteArray::number(i / 100.0, 'f', 3) + "\tSession " + QByteArray::number(random.bounded(12)) +
+            "\tSubject" + QByteArray::number(random.bounded(4)) + "\tBehavior" + QByteArray::number(random.bounded(30));
+        for (int m = 0; m < 6; ++m)
+            bytes += "\tm" + QByteArray::number(m) + "v" + QByteArray::number(random.bounded(400));
+        bytes += QByteArray("\t") + types[random.bounded(3)] + "\t\n";
+    }
+    const QString source = fixture->path(QStringLiteral("codes.txt"));
+    writeAll(source, bytes);
+    const QString target = fixture->path(QStringLiteral("codes.erx"));
+    const QString tooLarge = QStringLiteral("*** codes.txt is too large to convert with the memory available.");
+    bool converted = false;
+    for (rlim_t megabytes = 96; megabytes <= 320; megabytes += 8) {
+        const auto limit = addressSpaceLimit(megabytes << 20);
+        const Outcome outcome = fixture->run(
+            {QStringLiteral("--allow-duplicates"), QStringLiteral("-o"), target, source}, [oneCore, limit] {
+                if (oneCore) {
+                    cpu_set_t first;
+                    CPU_ZERO(&first);
+                    CPU_SET(0, &first);
+                    sched_setaffinity(0, sizeof first, &first);
+                }
+                limit();
+            });
+        const QString at =
+            QStringLiteral("at %1 MB: %2").arg(megabytes).arg(outcome.errLines.value(outcome.errLines.size() - 1));
+        QVERIFY2(!outcome.crashed, qPrintable(at));
+        QVERIFY2(outcome.exitCode == 0 || outcome.exitCode == 1, qPrintable(at));
+        if (outcome.exitCode == 1) {
+            QVERIFY2(outcome.errLines.value(outcome.errLines.size() - 1) == tooLarge, qPrintable(at));
+            QVERIFY(!QFile::exists(target));
+        } else {
+            QCOMPARE(outcome.errLines.last(), QStringLiteral("* codes.erx saved"));
+            converted = true;
+            break;
+        }
+    }
+    QVERIFY(converted);
 #endif
 }
 

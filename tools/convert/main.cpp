@@ -28,6 +28,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -317,5 +318,14 @@ int main(int argc, char *argv[])
     case ParseOutcome::Run:
         break;
     }
-    return run(options, drawing);
+    // A step between the passes may run out of memory too (the tables of a
+    // great many codes): by the time it is caught here, all that the run held
+    // has been given back, and the line names the last export as too large.
+    try {
+        return run(options, drawing);
+    } catch (const std::bad_alloc &) {
+        StderrLog log;
+        log.problem(TooLargeText(options.exportFiles.value(options.exportFiles.size() - 1)));
+        return Stopped;
+    }
 }

@@ -1,5 +1,7 @@
 #include "core/app/Log.h"
 
+#include <new>
+
 void Log::appendLines(const QStringList &lines)
 {
     for (const QString &line : lines)
@@ -14,7 +16,12 @@ BlockLog::BlockLog(Log &target, qsizetype blockLines)
 
 BlockLog::~BlockLog()
 {
-    flush();
+    // Also on the way out of a run that ran out of memory: the lines that
+    // find no room then are lost, rather than the program.
+    try {
+        flush();
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 void BlockLog::append(const QString &line)

@@ -23,7 +23,9 @@ FileIdentity IdentityOf(const QString &path)
 {
     FileIdentity identity;
 #ifdef Q_OS_UNIX
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return identity;
     identity.device = quint64(status.st_dev);

@@ -14,10 +14,21 @@ ConversionRun::ConversionRun(const ConversionState &state, const Inventories &ch
     , log(log)
     , EchoLines(state.ShowConvert)
     , prompter(prompter)
-    , ActorIndex(tables.GridAct)
-    , BehaviorIndex(tables.GridBeh)
-    , ModifierIndex(tables.GridMod)
+    , Edited(std::make_shared<const EditedIndices>(EditedIndices{
+          EditedCodeIndex(tables.GridAct), EditedCodeIndex(tables.GridBeh), EditedCodeIndex(tables.GridMod)}))
 {
     for (const QString &count : checked.SessionLineCounts)
         LargestSession = qMax(LargestSession, count.toLongLong());
+}
+
+ConversionRun::ConversionRun(const ConversionRun &whole, Log &log)
+    : LargestSession(whole.LargestSession)
+    , state(whole.state)
+    , checked(whole.checked)
+    , tables(whole.tables)
+    , log(log)
+    , EchoLines(whole.EchoLines)
+    , prompter(whole.prompter)
+    , Edited(whole.Edited)
+{
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class KeptText;
@@ -33,6 +34,9 @@ struct ConversionRun
     // final (cleaned) when the run is created.
     ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
                   Prompter &prompter, bool keepOutputLines = false);
+    // A run that converts a part of `whole`'s file, logging to `log`: it
+    // shares the edited codes `whole` read, not a copy of its own.
+    ConversionRun(const ConversionRun &whole, Log &log);
 
     SourceText SourceLines; // the export file being converted
     ColumnLayout Layout;    // its columns
@@ -79,9 +83,14 @@ struct ConversionRun
     // The session being collected and the codes met so far.
     EventTable Events;
     CodeCatalogue Codes;
-    EditedCodeIndex ActorIndex;
-    EditedCodeIndex BehaviorIndex;
-    EditedCodeIndex ModifierIndex;
+    // The edited code of every code as found, by kind.
+    struct EditedIndices
+    {
+        EditedCodeIndex actors;
+        EditedCodeIndex behaviors;
+        EditedCodeIndex modifiers;
+    };
+    std::shared_ptr<const EditedIndices> Edited;
     // Code number and event kind by the fields that decide them.
     LineKinds Kinds;
     // When the declaration was written before the sessions: the codes it

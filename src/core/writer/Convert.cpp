@@ -52,9 +52,24 @@ QString lastFile(const ConversionState &state)
     return QString();
 }
 
-} // namespace
+// Runs `step`, which may need more memory than there is: when it runs
+// out, what it held is given back on the way out and the log names the last
+// file of the run as too large; the result is then empty, never an
+// exception.
+template<typename Step>
+ConversionResult withinMemory(const ConversionState &state, Log &log, Progress *progress, Step &&step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc &) {
+        if (progress)
+            progress->finish();
+        log.problem(TooLargeText(lastFile(state)));
+        return ConversionResult();
+    }
+}
 
-ConversionResult RunConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+ConversionResult runConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
                                Log &log, Prompter &prompter, const ConversionOptions &options)
 {
     ConversionRun run(state, checked, tables, log, prompter, options.keepOutputLines);
@@ -129,18 +144,10 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
         }
         EchoDeclaration(run, declaration);
     }
-    try {
-        if (!run.ExpectedCodes)
-            WriteDeclaration(run, timestamp);
-    } catch (const std::bad_alloc &) {
-        // The declaration lists the codes of every file; the last one is
-        // the file that brought the run over its limit.
-        run.OutputLines.clear();
-        run.log.flush();
-        run.log.problem(TooLargeText(lastFile(state)));
-        run.log.flush();
-        return result;
-    }
+    // The declaration lists the codes of every file: when it does not fit,
+    // the last file is the one that brought the run over its limit.
+    if (!run.ExpectedCodes)
+        WriteDeclaration(run, timestamp);
     // The pairing problems of every file, after the echo of the output.
     for (const QString &problem : std::as_const(run.PairingProblems))
         run.log.problem(problem);
@@ -168,6 +175,15 @@ ConversionResult RunConversion(const ConversionState &state, const Inventories &
     return result;
 }
 
+} // namespace
+
+ConversionResult RunConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+                               Log &log, Prompter &prompter, const ConversionOptions &options)
+{
+    return withinMemory(state, log, options.progress,
+                        [&] { return runConversion(state, checked, tables, log, prompter, options); });
+}
+
 ConversionResult CleanAndConvert(const ConversionState &state, const Inventories &checked, WizardTables &tables,
                                  Log &log, Prompter &prompter, const SaveSteps &steps)
 {
@@ -175,14 +191,22 @@ ConversionResult CleanAndConvert(const ConversionState &state, const Inventories
         if (steps.tablesChanged)
             steps.tablesChanged();
     };
-    CleanEditedCodes(tables, state);
-    tablesChanged();
-    if (!CheckUniqueCodes(tables, prompter))
-        return ConversionResult();
-    if (tables.FactorCount >= 1) {
-        NormaliseFactors(tables, state);
+    // Cleaning and checking a great many codes needs memory too.
+    const auto prepared = [&] {
+        ConversionResult ready;
+        CleanEditedCodes(tables, state);
         tablesChanged();
-    }
+        if (!CheckUniqueCodes(tables, prompter))
+            return ready;
+        if (tables.FactorCount >= 1) {
+            NormaliseFactors(tables, state);
+            tablesChanged();
+        }
+        ready.ok = true;
+        return ready;
+    };
+    if (!withinMemory(state, log, nullptr, prepared).ok)
+        return ConversionResult();
     return RunConversion(state, checked, tables, log, prompter, steps.conversion);
 }
 

@@ -102,15 +102,15 @@ bool makeOutputCode(const ConversionRun &run, QStringView actor, QStringView beh
     };
     const QString &codeSep = run.state.CodeSep;
     if (!actor.isEmpty()) {
-        if (!appendEdited(run.ActorIndex, actor))
+        if (!appendEdited(run.Edited->actors, actor))
             return false;
         code += codeSep;
     }
-    if (!behavior.isEmpty() && !appendEdited(run.BehaviorIndex, behavior))
+    if (!behavior.isEmpty() && !appendEdited(run.Edited->behaviors, behavior))
         return false;
     if (!modifiers.isEmpty()) {
         code += codeSep;
-        if (!appendEdited(run.ModifierIndex, modifiers))
+        if (!appendEdited(run.Edited->modifiers, modifiers))
             return false;
     }
     return true;
@@ -617,7 +617,7 @@ private:
     void makeHelper(Helper &helper, bool onRunThread)
     {
         ConversionRun &run = m_run;
-        helper.run = std::make_unique<ConversionRun>(run.state, run.checked, run.tables, helper.log, run.prompter);
+        helper.run = std::make_unique<ConversionRun>(run, helper.log);
         ConversionRun &later = *helper.run;
         // The run's own table has done its part of the file: its memory,
         // grown for a session, serves the helper instead of fresh pages.
