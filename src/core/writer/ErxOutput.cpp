@@ -23,7 +23,7 @@ constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 // in: large enough for huge pages, so that the memory costs few faults (a
 // chunk of 64 KB a time, on fresh pages, made the later half of a 1 GB
 // export a third slower to convert than the earlier).
-constexpr qsizetype SinkChunkSize = qsizetype(8) << 20;
+constexpr qsizetype SinkChunkSize = qsizetype(2) << 20;
 // Encoded chunks gather in blocks that double in size up to this one: a
 // long output is held in few blocks, large enough for huge pages.
 constexpr qsizetype MaxBlockSize = 8 << 20;

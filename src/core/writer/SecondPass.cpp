@@ -438,7 +438,8 @@ public:
             for (int h = 1; h < threads; ++h)
                 m_threads.emplace_back([this, h] {
                     for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
-                        convertPart(h, k);
+                        if (waitForRoom(k))
+                            convertPart(h, k);
                 });
         } catch (const std::system_error &) {
             // No more threads to be had: those there convert every part.
@@ -480,6 +481,11 @@ public:
             if (stop)
                 break;
             takeIn(run, part);
+            {
+                const std::lock_guard<std::mutex> taken(m_lock);
+                m_takenIn = next + 1;
+            }
+            m_partDone.notify_all();
             if (cancelledMeanwhile(run))
                 fail(Stretch::Cancelled);
         }
@@ -525,6 +531,17 @@ private:
         Part *part = nullptr; // the part in hand
         int codesTold = 0;    // of the helper's codes, those handed on with a part
     };
+
+    // Waits until part k is at most as many parts ahead of the next one to
+    // be taken in as there are threads: a thread that has run ahead does not
+    // pile up the output of parts that cannot be written yet. False when the
+    // parts are to stop meanwhile.
+    bool waitForRoom(size_t k)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_partDone.wait(lock, [k, this] { return stop || k < m_takenIn + m_helpers.size(); });
+        return !stop;
+    }
 
     // Tells the progress the lines of the parts done; whether the user
     // cancelled.
@@ -700,7 +717,12 @@ private:
     {
         if (m_threads.empty())
             return;
-        stop = true;
+        {
+            // Under the lock, so that a thread waiting for room hears it.
+            const std::lock_guard<std::mutex> lock(m_lock);
+            stop = true;
+        }
+        m_partDone.notify_all();
         for (std::thread &thread : m_threads)
             thread.join();
         m_threads.clear();
@@ -725,6 +747,7 @@ private:
     std::condition_variable m_partDone;
     Stretch m_verdict = Stretch::Done;
     std::vector<QByteArray> m_spareChunks;
+    size_t m_takenIn = 1; // the parts before this one are taken in
 };
 
 } // namespace
