@@ -297,6 +297,10 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation>tallowick-convert: die Zeitleiste kann nicht gezeichnet werden: %1
 </translation>
     </message>
+    <message>
+        <source>Cannot write the temporary file %1: %2</source>
+        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>FieldSplitter</name>

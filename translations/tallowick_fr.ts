@@ -297,6 +297,10 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation>tallowick-convert : impossible de dessiner la chronologie : %1
 </translation>
     </message>
+    <message>
+        <source>Cannot write the temporary file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FieldSplitter</name>

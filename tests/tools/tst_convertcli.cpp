@@ -1151,6 +1151,25 @@ void TestConvertCli::spilledOutputToStandardOutput()
     // Nothing is left beside the output.
     QCOMPARE(QDir(fixture->dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"long.csv", "long.erx"}));
+
+#ifdef Q_OS_UNIX
+    // A temporary folder that takes no byte (a file-size limit stands in for
+    // a full disk) is named as what failed, not standard output, which had room.
+    fixture->setVariables.insert(QStringLiteral("TMPDIR"), fixture->path(QStringLiteral("tmp")));
+    QVERIFY(QDir(fixture->dir.path()).mkdir(QStringLiteral("tmp")));
+    const Outcome full = fixture->run({QStringLiteral("-o"), QStringLiteral("-"), source}, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    });
+    QCOMPARE(full.exitCode, 1);
+    const QString line = full.errLines.value(full.errLines.size() - 1);
+    const QString folder = fixture->path(QStringLiteral("tmp/"));
+    QVERIFY2(line.startsWith(QStringLiteral("Cannot write the temporary file ") + folder) &&
+                 line.endsWith(QStringLiteral(": File too large")),
+             qPrintable(line));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
 }
 
 // --timeline draws every session of the run, beside the .erx (also one on

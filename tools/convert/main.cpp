@@ -60,10 +60,13 @@ bool writeToStandardOutput(const ErxOutput &output, QString &error)
     bool ok = put(output.declarationBytes()) && output.writeBody(put);
     if (ok)
         ok = std::fflush(stdout) == 0;
-    if (!ok) {
-        const QString reason = output.errorString().isEmpty() ? qt_error_string(errno) : output.errorString();
-        error = QCoreApplication::translate("ConvertTool", "Cannot write to standard output: %1").arg(reason);
-    }
+    // The output's own temporary file may be what failed, on another disk.
+    if (!ok && !output.errorString().isEmpty())
+        error = QCoreApplication::translate("ConvertTool", "Cannot write the temporary file %1: %2")
+                    .arg(QDir::toNativeSeparators(output.spillFileName()), output.errorString());
+    else if (!ok)
+        error = QCoreApplication::translate("ConvertTool", "Cannot write to standard output: %1")
+                    .arg(qt_error_string(errno));
     return ok;
 }
 

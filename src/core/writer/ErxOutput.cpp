@@ -172,6 +172,11 @@ bool ErxOutput::spill() const
     return true;
 }
 
+QString ErxOutput::spillFileName() const
+{
+    return m_spill ? m_spill->fileName() : QString();
+}
+
 void ErxOutput::fail(const QString &reason) const
 {
     if (m_error.isEmpty())

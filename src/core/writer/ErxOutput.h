@@ -122,6 +122,9 @@ public:
     [[nodiscard]] bool writeBody(const std::function<bool(QByteArrayView)> &write) const;
     // Why the temporary file failed; empty while it has not.
     QString errorString() const { return m_error; }
+    // The temporary file the session blocks went to; empty while they are
+    // held in memory.
+    QString spillFileName() const;
 
     // Drops everything, the temporary file too.
     void clear();
