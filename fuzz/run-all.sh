@@ -18,6 +18,11 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" "${generator[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLOWICK_FUZZ=ON
 cmake --build "$build_dir" --parallel "${FUZZ_JOBS:-2}"
 
+# AddressSanitizer keeps freed memory aside (256 MB by default) to catch a
+# use after free: with it, a long run passes the RSS limit while its live
+# heap is a tenth of it. A small quarantine keeps the limit about the heap.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
+
 status=0
 found=0
 for target in "$build_dir"/fuzz/fuzz_*; do
