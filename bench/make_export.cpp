@@ -1,7 +1,7 @@
 // Writes a synthetic export of The Observer: a few lines of preamble, a
 // header, then sessions of timed State start / State stop / Point events for
 // a few subjects and tens of behaviors, some with comments in accented
-// letters. The same options always give the same file. Two shapes:
+// letters. The same options always give the same file. Three shapes:
 //
 // - "many" (the default): comma-separated unless --tab, two preamble lines,
 //   sessions of 2000 events, times as hh:mm:ss.fff, two modifier columns;
@@ -9,10 +9,13 @@
 //   preamble lines, 20 long sessions, times in seconds (12.345) in a
 //   Time_Relative_sf column, the modifier columns each filled about half the
 //   time, a comment on about one line in twenty, and a few Starts never
-//   stopped.
+//   stopped;
+// - "codes": nearly every line a code of its own: tab-delimited, 12 sessions
+//   interleaved line by line, four subjects, 30 behaviors and six modifier
+//   columns of 400 values each.
 //
 //   make-export [--size MB] [--encoding ansi|utf8|utf8bom|utf16le|utf16be] [--tab]
-//               [--shape many|study] FILE
+//               [--shape many|study|codes] FILE
 
 #include "core/reading/AnsiCodePage.h"
 
@@ -124,6 +127,29 @@ private:
     qint64 m_written = 0;
 };
 
+// The "codes" shape, up to `target` bytes.
+bool WriteCodesShape(Writer &out, qint64 target)
+{
+    QStringList heading = {"Time_Relative_sf", "Observation", "Subject", "Behavior"};
+    for (int m = 1; m <= 6; ++m)
+        heading.append(QStringLiteral("Modifier_%1").arg(m));
+    heading << "Event_Type"
+            << "Comment";
+    out.line(heading.join(u'\t'));
+    static const char *const types[] = {"State start", "State stop", "Point"};
+    std::mt19937 random(20270101);
+    for (qint64 line = 0; out.size() < target; ++line) {
+        QStringList fields = {SecondsText(line * 10), QStringLiteral("Session %1").arg(random() % 12),
+                              QStringLiteral("Subj%1").arg(random() % 4), QStringLiteral("Beh%1").arg(random() % 30)};
+        for (int m = 0; m < 6; ++m)
+            fields.append(QStringLiteral("m%1v%2").arg(m).arg(random() % 400));
+        fields << QLatin1String(types[random() % 3]) << QString();
+        out.line(fields.join(u'\t'));
+    }
+    out.flush();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -139,8 +165,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("encoding"), QStringLiteral("ansi")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab-delimited instead of comma-separated.")});
     parser.addOption({QStringLiteral("shape"),
-                      QStringLiteral("many (sessions of 2000 events, the default) or study "
-                                     "(20 long sessions, tab-delimited, times in seconds)."),
+                      QStringLiteral("many (sessions of 2000 events, the default), study "
+                                     "(20 long sessions, tab-delimited, times in seconds) or codes "
+                                     "(nearly every line a code of its own, sessions interleaved)."),
                       QStringLiteral("shape"), QStringLiteral("many")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The export file to write."));
     parser.process(app);
@@ -149,7 +176,7 @@ int main(int argc, char *argv[])
     const QStringList encodings = {"ansi", "utf8", "utf8bom", "utf16le", "utf16be"};
     const QString shape = parser.value(QStringLiteral("shape"));
     if (parser.positionalArguments().size() != 1 || !encodings.contains(encoding) ||
-        (shape != u"many" && shape != u"study"))
+        (shape != u"many" && shape != u"study" && shape != u"codes"))
         parser.showHelp(1);
     const bool study = shape == u"study";
     const qint64 target = qint64(parser.value(QStringLiteral("size")).toDouble() * 1024 * 1024);
@@ -162,6 +189,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     Writer out(file, encoding);
+    if (shape == u"codes")
+        return WriteCodesShape(out, target) && file.flush() ? 0 : 1;
     out.line(QStringLiteral("Synthetic behaviour study") + separator + QStringLiteral("Tallowick benchmark"));
     out.line(QStringLiteral("Exported") + separator + QStringLiteral("2024-01-01"));
     if (study)

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The speed of a whole conversion, as a user meets it: tallowick-convert as a
-# process against `wc -l` on the same file in the same run, on both shapes of
-# make-export ("many" short sessions, and a "study" of 20 long ones), the
-# median of RUNS runs each, with the peak memory of the conversion. Builds
+# process against `wc -l` on the same file in the same run, on the shapes of
+# make-export ("many" short sessions, a "study" of 20 long ones, and
+# "codes", where nearly every line is a code of its own), the median of RUNS
+# runs each, with the peak memory of the conversion. Builds
 # the tool and make-export in Release (build-bench/) first; the exports are
 # kept there for the next run.
 #
 #   bash bench/run-speed.sh             (BENCH_MB=100 RUNS=5 by default)
 #   BENCH_MB=1000 bash bench/run-speed.sh
 #   CORES=2 bash bench/run-speed.sh     (both commands on the first two cores only)
+#   SHAPES="many study" bash bench/run-speed.sh
 #
 # The passes use a thread per core the process may run on, up to eight.
 #
@@ -36,7 +38,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; runs on $("${on_cores[@]}" nproc) of them"
 printf '%-6s %8s %9s %8s %10s %7s %10s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MB" "output md5"
-for shape in many study; do
+for shape in ${SHAPES:-many study codes}; do
     file="$data/export-$size-$shape.txt"
     [ -f "$file" ] || "$build_dir/bench/make-export" --size "$size" --shape "$shape" "$file"
     out="$data/out-$shape.erx"
