@@ -38,6 +38,15 @@ bool CodeSet::add(QStringView text)
     return true;
 }
 
+bool CodeSet::add(const QString &text)
+{
+    if (m_seen.find(QStringView(text)) != m_seen.end())
+        return false;
+    m_unsorted.append(text);
+    m_seen.insert(text);
+    return true;
+}
+
 const QStringList &CodeSet::sorted() const
 {
     if (m_unsorted.isEmpty())

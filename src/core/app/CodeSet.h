@@ -27,6 +27,8 @@ public:
 
     // Adds the text unless the set already holds it; true when it was added.
     bool add(QStringView text);
+    // The same for a text the set may share instead of copying it.
+    bool add(const QString &text);
     bool contains(QStringView text) const;
     void clear();
 

@@ -4,9 +4,12 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Prompter.h"
+#include "core/app/Text.h"
 #include "core/wizard/WizardTables.h"
 
 #include <QCoreApplication>
+
+#include <unordered_set>
 
 bool IsIllegalChar(QChar c)
 {
@@ -53,10 +56,12 @@ QString DuplicateCodeKinds(const WizardTables &tables)
         const int count = grid.rowCount() - 1;
         if (count < 1)
             continue;
-        CodeSet names = NewCodeSet();
+        // Only how many differ counts: the cells' texts are shared, not copied.
+        std::unordered_set<QString, TextHash, TextEqual> names;
+        names.reserve(size_t(count));
         for (int r = 1; r <= count; ++r)
-            names.add(grid.cell(1, r));
-        if (names.size() < count)
+            names.insert(grid.cell(1, r));
+        if (qsizetype(names.size()) < count)
             kinds += QCoreApplication::translate("CheckUniqueCodes", Constants::CodeKindLabels[size_t(kind)]);
     }
     return kinds;

@@ -41,7 +41,6 @@ struct ConversionRun
     SourceText SourceLines; // the export file being converted
     ColumnLayout Layout;    // its columns
     ErxOutput OutputLines;  // the output: session blocks, then the declaration at the top
-    CodeSet UsedCodes;      // every output code given to an event
     QString LineBuffer;     // the line being assembled; empty between lines
     // Or the same in the output code page (AddEncodedItem): the first
     // LineBytesSize bytes of LineBytes, which keeps its size from line to
@@ -80,7 +79,8 @@ struct ConversionRun
     std::vector<LineKinds::Kind> KindOfTag;
     std::vector<LineKinds::Kind> KindOfAlike;
 
-    // The session being collected and the codes met so far.
+    // The session being collected, and every output code given to an event
+    // so far.
     EventTable Events;
     CodeCatalogue Codes;
     // The edited code of every code as found, by kind.

@@ -157,7 +157,7 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     result.output = std::move(run.OutputLines);
     if (run.Picture) {
         // Lanes in the order of the declaration.
-        timeline.lanes = run.UsedCodes.texts();
+        timeline.lanes = run.Codes.codeSet().texts();
         TextMap<int> laneOf;
         for (int lane = 0; lane < timeline.lanes.size(); ++lane)
             laneOf.emplace(timeline.lanes.at(lane), lane);

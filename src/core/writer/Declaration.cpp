@@ -74,7 +74,7 @@ void EchoDeclaration(ConversionRun &run, const QStringList &lines)
 
 void WriteDeclaration(ConversionRun &run, const QString &timestamp)
 {
-    const QStringList lines = DeclarationLines(run, timestamp, run.UsedCodes);
+    const QStringList lines = DeclarationLines(run, timestamp, run.Codes.codeSet());
     EchoDeclaration(run, lines);
     run.OutputLines.setDeclaration(lines);
 }

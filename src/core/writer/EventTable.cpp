@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
+int CodeCatalogue::intern(QStringView code)
 {
     const auto found = m_ids.find(code);
     if (found != m_ids.end())
@@ -15,8 +15,15 @@ int CodeCatalogue::intern(QStringView code, CodeSet &usedCodes)
     m_texts.push_back(code.toString());
     m_bytes.push_back(EncodeOutputText(code));
     m_ids.emplace(m_texts.back(), id);
-    usedCodes.add(code);
     return id;
+}
+
+CodeSet CodeCatalogue::codeSet() const
+{
+    CodeSet codes = NewCodeSet();
+    for (const QString &text : m_texts)
+        codes.add(text);
+    return codes;
 }
 
 void EventTable::clear()

@@ -17,9 +17,11 @@
 class CodeCatalogue
 {
 public:
-    // The number of `code`; a code met for the first time is stored and
-    // added to `usedCodes`.
-    int intern(QStringView code, CodeSet &usedCodes);
+    // The number of `code`; a code met for the first time is stored.
+    int intern(QStringView code);
+    bool contains(QStringView code) const { return m_ids.find(code) != m_ids.end(); }
+    // Every code stored, in the order of the code sets.
+    CodeSet codeSet() const;
     const QString &text(int id) const { return m_texts[size_t(id)]; }
     // The code in the output's code page, encoded once when it was met.
     const QByteArray &bytes(int id) const { return m_bytes[size_t(id)]; }

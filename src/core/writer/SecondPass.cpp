@@ -146,7 +146,7 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
         // An output code the declaration, written first, does not list.
         if (run.ExpectedCodes && !run.ExpectedCodes->contains(run.CodeText))
             return false;
-        kind.code = run.Codes.intern(run.CodeText, run.UsedCodes);
+        kind.code = run.Codes.intern(run.CodeText);
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
@@ -683,7 +683,7 @@ private:
         // The helper's code numbers, as the run numbers them: the picture's
         // marks hold them until the run ends.
         for (const QString &code : std::as_const(part.newCodes))
-            codeInRun.push_back(run.Codes.intern(code, run.UsedCodes));
+            codeInRun.push_back(run.Codes.intern(code));
         if (run.Picture) {
             for (TimelineSession &session : part.picture.sessions) {
                 for (TimelineMark &mark : session.marks)
@@ -767,7 +767,7 @@ int FileWithUnmetCode(const ConversionRun &run)
 {
     QString code;
     for (const Inventories::CodeParts &parts : run.checked.CodeCombinations)
-        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.UsedCodes.contains(code))
+        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.Codes.contains(code))
             return parts.sourceFile;
     return -1;
 }
