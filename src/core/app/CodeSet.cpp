@@ -85,6 +85,12 @@ bool CodeSet::contains(QStringView text) const
     return m_seen.find(text) != m_seen.end();
 }
 
+const QString *CodeSet::find(QStringView text) const
+{
+    const auto found = m_seen.find(text);
+    return found != m_seen.end() ? &*found : nullptr;
+}
+
 void CodeSet::clear()
 {
     m_sorted.clear();

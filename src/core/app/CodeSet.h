@@ -30,6 +30,8 @@ public:
     // The same for a text the set may share instead of copying it.
     bool add(const QString &text);
     bool contains(QStringView text) const;
+    // The set's own copy of `text`, to share; null when it holds none.
+    const QString *find(QStringView text) const;
     void clear();
 
     qsizetype size() const { return qsizetype(m_seen.size()); }

@@ -69,19 +69,20 @@ QStringList MissingRequiredColumns(const ColumnLayout &layout)
 bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
                  QString &modifiers, Inventories &found)
 {
-    const QStringView actor = reader.field(RoleActor);
-    if (!actor.isEmpty())
-        found.ActorCodes.add(actor);
-    const QStringView behavior = reader.field(RoleBehavior);
-    if (!behavior.isEmpty())
-        found.BehaviorCodes.add(behavior);
+    // The combination shares the code sets' texts: a file of many kinds of
+    // line holds each code once.
+    const auto taken = [](CodeSet &codes, QStringView code) {
+        if (code.isEmpty())
+            return QString();
+        codes.add(code);
+        return *codes.find(code);
+    };
+    const QString actor = taken(found.ActorCodes, reader.field(RoleActor));
+    const QString behavior = taken(found.BehaviorCodes, reader.field(RoleBehavior));
     modifiers.resize(0);
-    if (reader.layout().ModifierColumnCount > 0) {
+    if (reader.layout().ModifierColumnCount > 0)
         reader.joinModifiers(modifiers);
-        if (!modifiers.isEmpty())
-            found.ModifierCodes.add(modifiers);
-    }
-    found.CodeCombinations.append({actor.toString(), behavior.toString(), modifiers, fileIndex});
+    found.CodeCombinations.append({actor, behavior, taken(found.ModifierCodes, modifiers), fileIndex});
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
     return CheckEventType(lowerType, state.EventTypeWords);
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <unordered_set>
 
 bool IsIllegalChar(QChar c)
@@ -21,6 +22,10 @@ QString CleanName(const QString &name, const QString &blankSep, const QString &b
 {
     if (name.isEmpty())
         return {};
+    // Most names are clean already: they stay the very text they were,
+    // shared rather than copied (a table of many codes holds each once).
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c == u' ' || IsIllegalChar(c); }))
+        return name;
     QString cleaned = name;
     cleaned.replace(QLatin1Char(' '), blankSep);
     QString result;

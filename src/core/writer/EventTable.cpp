@@ -11,8 +11,16 @@ int CodeCatalogue::intern(QStringView code)
     const auto found = m_ids.find(code);
     if (found != m_ids.end())
         return found->second;
+    return internShared(code.toString());
+}
+
+int CodeCatalogue::internShared(const QString &code)
+{
+    const auto found = m_ids.find(QStringView(code));
+    if (found != m_ids.end())
+        return found->second;
     const int id = int(m_texts.size());
-    m_texts.push_back(code.toString());
+    m_texts.push_back(code);
     m_bytes.push_back(EncodeOutputText(code));
     m_ids.emplace(m_texts.back(), id);
     return id;

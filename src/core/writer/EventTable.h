@@ -19,6 +19,9 @@ class CodeCatalogue
 public:
     // The number of `code`; a code met for the first time is stored.
     int intern(QStringView code);
+    // The same, sharing `code` when it is stored (a code the declaration
+    // written first holds already).
+    int internShared(const QString &code);
     bool contains(QStringView code) const { return m_ids.find(code) != m_ids.end(); }
     // Every code stored, in the order of the code sets.
     CodeSet codeSet() const;

@@ -144,9 +144,10 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
         if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
             return false;
         // An output code the declaration, written first, does not list.
-        if (run.ExpectedCodes && !run.ExpectedCodes->contains(run.CodeText))
+        const QString *declared = run.ExpectedCodes ? run.ExpectedCodes->find(run.CodeText) : nullptr;
+        if (run.ExpectedCodes && !declared)
             return false;
-        kind.code = run.Codes.intern(run.CodeText);
+        kind.code = declared ? run.Codes.internShared(*declared) : run.Codes.intern(run.CodeText);
         kind.flags = eventKind(run, type);
         run.Kinds.insert(parts, kind);
     }
