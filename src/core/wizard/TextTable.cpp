@@ -15,7 +15,12 @@ void TextTable::setCell(int column, int row, const QString &text)
     if (size_t(row) >= m_rows.size())
         m_rows.resize(size_t(row) + 1);
     auto &cells = m_rows[size_t(row)];
-    if (size_t(column) >= cells.size())
+    if (size_t(column) >= cells.size()) {
+        // A row is mostly filled cell by cell from the left: room for all
+        // its columns at once.
+        if (cells.empty())
+            cells.reserve(size_t(qMax(column + 1, m_columnCount)));
         cells.resize(size_t(column) + 1);
+    }
     cells[size_t(column)] = text;
 }

@@ -766,6 +766,10 @@ bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
 
 int FileWithUnmetCode(const ConversionRun &run)
 {
+    // Every code an event got is one of the declaration's: when as many
+    // were met as it lists, none is missing.
+    if (run.ExpectedCodes && run.Codes.count() == run.ExpectedCodes->size())
+        return -1;
     QString code;
     for (const Inventories::CodeParts &parts : run.checked.CodeCombinations)
         if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.Codes.contains(code))
