@@ -2,6 +2,7 @@
 
 #include "core/app/FileMessages.h"
 #include "core/app/Log.h"
+#include "core/app/Settings.h"
 #include "core/reading/AnsiCodePage.h"
 #include "picture/TimelinePicture.h"
 #include "ui/app/Dialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +34,23 @@ constexpr int PicturePlotWidth = 1200;
 QString sessionCaption(const TimelineSession &session)
 {
     return session.levels.isEmpty() ? session.label : session.label + QStringLiteral("  (") + session.levels + u')';
+}
+
+// The type of picture saved last ("png" or "svg"), in the settings' section.
+const QString PictureTypeKey = QStringLiteral("Tallowick/PictureType");
+const QStringList PictureTypes{QStringLiteral("png"), QStringLiteral("svg")};
+
+// A name for a file made of a text: what no file system takes becomes "_".
+QString fileNameOf(const QString &text)
+{
+    QString name = text.trimmed();
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("timeline") : name;
 }
 
 } // namespace
@@ -231,12 +250,21 @@ void PreviewWindow::savePicture()
     }
     if (sessions.isEmpty())
         return;
-    const FileDialogSpec spec{
+    // The type saved last, and a name: the session's label, or the first
+    // export's for all sessions.
+    const qsizetype type =
+        qMax<qsizetype>(0, PictureTypes.indexOf(OpenSettingsStore()->value(PictureTypeKey).toString()));
+    const TimelineSession &first = m_result.timeline.sessions.at(sessions.first());
+    const QString name =
+        sessions.size() > 1 && !first.file.isEmpty() ? QFileInfo(first.file).completeBaseName() : first.label;
+    FileDialogSpec spec{
         QStringLiteral("SaveDialogPicture"),
         tr("Save picture"),
         {{tr("PNG image (*.png)"), {QStringLiteral("*.png")}}, {tr("SVG drawing (*.svg)"), {QStringLiteral("*.svg")}}},
-        QStringLiteral("png"),
-        QString()};
+        PictureTypes.at(type),
+        fileNameOf(name) + u'.' + PictureTypes.at(type)};
+    spec.selectedFilter = int(type);
+    spec.suffixFromFilter = true;
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;
@@ -252,4 +280,5 @@ void PreviewWindow::savePicture()
         return;
     }
     m_log.note(SavedText(fileName));
+    OpenSettingsStore()->setValue(PictureTypeKey, QFileInfo(fileName).suffix().toLower());
 }

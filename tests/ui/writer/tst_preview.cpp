@@ -1,7 +1,9 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "picture/TimelinePicture.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/TallowickUnit.h"
+#include "ui/app/WindowSettings.h"
 #include "ui/wizard/StepByStepUnit.h"
 #include "ui/writer/PreviewWindow.h"
 #include "ui/writer/TimelineView.h"
@@ -11,8 +13,11 @@
 #include "support/TestSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -42,6 +47,7 @@ private slots:
     void toolTips();
     void savePicture_data();
     void savePicture();
+    void savePictureFollowsTheChosenType();
     void textCursorPosition();
     void tooLargeForPng();
     void longTextShowsItsBeginning();
@@ -63,6 +69,7 @@ Timeline smallTimeline()
     TimelineSession first;
     first.label = QStringLiteral("Visit");
     first.levels = QStringLiteral("home");
+    first.file = QStringLiteral("day1.txt");
     first.start = 0;
     first.end = 10;
     const auto mark = [](TimelineSession &session, int lane, bool state, double onset, double end,
@@ -400,6 +407,64 @@ void TestPreview::savePicture()
                 problem = image.pixel(x, y) == TimelinePicture::problemColor().rgb();
         QVERIFY(problem);
     }
+}
+
+// In the real file dialog: the type chosen decides the extension of a name
+// typed without one, the next dialog opens on that type, and it suggests
+// the session's label, or the export's name for all sessions.
+void TestPreview::savePictureFollowsTheChosenType()
+{
+    WidgetDialogs dialogs;
+    WindowSettings::setFolder(WindowSettings::FolderKind::Pictures, dir->path());
+    RecordingLog log;
+    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *save = preview.findChild<QPushButton *>("SavePicture");
+
+    struct Seen
+    {
+        QString type;
+        QString name;
+    };
+    QList<Seen> seen;
+    const auto look = [&seen](QWidget *dialog) {
+        seen.append({dialog->findChild<QComboBox *>("fileTypeCombo")->currentText(),
+                     dialog->findChild<QLineEdit *>("fileNameEdit")->text()});
+    };
+    whenDialogShown(&preview, QStringLiteral("SaveDialogPicture"), [&](QWidget *dialog) {
+        look(dialog);
+        auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "all-svg");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(log.lines, QStringList{"* all-svg.svg saved"});
+    QVERIFY(!QFile::exists(dir->filePath("all-svg.png")));
+    QFile svg(dir->filePath("all-svg.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+
+    for (const bool all : {false, true}) {
+        preview.findChild<QCheckBox *>("AllSessions")->setChecked(all);
+        whenDialogShown(&preview, QStringLiteral("SaveDialogPicture"), [&](QWidget *dialog) {
+            look(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.at(0).type, QStringLiteral("PNG image (*.png)"));
+    QCOMPARE(seen.at(0).name, QStringLiteral("Visit.png"));
+    QCOMPARE(seen.at(1).type, QStringLiteral("SVG drawing (*.svg)"));
+    QCOMPARE(seen.at(1).name, QStringLiteral("Visit.svg"));
+    QCOMPARE(seen.at(2).name, QStringLiteral("day1.svg"));
+    QCOMPARE(log.lines.size(), 1);
 }
 
 void TestPreview::textCursorPosition()
