@@ -314,12 +314,7 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
     // Problems over everything else, hatched and outlined.
     const QBrush hatch(QColor::fromRgb(InkColor), Qt::BDiagPattern);
     for (const qsizetype i : std::as_const(problems)) {
-        const TimelineMark &mark = shown.marks.at(i);
-        const double x0 = xOf(session, std::min(mark.onset, mark.end), pixelsPerSecond);
-        const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
-        const double top = laneTop(session, mark.lane);
-        const QRectF box = mark.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
-                                        : QRectF(x0 - 2, top, 4, m_laneHeight);
+        const QRectF box = markBox(session, int(i), pixelsPerSecond);
         painter.fillRect(box, problemColor());
         painter.fillRect(box, hatch);
         painter.setPen(QPen(QColor::fromRgb(InkColor), 1));
@@ -327,6 +322,20 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
         painter.drawRect(box);
         painter.setPen(Qt::NoPen);
     }
+}
+
+QRectF TimelinePicture::markBox(int session, int mark, double pixelsPerSecond) const
+{
+    if (session < 0 || session >= m_timeline.sessions.size())
+        return QRectF();
+    const TimelineMark &shown = m_timeline.sessions.at(session).marks.value(mark);
+    if (shown.lane < 0 || shown.lane >= m_timeline.lanes.size() || m_rowOf.at(session).at(shown.lane) < 0)
+        return QRectF();
+    const double x0 = xOf(session, std::min(shown.onset, shown.end), pixelsPerSecond);
+    const double x1 = xOf(session, std::max(shown.onset, shown.end), pixelsPerSecond);
+    const double top = laneTop(session, shown.lane);
+    return shown.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
+                         : QRectF(x0 - 2, top, 4, m_laneHeight);
 }
 
 int TimelinePicture::laneAt(int session, double y) const

@@ -72,6 +72,9 @@ public:
     // The lanes a session's panel shows, top to bottom: indexes into
     // Timeline::lanes.
     const QList<int> &lanesOf(int session) const { return m_lanesOf.at(session); }
+    // Where a mark is drawn in the session's panel (a point as a few
+    // pixels); empty for a mark of no lane.
+    QRectF markBox(int session, int mark, double pixelsPerSecond) const;
     // The lane at a height of the session's panel, or -1.
     int laneAt(int session, double y) const;
     // The mark under a point of the panel, or -1: a problem wins over a

@@ -9,18 +9,23 @@
 #include "ui/app/ScreenFit.h"
 #include "ui/writer/TimelineView.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -53,9 +58,162 @@ QString fileNameOf(const QString &text)
     return name.isEmpty() ? QStringLiteral("timeline") : name;
 }
 
+// A problem's text in its parts: the file, the line and what is wrong, when
+// it begins with the file's name and a line number ("day1.txt line 9: ..."
+// in any language); else the whole text is what is wrong.
+struct ProblemParts
+{
+    QString file;
+    QString line;
+    QString message;
+};
+
+ProblemParts partsOf(const QString &text, const QString &file)
+{
+    if (file.isEmpty() || !text.startsWith(file))
+        return {QString(), QString(), text};
+    const auto skipSpaces = [&text](qsizetype at) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        return at;
+    };
+    // The word before the number.
+    qsizetype from = file.size();
+    while (from < text.size() && !text.at(from).isDigit() && text.at(from) != u':')
+        ++from;
+    qsizetype to = from;
+    while (to < text.size() && text.at(to).isDigit())
+        ++to;
+    const qsizetype colon = skipSpaces(to);
+    if (to == from || colon >= text.size() || text.at(colon) != u':')
+        return {file, QString(), text};
+    return {file, text.mid(from, to - from), text.mid(skipSpaces(colon + 1))};
+}
+
+// The conversion's problems, one a row: the file, the line and what is
+// wrong. Each pairing problem of the timeline is a row that knows its
+// session and mark; a problem that only the log tells of follows them. The
+// log's counts of further pairing problems are left out: every one has its
+// row.
+class ProblemModel : public QAbstractTableModel
+{
+public:
+    struct Row
+    {
+        int session = -1;
+        int mark = -1;
+        QString text;   // a problem of the log alone, without "*** "
+        QString detail; // the line the log gives under it, if any
+        QString file;
+    };
+
+    ProblemModel(const Timeline &timeline, const QStringList &conversionLog, const QStringList &headers,
+                 QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_timeline(timeline)
+        , m_headers(headers)
+    {
+        QSet<QString> known;
+        QStringList files;
+        for (int s = 0; s < timeline.sessions.size(); ++s) {
+            const TimelineSession &session = timeline.sessions.at(s);
+            if (!session.file.isEmpty() && !files.contains(session.file))
+                files.append(session.file);
+            for (int i = 0; i < session.marks.size(); ++i) {
+                if (session.marks.at(i).messageAt < 0)
+                    continue;
+                m_rows.append(Row{s, i, {}, {}, {}});
+                known.insert(session.messageOf(session.marks.at(i)));
+            }
+        }
+        const QString problemMark = QStringLiteral("*** ");
+        for (qsizetype k = 0; k < conversionLog.size(); ++k) {
+            if (!conversionLog.at(k).startsWith(problemMark))
+                continue;
+            const QString text = conversionLog.at(k).mid(problemMark.size());
+            if (known.contains(text) || isCountOfMore(text, files))
+                continue;
+            Row row;
+            row.text = text;
+            const QString next = conversionLog.value(k + 1);
+            if (!next.isEmpty() && !next.startsWith(u'*'))
+                row.detail = next;
+            for (const QString &file : std::as_const(files)) {
+                if (text.startsWith(file))
+                    row.file = file;
+            }
+            m_rows.append(row);
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return QVariant();
+        const Row &row = m_rows.at(index.row());
+        if (role == Qt::TextAlignmentRole && index.column() == 1)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+            return QVariant();
+        QString text = row.text;
+        QString file = row.file;
+        if (row.session >= 0) {
+            const TimelineSession &session = m_timeline.sessions.at(row.session);
+            text = session.messageOf(session.marks.at(row.mark));
+            file = session.file;
+        }
+        if (role == Qt::ToolTipRole)
+            return row.detail.isEmpty() ? text : text + u'\n' + row.detail;
+        const ProblemParts parts = partsOf(text, file);
+        switch (index.column()) {
+        case 0:
+            return parts.file;
+        case 1:
+            return parts.line;
+        default:
+            return parts.message;
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_headers.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    const Row &row(int index) const { return m_rows.at(index); }
+
+private:
+    // "day1.txt: 12 more pairing problems." and its like in any language.
+    static bool isCountOfMore(const QString &text, const QStringList &files)
+    {
+        for (const QString &file : files) {
+            if (!text.startsWith(file))
+                continue;
+            const QString rest = text.mid(file.size()).trimmed();
+            const QString count = rest.mid(1).trimmed();
+            if (rest.startsWith(u':') && !count.isEmpty() && count.front().isDigit())
+                return true;
+        }
+        return false;
+    }
+
+    const Timeline &m_timeline;
+    QStringList m_headers;
+    QList<Row> m_rows;
+};
+
 } // namespace
 
-PreviewWindow::PreviewWindow(ConversionResult result, Dialogs &dialogs, Log &log, QWidget *parent)
+PreviewWindow::PreviewWindow(ConversionResult result, const QStringList &conversionLog, Dialogs &dialogs, Log &log,
+                             QWidget *parent)
     : QDialog(parent)
     , m_result(std::move(result))
     , m_dialogs(dialogs)
@@ -67,7 +225,7 @@ PreviewWindow::PreviewWindow(ConversionResult result, Dialogs &dialogs, Log &log
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PreviewTabs"));
-    m_tabs->addTab(makeTimelineTab(), tr("Timeline"));
+    m_tabs->addTab(makeTimelineTab(conversionLog), tr("Timeline"));
     m_tabs->addTab(makeTextTab(), tr("Text"));
 
     auto *savePicture = new QPushButton(tr("Save &picture..."), this);
@@ -103,7 +261,7 @@ PreviewWindow::~PreviewWindow()
     m_view->setPicture(nullptr);
 }
 
-QWidget *PreviewWindow::makeTimelineTab()
+QWidget *PreviewWindow::makeTimelineTab(const QStringList &conversionLog)
 {
     auto *tab = new QWidget;
     m_sessions = new QListWidget(tab);
@@ -151,10 +309,76 @@ QWidget *PreviewWindow::makeTimelineTab()
     tools->addWidget(zoomIn);
     tools->addWidget(zoomOut);
     tools->addWidget(legend, 1);
+    auto *timeline = new QWidget(tab);
+    auto *timelineLayout = new QVBoxLayout(timeline);
+    timelineLayout->setContentsMargins(0, 0, 0, 0);
+    timelineLayout->addWidget(splitter, 1);
+    timelineLayout->addLayout(tools);
+
+    // The problems under the timeline, as tall as the user drags them.
+    auto *problems = makeProblemList(conversionLog);
+    auto *vertical = new QSplitter(Qt::Vertical, tab);
+    vertical->setObjectName(QStringLiteral("ProblemSplitter"));
+    vertical->addWidget(timeline);
+    vertical->addWidget(problems);
+    vertical->setStretchFactor(0, 3);
+    vertical->setStretchFactor(1, 1);
+    vertical->setChildrenCollapsible(false);
     auto *layout = new QVBoxLayout(tab);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(tools);
+    layout->addWidget(vertical, 1);
     return tab;
+}
+
+QWidget *PreviewWindow::makeProblemList(const QStringList &conversionLog)
+{
+    auto *pane = new QWidget;
+    pane->setObjectName(QStringLiteral("ProblemPane"));
+    auto *model = new ProblemModel(m_result.timeline, conversionLog, {tr("File"), tr("Line"), tr("Message")}, this);
+    m_problems = new QTreeView(pane);
+    m_problems->setObjectName(QStringLiteral("ProblemList"));
+    m_problems->setModel(model);
+    m_problems->setRootIsDecorated(false);
+    m_problems->setUniformRowHeights(true);
+    m_problems->setAlternatingRowColors(true);
+    m_problems->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_problems->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_problems->setAllColumnsShowFocus(true);
+    // The file and line columns as wide as their longest text (the files
+    // are few, the lines a few digits), the message the rest.
+    const QFontMetrics metrics(m_problems->font());
+    int fileWidth = metrics.horizontalAdvance(tr("File"));
+    for (const TimelineSession &session : m_result.timeline.sessions)
+        fileWidth = qMax(fileWidth, metrics.horizontalAdvance(session.file));
+    QHeaderView *header = m_problems->header();
+    header->setStretchLastSection(true);
+    header->resizeSection(0, fileWidth + 24);
+    header->resizeSection(
+        1, qMax(metrics.horizontalAdvance(tr("Line")), metrics.horizontalAdvance(QStringLiteral("0000000"))) + 24);
+    connect(m_problems->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PreviewWindow::showProblem);
+
+    auto *label = new QLabel(tr("Pro&blems (%1)").arg(QLocale().toString(model->rowCount())), pane);
+    label->setObjectName(QStringLiteral("ProblemCount"));
+    label->setBuddy(m_problems);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(m_problems, 1);
+    pane->setVisible(model->rowCount() > 0);
+    return pane;
+}
+
+// Shows the problem's session, and its mark when it has one.
+void PreviewWindow::showProblem(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const ProblemModel::Row &row = static_cast<const ProblemModel *>(index.model())->row(index.row());
+    if (row.session < 0)
+        return;
+    if (m_sessions->currentRow() != row.session)
+        m_sessions->setCurrentRow(row.session);
+    m_view->showMark(row.mark);
 }
 
 QWidget *PreviewWindow::makeTextTab()

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -19,6 +20,10 @@ constexpr double MaxPanelWidth = 1.0e9;
 // The closest zoom: a hundredth of a second over 20 pixels.
 constexpr double MaxScale = 2000;
 constexpr double ZoomStep = 1.25;
+// A mark shown on its own fills no less than this part of the view, and a
+// point has at least this many seconds around it.
+constexpr double ShownMarkShare = 0.25;
+constexpr double ShownPointSeconds = 20;
 
 } // namespace
 
@@ -36,12 +41,14 @@ void TimelineView::setPicture(const TimelinePicture *picture)
 {
     m_picture = picture;
     m_session = -1;
+    m_mark = -1;
     viewport()->update();
 }
 
 void TimelineView::setSession(int session)
 {
     m_session = session;
+    m_mark = -1;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     fit();
@@ -94,6 +101,29 @@ void TimelineView::zoomBy(double factor, double anchorX)
     setScale(m_scale * factor, anchorX);
 }
 
+void TimelineView::showMark(int mark)
+{
+    m_mark = mark;
+    const QRectF box = m_picture ? m_picture->markBox(m_session, mark, m_scale) : QRectF();
+    if (box.isEmpty()) {
+        m_mark = -1;
+        viewport()->update();
+        return;
+    }
+    const TimelineMark &shown = m_picture->timeline().sessions.at(m_session).marks.at(mark);
+    const double plotWidth = viewport()->width() - m_picture->plotLeft() - TimelinePicture::RightMargin;
+    const double span = std::max(std::fabs(shown.end - shown.onset) / ShownMarkShare, ShownPointSeconds);
+    if (plotWidth > 0 && span * m_scale < plotWidth)
+        setScale(plotWidth / span, viewport()->width() / 2.0);
+    // In the middle of what the lanes' names leave free.
+    const QRectF at = m_picture->markBox(m_session, mark, m_scale);
+    const double free = viewport()->width() - m_picture->labelWidth();
+    horizontalScrollBar()->setValue(int(std::lround(at.center().x() - m_picture->labelWidth() - free / 2)));
+    const double lanesShown = viewport()->height() - m_picture->lanesTop();
+    verticalScrollBar()->setValue(int(std::lround(at.center().y() - m_picture->lanesTop() - lanesShown / 2)));
+    viewport()->update();
+}
+
 QPoint TimelineView::scrollOffset() const
 {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -124,6 +154,15 @@ void TimelineView::paintEvent(QPaintEvent *)
     const QPoint offset = scrollOffset();
     painter.translate(-offset);
     m_picture->paintPanel(painter, m_session, m_scale, QRectF(shown.translated(offset)), QPointF(offset));
+    const QRectF box = m_mark >= 0 ? m_picture->markBox(m_session, m_mark, m_scale) : QRectF();
+    if (!box.isEmpty()) {
+        // Right of the lanes' names and under the axis, which stay on top.
+        painter.setClipRect(QRectF(offset.x() + m_picture->labelWidth(), offset.y() + m_picture->lanesTop(),
+                                   shown.width(), shown.height()));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(-3, -2, 3, 2));
+    }
 }
 
 void TimelineView::resizeEvent(QResizeEvent *event)

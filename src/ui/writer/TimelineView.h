@@ -18,6 +18,7 @@ public:
 
     // The picture must outlive the view, or be replaced first.
     void setPicture(const TimelinePicture *picture);
+    const TimelinePicture *picture() const { return m_picture; }
     void setSession(int session);
     int session() const { return m_session; }
 
@@ -29,6 +30,11 @@ public:
     void fit();
     bool isFitted() const { return m_fitted; }
     void zoomBy(double factor, double anchorX);
+
+    // Shows a mark of the session, outlined: near enough to tell it from
+    // its neighbours, in the middle of the view. -1 outlines none.
+    void showMark(int mark);
+    int shownMark() const { return m_mark; }
 
     // The session at the current scale, drawn with the view's scroll offsets
     // as they are: what the viewport shows.
@@ -50,6 +56,7 @@ private:
 
     const TimelinePicture *m_picture = nullptr;
     int m_session = -1;
+    int m_mark = -1;
     double m_scale = 1;
     bool m_fitted = true;
 };

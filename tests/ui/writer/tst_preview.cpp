@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -48,6 +49,8 @@ private slots:
     void savePicture_data();
     void savePicture();
     void savePictureFollowsTheChosenType();
+    void previewLeavesTheLogToConvert();
+    void choosingAProblemShowsItsMark();
     void textCursorPosition();
     void tooLargeForPng();
     void longTextShowsItsBeginning();
@@ -84,7 +87,7 @@ Timeline smallTimeline()
         m.problem = problem;
         if (problem != PairingProblem::None) {
             m.messageAt = qint32(session.messages.size());
-            session.messages.append(QStringLiteral("t.csv line 9: Child_Cry starts at 0:6.0 but never stops."));
+            session.messages.append(QStringLiteral("day1.txt line 9: Child_Cry starts at 0:6.0 but never stops."));
         }
         session.marks.append(m);
     };
@@ -353,7 +356,7 @@ void TestPreview::savePicture()
     ScriptedDialogs dialogs;
     dialogs.fileAnswers = {{path}};
     RecordingLog log;
-    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
     preview.show();
     preview.findChild<QCheckBox *>("AllSessions")->setChecked(allSessions);
     QTest::mouseClick(preview.findChild<QPushButton *>("SavePicture"), Qt::LeftButton);
@@ -417,7 +420,7 @@ void TestPreview::savePictureFollowsTheChosenType()
     WidgetDialogs dialogs;
     WindowSettings::setFolder(WindowSettings::FolderKind::Pictures, dir->path());
     RecordingLog log;
-    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     auto *save = preview.findChild<QPushButton *>("SavePicture");
@@ -467,11 +470,140 @@ void TestPreview::savePictureFollowsTheChosenType()
     QCOMPARE(log.lines.size(), 1);
 }
 
+// Preview logs nothing: it lists the conversion's problems itself, each in
+// its parts; Convert logs them, once, however often the user previewed.
+void TestPreview::previewLeavesTheLogToConvert()
+{
+    const QString exportPath = dir->filePath(QStringLiteral("pairs.txt"));
+    {
+        QFile file(exportPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Observation export\nDate: 2010-05-12\n\n"
+                   "Time_Relative,Observation,Subject,Behavior,Modifier,Type,Comment\n"
+                   "1.0,Obs1,Mother,Play,,State start,\n"
+                   "2.5,Obs1,Mother,Talk,,State stop,\n"
+                   "4.0,Obs1,Mother,Play,,State stop,\n"
+                   "6.0,Obs1,Child,Look,,State start,\n"
+                   "10.0,Obs1,Child,Cry,loud,Point,\n");
+    }
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers = {{exportPath}, {erx}};
+    TObsToErx window(dialogs);
+    window.show();
+    auto *memo = window.findChild<QPlainTextEdit *>("Memo1");
+
+    QList<QStringList> listed; // each preview's rows: file | line | message
+    QString logAfterPreviews;
+    whenDialogShown(&window, QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+        whenDialogShown(&window, QStringLiteral("TStepByStep"), [&](QWidget *wizard) {
+            for (int i = 0; i < 2; ++i) {
+                whenDialogShown(wizard, QStringLiteral("Preview"), [&](QWidget *preview) {
+                    auto *list = preview->findChild<QTreeView *>("ProblemList");
+                    QStringList rows;
+                    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+                        QStringList parts;
+                        for (int column = 0; column < 3; ++column)
+                            parts << list->model()->index(row, column).data().toString();
+                        rows << parts.join(QStringLiteral(" | "));
+                    }
+                    listed << rows;
+                    QTest::keyClick(preview->findChild<QWidget *>("PreviewButtons"), Qt::Key_Escape);
+                });
+                QTest::mouseClick(wizard->findChild<QPushButton *>("Preview1"), Qt::LeftButton);
+            }
+            logAfterPreviews = memo->toPlainText();
+            for (const char *button : {"Next1", "Next2", "Next3", "Finish4"})
+                QTest::mouseClick(wizard->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+    });
+    window.ActOpenExecute();
+
+    const QStringList expected{
+        "pairs.txt | 6 | Mother_Talk stops at 0:2 but had not started.",
+        "pairs.txt | 8 | Child_Look starts at 0:6 and is never stopped; it ends with the session at 0:10."};
+    QCOMPARE(listed, (QList<QStringList>{expected, expected}));
+    QVERIFY2(!logAfterPreviews.contains(QLatin1String("had not started")), qPrintable(logAfterPreviews));
+    QVERIFY(QFile::exists(erx));
+    const QString log = memo->toPlainText();
+    QCOMPARE(log.count(QLatin1String("*** pairs.txt line 6: Mother_Talk stops at 0:2 but had not started.")), 1);
+    QCOMPARE(log.count(QLatin1String("is never stopped")), 1);
+}
+
+// Choosing a problem shows its session with its mark outlined in sight;
+// problems that only the log tells of are listed after the timeline's, the
+// log's count of further pairing problems is not.
+void TestPreview::choosingAProblemShowsItsMark()
+{
+    Timeline timeline = smallTimeline();
+    TimelineSession &lab = timeline.sessions[1];
+    lab.file = QStringLiteral("day2.txt");
+    lab.marks[0].problem = PairingProblem::NotStarted;
+    lab.marks[0].messageAt = 0;
+    lab.messages = {QStringLiteral("day2.txt line 12: Mother_Play stops at 0:20.0 but had not started.")};
+    const QStringList conversionLog{
+        "* Ervix-formatted data:", "*** day2.txt line 12: Mother_Play stops at 0:20.0 but had not started.",
+        "*** day2.txt: 4 more pairing problems.", "*** More than 50items; excess ignored.", "a,b,c"};
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(resultOf(timeline), conversionLog, dialogs, log);
+    preview.resize(900, 600);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *list = preview.findChild<QTreeView *>("ProblemList");
+    auto *sessions = preview.findChild<QListWidget *>("SessionList");
+    auto *view = preview.findChild<TimelineView *>("TimelineView");
+    QVERIFY(list->isVisible());
+    QCOMPARE(preview.findChild<QLabel *>("ProblemCount")->text(), QStringLiteral("Pro&blems (3)"));
+    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("day2.txt"));
+    QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("12"));
+    QCOMPARE(list->model()->index(2, 0).data().toString(), QString());
+    QCOMPARE(list->model()->index(2, 2).data().toString(), QStringLiteral("More than 50items; excess ignored."));
+    QCOMPARE(list->model()->index(2, 2).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("More than 50items; excess ignored.\na,b,c"));
+    QCOMPARE(sessions->currentRow(), 0);
+
+    const auto choose = [list](int row) {
+        const QRect at = list->visualRect(list->model()->index(row, 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+    };
+    const auto markInSight = [&](int mark) {
+        const QRectF box =
+            view->picture()->markBox(view->session(), mark, view->scale()).translated(-QPointF(view->scrollOffset()));
+        return QRectF(view->viewport()->rect()).contains(box.center());
+    };
+    choose(1);
+    QCOMPARE(sessions->currentRow(), 1);
+    QCOMPARE(view->session(), 1);
+    QCOMPARE(view->shownMark(), 0);
+    QVERIFY(markInSight(0));
+    // A point is shown with no more than some twenty seconds around it.
+    QVERIFY(view->scale() * 20 >=
+            view->viewport()->width() - view->picture()->plotLeft() - TimelinePicture::RightMargin - 1);
+    choose(0);
+    QCOMPARE(sessions->currentRow(), 0);
+    QCOMPARE(view->shownMark(), 2);
+    QVERIFY(markInSight(2));
+    // The log's own problem has no mark: the view stays as it is.
+    choose(2);
+    QCOMPARE(sessions->currentRow(), 0);
+    QCOMPARE(view->shownMark(), 2);
+
+    // Without problems there is no list.
+    PreviewWindow clean(resultOf(Timeline{smallTimeline().lanes, {smallTimeline().sessions.at(1)}}), {}, dialogs, log);
+    clean.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clean));
+    QVERIFY(!clean.findChild<QTreeView *>("ProblemList")->isVisible());
+    QCOMPARE(log.lines, QStringList());
+}
+
 void TestPreview::textCursorPosition()
 {
     ScriptedDialogs dialogs;
     RecordingLog log;
-    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
     preview.show();
     auto *text = preview.findChild<QPlainTextEdit *>("ErxText");
     preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
@@ -523,7 +655,7 @@ void TestPreview::longTextShowsItsBeginning()
         result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i));
     ScriptedDialogs dialogs;
     RecordingLog log;
-    PreviewWindow preview(std::move(result), dialogs, log);
+    PreviewWindow preview(std::move(result), {}, dialogs, log);
     preview.show();
     auto *cut = preview.findChild<QLabel *>("TextCut");
     QVERIFY(cut->isHidden());
