@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -164,7 +165,33 @@ QString TimelinePicture::timeText(double seconds, int decimals)
     const long long perMinute = 60 * (long long)(unit);
     const QString sign = seconds < 0 && units > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(units / perMinute) + QLatin1Char(':') +
-        QString::number(double(units % perMinute) / unit, 'f', decimals);
+        QStringLiteral("%1").arg(double(units % perMinute) / unit, decimals > 0 ? 3 + decimals : 2, 'f', decimals,
+                                 QLatin1Char('0'));
+}
+
+QString TimelinePicture::readableTime(const QString &outputTime)
+{
+    const qsizetype colon = outputTime.indexOf(u':');
+    if (colon < 0)
+        return outputTime;
+    qsizetype digits = colon + 1;
+    while (digits < outputTime.size() && outputTime.at(digits).isDigit())
+        ++digits;
+    if (digits - colon - 1 != 1)
+        return outputTime;
+    QString readable = outputTime;
+    readable.insert(colon + 1, QLatin1Char('0'));
+    return readable;
+}
+
+QString TimelinePicture::withReadableTimes(const QString &text)
+{
+    // Minutes that no letter, digit or dot goes before, a colon, one digit
+    // of seconds that no other digit follows.
+    static const QRegularExpression oneDigitSeconds(QStringLiteral("(?<![\\w.])(\\d+):(\\d)(?!\\d)"));
+    QString readable = text;
+    readable.replace(oneDigitSeconds, QStringLiteral("\\1:0\\2"));
+    return readable;
 }
 
 TimelinePicture::AxisTicks TimelinePicture::axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const

@@ -11,8 +11,8 @@
 class QPainter;
 
 // Draws the timeline of a conversion: for each session a panel with its
-// label and factor levels on top, a time axis in the output's own time
-// texts (m:s), and one lane per output code that the session uses (in the
+// label and factor levels on top, a time axis in minutes and seconds of two
+// digits (m:ss), and one lane per output code that the session uses (in the
 // order of the declaration, each code in the same colour in every session),
 // a bar from onset to end for a state, a tick for a point. A pairing
 // problem is drawn hatched in a colour no lane has, so that it stands out
@@ -84,9 +84,13 @@ public:
     // The lane's colour; problems have their own.
     static QColor laneColor(int lane);
     static QColor problemColor();
-    // The output's way of writing a time, for the axis: minutes, a colon,
-    // the seconds with `decimals` decimals.
+    // A time as the picture writes it: minutes, a colon, the seconds in two
+    // digits with `decimals` decimals ("5:00", "0:05", "21:07.9").
     static QString timeText(double seconds, int decimals);
+    // An output's time text ("21:7.9") as the picture writes it ("21:07.9"),
+    // and every such time in a text (a problem's message) likewise.
+    static QString readableTime(const QString &outputTime);
+    static QString withReadableTimes(const QString &text);
 
 private:
     // The round times labelled on the axis within (or near) `exposed`.

@@ -247,9 +247,12 @@ QString TimelineView::toolTipAt(QPoint position) const
         return QString();
     const TimelineSession &session = timeline.sessions.at(m_session);
     const TimelineMark &mark = session.marks.at(index);
+    // Times as the axis writes them, seconds in two digits.
     if (mark.messageAt >= 0)
-        return session.messageOf(mark);
+        return TimelinePicture::withReadableTimes(session.messageOf(mark));
     const QString lane = timeline.lanes.value(mark.lane);
-    return mark.isState ? tr("%1 from %2 to %3").arg(lane, session.onsetTextOf(mark), session.endTextOf(mark))
-                        : tr("%1 at %2").arg(lane, session.onsetTextOf(mark));
+    const QString onset = TimelinePicture::readableTime(session.onsetTextOf(mark));
+    return mark.isState
+        ? tr("%1 from %2 to %3").arg(lane, onset, TimelinePicture::readableTime(session.endTextOf(mark)))
+        : tr("%1 at %2").arg(lane, onset);
 }

@@ -46,6 +46,8 @@ private slots:
     void visiblePartDrawnAsInTheWhole();
     void zoomAndFit();
     void toolTips();
+    void timesWithTwoDigitSeconds_data();
+    void timesWithTwoDigitSeconds();
     void savePicture_data();
     void savePicture();
     void savePictureFollowsTheChosenType();
@@ -61,6 +63,13 @@ private:
 };
 
 namespace {
+
+// A time as the output writes it, in tenths: "0:6.0".
+QString outputTime(double seconds)
+{
+    const int tenths = qRound(seconds * 10);
+    return QStringLiteral("%1:%2.%3").arg(tenths / 600).arg(tenths % 600 / 10).arg(tenths % 10);
+}
 
 // Two lanes, and one session of 10 s: a state of lane 0 from 1 to 5 s, a
 // point of lane 1 at 3 s and a state of lane 1 from 6 to 8 s that was never
@@ -82,8 +91,8 @@ Timeline smallTimeline()
         m.isState = state;
         m.onset = onset;
         m.end = end;
-        m.onsetAt = session.addTime(TimelinePicture::timeText(onset, 1));
-        m.endAt = session.addTime(TimelinePicture::timeText(end, 1));
+        m.onsetAt = session.addTime(outputTime(onset));
+        m.endAt = session.addTime(outputTime(end));
         m.problem = problem;
         if (problem != PairingProblem::None) {
             m.messageAt = qint32(session.messages.size());
@@ -332,9 +341,40 @@ void TestPreview::toolTips()
         QApplication::sendEvent(view.viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    QCOMPARE(tipAt(1, 7), timeline.sessions.at(0).messageOf(timeline.sessions.at(0).marks.at(2)));
-    QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:1.0 to 0:5.0"));
-    QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:3.0"));
+    // The output's times with their seconds in two digits.
+    QCOMPARE(tipAt(1, 7), QStringLiteral("day1.txt line 9: Child_Cry starts at 0:06.0 but never stops."));
+    QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:01.0 to 0:05.0"));
+    QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:03.0"));
+}
+
+void TestPreview::timesWithTwoDigitSeconds_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("minutes") << "5:0"
+                             << "5:00";
+    QTest::newRow("seconds") << "0:5"
+                             << "0:05";
+    QTest::newRow("tenths") << "21:7.9"
+                            << "21:07.9";
+    QTest::newRow("two digits already") << "21:17.9"
+                                        << "21:17.9";
+    QTest::newRow("milliseconds") << "1:5.025"
+                                  << "1:05.025";
+}
+
+// The axis and the tooltips write seconds in two digits; the output's texts
+// are read as they are, whatever their digits.
+void TestPreview::timesWithTwoDigitSeconds()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, shown);
+    const double seconds = TimelineSeconds(output);
+    const int decimals = output.contains(u'.') ? int(output.size() - output.indexOf(u'.') - 1) : 0;
+    QCOMPARE(TimelinePicture::timeText(seconds, decimals), shown);
+    QCOMPARE(TimelinePicture::readableTime(output), shown);
+    QCOMPARE(TimelinePicture::withReadableTimes(QStringLiteral("A1:2 at %1, until 9:59 (line 3:4)").arg(output)),
+             QStringLiteral("A1:2 at %1, until 9:59 (line 3:04)").arg(shown));
 }
 
 void TestPreview::savePicture_data()
@@ -396,6 +436,9 @@ void TestPreview::savePicture()
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(texts.contains(QStringLiteral("Visit  (home)")));
+        // The axis: 10 s at one tick a half second, or 20 s at one a second.
+        QVERIFY2(texts.contains(allSessions ? QStringLiteral("0:05") : QStringLiteral("0:05.0")),
+                 qPrintable(texts.join(u' ')));
         QCOMPARE(texts.contains(QStringLiteral("Lab")), allSessions);
         QVERIFY(drawings > 5);
     } else {
