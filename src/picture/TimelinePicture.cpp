@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int LabelPadding = 8;
-constexpr int MinLabelWidth = 60;
-constexpr int MaxLabelWidth = 260;
 
 // Colours that stay apart for the colour-blind and in grey print (a
 // palette made for that); vermilion is kept for problems, and orange, too
@@ -79,7 +77,8 @@ TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font, St
     double widest = 0;
     for (const QString &lane : timeline.lanes)
         widest = std::max(widest, metrics.horizontalAdvance(lane));
-    m_labelWidth = std::clamp(int(std::ceil(widest)) + 2 * LabelPadding, MinLabelWidth, MaxLabelWidth);
+    m_neededLabelWidth = std::max(int(std::ceil(widest)) + 2 * LabelPadding, MinLabelWidth);
+    m_labelWidth = std::min(m_neededLabelWidth, MaxLabelWidth);
 
     for (const TimelineSession &session : timeline.sessions) {
         double first = session.start;

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QSize>
 
+#include <algorithm>
+
 class QPainter;
 
 // Draws the timeline of a conversion: for each session a panel with its
@@ -38,8 +40,13 @@ public:
     int titleHeight() const { return m_titleHeight; }
     int laneHeight() const { return m_laneHeight; }
     int axisHeight() const { return m_axisHeight; }
-    // Left of the plot: the lanes' names.
+    // Left of the plot: the lanes' names, as wide as the longest needs up
+    // to MaxLabelWidth, or as set.
     int labelWidth() const { return m_labelWidth; }
+    int neededLabelWidth() const { return m_neededLabelWidth; }
+    void setLabelWidth(int width) { m_labelWidth = std::max(width, MinLabelWidth); }
+    static constexpr int MinLabelWidth = 60;
+    static constexpr int MaxLabelWidth = 260;
     // Where the plot begins: the first time of a session is drawn here.
     int plotLeft() const { return m_labelWidth + PlotInset; }
     static constexpr int PlotInset = 8;
@@ -116,6 +123,7 @@ private:
     int m_laneHeight = 0;
     int m_axisHeight = 0;
     int m_labelWidth = 0;
+    int m_neededLabelWidth = 0;
     QList<double> m_first; // per session
     QList<double> m_last;
     QList<QList<int>> m_lanesOf; // per session: its lanes, top to bottom

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
@@ -255,6 +256,30 @@ PreviewWindow::PreviewWindow(ConversionResult result, const QStringList &convers
     ResizeToScreen(this, QSize(900, 560));
 }
 
+void PreviewWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_namesHaveRoom) {
+        m_namesHaveRoom = true;
+        giveNamesTheirRoom();
+    }
+}
+
+// The session list and the lanes' names as wide as their longest text
+// needs, each up to a third of the window; the user drags them wider or
+// narrower.
+void PreviewWindow::giveNamesTheirRoom()
+{
+    const int third = width() / 3;
+    const int listNeeds = m_sessions->sizeHintForColumn(0) + 2 * m_sessions->frameWidth() +
+        m_sessions->verticalScrollBar()->sizeHint().width() + 8;
+    const QList<int> sizes = m_sessionSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int list = qMin(listNeeds, third);
+    m_sessionSplitter->setSizes({list, qMax(1, total - list)});
+    m_view->setLabelWidth(qMin(m_picture->neededLabelWidth(), third));
+}
+
 PreviewWindow::~PreviewWindow()
 {
     // The view draws from the picture: it goes first.
@@ -266,19 +291,23 @@ QWidget *PreviewWindow::makeTimelineTab(const QStringList &conversionLog)
     auto *tab = new QWidget;
     m_sessions = new QListWidget(tab);
     m_sessions->setObjectName(QStringLiteral("SessionList"));
-    for (const TimelineSession &session : m_result.timeline.sessions)
-        m_sessions->addItem(sessionCaption(session));
+    for (const TimelineSession &session : m_result.timeline.sessions) {
+        auto *item = new QListWidgetItem(sessionCaption(session), m_sessions);
+        item->setToolTip(item->text());
+    }
     m_view = new TimelineView(tab);
     m_view->setObjectName(QStringLiteral("TimelineView"));
     m_view->setPicture(m_picture.get());
     connect(m_sessions, &QListWidget::currentRowChanged, this, &PreviewWindow::showSession);
 
     auto *splitter = new QSplitter(tab);
+    splitter->setObjectName(QStringLiteral("SessionSplitter"));
     splitter->addWidget(m_sessions);
     splitter->addWidget(m_view);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({180, 700});
     splitter->setChildrenCollapsible(false);
+    m_sessionSplitter = splitter;
 
     auto *fit = new QPushButton(tr("&Fit"), tab);
     fit->setObjectName(QStringLiteral("Fit"));

@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QSplitter;
 class QModelIndex;
 class QTabWidget;
 class QTreeView;
@@ -43,6 +44,9 @@ public:
     // The most lines the Text tab shows.
     static constexpr qsizetype ShownLines = 200000;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void showSession(int row);
     void showProblem(const QModelIndex &index);
@@ -53,6 +57,7 @@ private:
     QWidget *makeTimelineTab(const QStringList &conversionLog);
     QWidget *makeTextTab();
     QWidget *makeProblemList(const QStringList &conversionLog);
+    void giveNamesTheirRoom();
 
     ConversionResult m_result;
     Dialogs &m_dialogs;
@@ -60,6 +65,8 @@ private:
     std::unique_ptr<TimelinePicture> m_picture;
     QTabWidget *m_tabs = nullptr;
     QListWidget *m_sessions = nullptr;
+    QSplitter *m_sessionSplitter = nullptr;
+    bool m_namesHaveRoom = false;
     TimelineView *m_view = nullptr;
     QTreeView *m_problems = nullptr;
     QPlainTextEdit *m_text = nullptr;

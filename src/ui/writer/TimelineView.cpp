@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QScrollBar>
@@ -24,6 +25,10 @@ constexpr double ZoomStep = 1.25;
 // point has at least this many seconds around it.
 constexpr double ShownMarkShare = 0.25;
 constexpr double ShownPointSeconds = 20;
+// What a drag of the lanes' names' edge leaves the plot, and how near the
+// edge it takes hold.
+constexpr int LeastPlotWidth = 120;
+constexpr int EdgeReach = 3;
 
 } // namespace
 
@@ -35,9 +40,27 @@ TimelineView::TimelineView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
+    viewport()->setMouseTracking(true);
 }
 
-void TimelineView::setPicture(const TimelinePicture *picture)
+void TimelineView::setLabelWidth(int width)
+{
+    if (!m_picture)
+        return;
+    m_picture->setLabelWidth(std::min(width, viewport()->width() - LeastPlotWidth));
+    if (m_fitted)
+        m_scale = fitScale();
+    updateScrollBars();
+    viewport()->update();
+}
+
+bool TimelineView::onLabelEdge(QPoint position) const
+{
+    return m_picture && m_session >= 0 && std::abs(position.x() - m_picture->labelWidth()) <= EdgeReach &&
+        position.y() >= m_picture->lanesTop();
+}
+
+void TimelineView::setPicture(TimelinePicture *picture)
 {
     m_picture = picture;
     m_session = -1;
@@ -155,6 +178,10 @@ void TimelineView::paintEvent(QPaintEvent *)
     painter.translate(-offset);
     m_picture->paintPanel(painter, m_session, m_scale, QRectF(shown.translated(offset)), QPointF(offset));
     const QRectF box = m_mark >= 0 ? m_picture->markBox(m_session, m_mark, m_scale) : QRectF();
+    // The edge of the lanes' names, which a drag moves.
+    painter.setPen(palette().color(QPalette::Mid));
+    const double edge = offset.x() + m_picture->labelWidth() - 0.5;
+    painter.drawLine(QPointF(edge, offset.y() + m_picture->lanesTop()), QPointF(edge, offset.y() + shown.height()));
     if (!box.isEmpty()) {
         // Right of the lanes' names and under the axis, which stay on top.
         painter.setClipRect(QRectF(offset.x() + m_picture->labelWidth(), offset.y() + m_picture->lanesTop(),
@@ -215,6 +242,36 @@ void TimelineView::keyPressEvent(QKeyEvent *event)
 
 bool TimelineView::viewportEvent(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && onLabelEdge(mouse->position().toPoint())) {
+            m_draggingEdge = true;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_draggingEdge)
+            setLabelWidth(mouse->position().toPoint().x());
+        if (m_draggingEdge || onLabelEdge(mouse->position().toPoint()))
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+        if (m_draggingEdge)
+            return true;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_draggingEdge) {
+            m_draggingEdge = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QString text = toolTipAt(help->pos());

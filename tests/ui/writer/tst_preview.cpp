@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
@@ -53,6 +54,8 @@ private slots:
     void savePictureFollowsTheChosenType();
     void previewLeavesTheLogToConvert();
     void choosingAProblemShowsItsMark();
+    void namesGetTheRoomTheyNeed_data();
+    void namesGetTheRoomTheyNeed();
     void textCursorPosition();
     void tooLargeForPng();
     void longTextShowsItsBeginning();
@@ -128,7 +131,7 @@ QRgb colorAt(const QImage &image, const TimelinePicture &picture, int lane, doub
 }
 
 // A view of 700 x 300 on the picture's first session, shown.
-bool showFirstSession(TimelineView &view, const TimelinePicture &picture)
+bool showFirstSession(TimelineView &view, TimelinePicture &picture)
 {
     view.resize(700, 300);
     view.setPicture(&picture);
@@ -291,7 +294,7 @@ void TestPreview::visiblePartDrawnAsInTheWhole()
 void TestPreview::zoomAndFit()
 {
     const Timeline timeline = smallTimeline();
-    const TimelinePicture picture(timeline);
+    TimelinePicture picture(timeline);
     TimelineView view;
     QVERIFY(showFirstSession(view, picture));
     QVERIFY(view.isFitted());
@@ -331,7 +334,7 @@ void TestPreview::zoomAndFit()
 void TestPreview::toolTips()
 {
     const Timeline timeline = smallTimeline();
-    const TimelinePicture picture(timeline);
+    TimelinePicture picture(timeline);
     TimelineView view;
     QVERIFY(showFirstSession(view, picture));
     const auto tipAt = [&](int lane, double seconds) {
@@ -640,6 +643,60 @@ void TestPreview::choosingAProblemShowsItsMark()
     QVERIFY(QTest::qWaitForWindowExposed(&clean));
     QVERIFY(!clean.findChild<QTreeView *>("ProblemList")->isVisible());
     QCOMPARE(log.lines, QStringList());
+}
+
+void TestPreview::namesGetTheRoomTheyNeed_data()
+{
+    QTest::addColumn<int>("repeat"); // of the words of the label and the lane's name
+    QTest::newRow("wider than they were") << 1;
+    QTest::newRow("more than a third") << 6;
+}
+
+// The session list and the lanes' names are as wide as their longest text
+// needs, up to a third of the window; a drag makes either wider or narrower.
+void TestPreview::namesGetTheRoomTheyNeed()
+{
+    QFETCH(int, repeat);
+    Timeline timeline = smallTimeline();
+    timeline.sessions[0].label = QStringLiteral("A1G4 (Hybrid G4 and its own label)").repeated(repeat);
+    timeline.lanes[0] = QStringLiteral("Mother_Plays_With_The_Child_On_The_Floor_").repeated(repeat);
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(resultOf(timeline), {}, dialogs, log);
+    preview.resize(1200, 700);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *list = preview.findChild<QListWidget *>("SessionList");
+    auto *view = preview.findChild<TimelineView *>("TimelineView");
+    const int third = preview.width() / 3;
+
+    const int listNeeds = list->sizeHintForColumn(0);
+    QVERIFY(listNeeds > 180);
+    QCOMPARE(list->width() >= third, repeat > 1);
+    if (repeat == 1)
+        QVERIFY(list->viewport()->width() >= listNeeds);
+    else
+        QVERIFY(list->width() <= third);
+    const TimelinePicture &picture = *view->picture();
+    QVERIFY(picture.neededLabelWidth() > TimelinePicture::MaxLabelWidth);
+    QCOMPARE(picture.labelWidth(), qMin(picture.neededLabelWidth(), third));
+
+    // The splitter's handle, and the edge right of the lanes' names.
+    QSplitterHandle *handle = preview.findChild<QSplitter *>("SessionSplitter")->handle(1);
+    const int listWidth = list->width();
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle - QPoint(50, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(50, 0));
+    QTRY_COMPARE(list->width(), listWidth - 50);
+    const int labelWidth = picture.labelWidth();
+    const QPoint edge(labelWidth, int(picture.lanesTop()) + 5);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(view->viewport(), edge - QPoint(40, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, edge - QPoint(40, 0));
+    QCOMPARE(picture.labelWidth(), labelWidth - 40);
+    QVERIFY(view->isFitted());
+    QCOMPARE(picture.panelSize(0, view->scale()).width(), view->viewport()->width());
 }
 
 void TestPreview::textCursorPosition()
