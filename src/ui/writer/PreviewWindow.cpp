@@ -15,12 +15,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSplitter>
@@ -41,6 +43,11 @@ QString sessionCaption(const TimelineSession &session)
 {
     return session.levels.isEmpty() ? session.label : session.label + QStringLiteral("  (") + session.levels + u')';
 }
+
+// The part of the screen the window takes the first time, and where its
+// size and place are kept, in the settings' section.
+constexpr double ScreenShare = 0.8;
+const QString GeometryKey = QStringLiteral("Tallowick/PreviewGeometry");
 
 // The type of picture saved last ("png" or "svg"), in the settings' section.
 const QString PictureTypeKey = QStringLiteral("Tallowick/PictureType");
@@ -253,7 +260,18 @@ PreviewWindow::PreviewWindow(ConversionResult result, const QStringList &convers
         m_sessions->setCurrentRow(0);
     // + and - zoom at once.
     m_view->setFocus();
-    ResizeToScreen(this, QSize(900, 560));
+    // Most of the screen the first time, then as the user left it.
+    const QScreen *screen = parent ? parent->window()->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    ResizeToScreen(this, available * ScreenShare);
+    CentreOnScreen(this);
+    RestoreKeptGeometry(this, OpenSettingsStore()->value(GeometryKey).toByteArray());
+}
+
+void PreviewWindow::done(int result)
+{
+    OpenSettingsStore()->setValue(GeometryKey, saveGeometry());
+    QDialog::done(result);
 }
 
 void PreviewWindow::showEvent(QShowEvent *event)

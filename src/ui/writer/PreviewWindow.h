@@ -25,7 +25,8 @@ class TimelineView;
 // would be written. "Save picture..." writes the shown session, or every
 // session one under another, as PNG or SVG. The window saves no .erx,
 // changes nothing in the wizard and writes nothing into the log but the
-// pictures it saves.
+// pictures it saves. It opens on most of the screen the first time, then
+// at the size and place it was closed with.
 class PreviewWindow : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ public:
     QString erxText(qsizetype maxLines = -1) const;
     // The most lines the Text tab shows.
     static constexpr qsizetype ShownLines = 200000;
+
+    // Keeps the window's size and place for the next preview.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -56,6 +57,7 @@ private slots:
     void choosingAProblemShowsItsMark();
     void namesGetTheRoomTheyNeed_data();
     void namesGetTheRoomTheyNeed();
+    void opensOnMostOfTheScreenAndKeepsItsPlace();
     void textCursorPosition();
     void tooLargeForPng();
     void longTextShowsItsBeginning();
@@ -697,6 +699,39 @@ void TestPreview::namesGetTheRoomTheyNeed()
     QCOMPARE(picture.labelWidth(), labelWidth - 40);
     QVERIFY(view->isFitted());
     QCOMPARE(picture.panelSize(0, view->scale()).width(), view->viewport()->width());
+}
+
+// The first preview takes about 80 % of the screen; the next one opens
+// where the user left the last.
+void TestPreview::opensOnMostOfTheScreenAndKeepsItsPlace()
+{
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect kept;
+    {
+        PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QRect frame = preview.frameGeometry();
+        QVERIFY(available.contains(frame));
+        QVERIFY2(qAbs(frame.width() - 0.8 * available.width()) <= 0.02 * available.width() &&
+                     qAbs(frame.height() - 0.8 * available.height()) <= 0.02 * available.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        preview.setGeometry(QRect(available.topLeft() + QPoint(30, 40), QSize(700, 500)));
+        QTRY_COMPARE(preview.size(), QSize(700, 500));
+        kept = preview.geometry();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+    }
+    PreviewWindow again(resultOf(smallTimeline()), {}, dialogs, log);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.geometry(), kept);
 }
 
 void TestPreview::textCursorPosition()
