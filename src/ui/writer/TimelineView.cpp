@@ -133,11 +133,20 @@ void TimelineView::showMark(int mark)
         viewport()->update();
         return;
     }
+    // The seconds to show: the mark a part of them, at most the session;
+    // the view zooms when it shows far more, or not the whole mark.
     const TimelineMark &shown = m_picture->timeline().sessions.at(m_session).marks.at(mark);
+    const double duration = std::fabs(shown.end - shown.onset);
+    const double session = m_picture->lastSecond(m_session) - m_picture->firstSecond(m_session);
+    const double span = std::min(std::max(duration / ShownMarkShare, ShownPointSeconds), session);
     const double plotWidth = viewport()->width() - m_picture->plotLeft() - TimelinePicture::RightMargin;
-    const double span = std::max(std::fabs(shown.end - shown.onset) / ShownMarkShare, ShownPointSeconds);
-    if (plotWidth > 0 && span * m_scale < plotWidth)
-        setScale(plotWidth / span, viewport()->width() / 2.0);
+    const double showing = plotWidth / m_scale;
+    if (plotWidth > 0 && (showing > span || showing < duration)) {
+        if (span >= session)
+            fit();
+        else
+            setScale(plotWidth / span, viewport()->width() / 2.0);
+    }
     // In the middle of what the lanes' names leave free.
     const QRectF at = m_picture->markBox(m_session, mark, m_scale);
     const double free = viewport()->width() - m_picture->labelWidth();

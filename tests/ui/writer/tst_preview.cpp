@@ -634,6 +634,13 @@ void TestPreview::choosingAProblemShowsItsMark()
     QCOMPARE(sessions->currentRow(), 0);
     QCOMPARE(view->shownMark(), 2);
     QVERIFY(markInSight(2));
+    // Zoomed in closer than the mark is long, the view zooms out to it.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(view, Qt::Key_Plus);
+    QVERIFY(!markInSight(2));
+    view->showMark(2);
+    const QRectF whole = view->picture()->markBox(0, 2, view->scale()).translated(-QPointF(view->scrollOffset()));
+    QVERIFY(whole.left() >= view->picture()->labelWidth() && whole.right() <= view->viewport()->width());
     // The log's own problem has no mark: the view stays as it is.
     choose(2);
     QCOMPARE(sessions->currentRow(), 0);
