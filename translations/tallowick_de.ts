@@ -444,6 +444,22 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Pro&amp;blems (%1)</source>
+        <translation>&amp;Probleme (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RunConversion</name>

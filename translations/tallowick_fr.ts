@@ -444,6 +444,22 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Pro&amp;blems (%1)</source>
+        <translation>&amp;Problèmes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RunConversion</name>

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int LabelPadding = 8;
-constexpr int MinLabelWidth = 60;
-constexpr int MaxLabelWidth = 260;
 
 // Colours that stay apart for the colour-blind and in grey print (a
 // palette made for that); vermilion is kept for problems, and orange, too
@@ -78,7 +77,8 @@ TimelinePicture::TimelinePicture(const Timeline &timeline, const QFont &font, St
     double widest = 0;
     for (const QString &lane : timeline.lanes)
         widest = std::max(widest, metrics.horizontalAdvance(lane));
-    m_labelWidth = std::clamp(int(std::ceil(widest)) + 2 * LabelPadding, MinLabelWidth, MaxLabelWidth);
+    m_neededLabelWidth = std::max(int(std::ceil(widest)) + 2 * LabelPadding, MinLabelWidth);
+    m_labelWidth = std::min(m_neededLabelWidth, MaxLabelWidth);
 
     for (const TimelineSession &session : timeline.sessions) {
         double first = session.start;
@@ -164,7 +164,33 @@ QString TimelinePicture::timeText(double seconds, int decimals)
     const long long perMinute = 60 * (long long)(unit);
     const QString sign = seconds < 0 && units > 0 ? QStringLiteral("-") : QString();
     return sign + QString::number(units / perMinute) + QLatin1Char(':') +
-        QString::number(double(units % perMinute) / unit, 'f', decimals);
+        QStringLiteral("%1").arg(double(units % perMinute) / unit, decimals > 0 ? 3 + decimals : 2, 'f', decimals,
+                                 QLatin1Char('0'));
+}
+
+QString TimelinePicture::readableTime(const QString &outputTime)
+{
+    const qsizetype colon = outputTime.indexOf(u':');
+    if (colon < 0)
+        return outputTime;
+    qsizetype digits = colon + 1;
+    while (digits < outputTime.size() && outputTime.at(digits).isDigit())
+        ++digits;
+    if (digits - colon - 1 != 1)
+        return outputTime;
+    QString readable = outputTime;
+    readable.insert(colon + 1, QLatin1Char('0'));
+    return readable;
+}
+
+QString TimelinePicture::withReadableTimes(const QString &text)
+{
+    // Minutes that no letter, digit or dot goes before, a colon, one digit
+    // of seconds that no other digit follows.
+    static const QRegularExpression oneDigitSeconds(QStringLiteral("(?<![\\w.])(\\d+):(\\d)(?!\\d)"));
+    QString readable = text;
+    readable.replace(oneDigitSeconds, QStringLiteral("\\1:0\\2"));
+    return readable;
 }
 
 TimelinePicture::AxisTicks TimelinePicture::axisTicks(int session, double pixelsPerSecond, const QRectF &exposed) const
@@ -314,12 +340,7 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
     // Problems over everything else, hatched and outlined.
     const QBrush hatch(QColor::fromRgb(InkColor), Qt::BDiagPattern);
     for (const qsizetype i : std::as_const(problems)) {
-        const TimelineMark &mark = shown.marks.at(i);
-        const double x0 = xOf(session, std::min(mark.onset, mark.end), pixelsPerSecond);
-        const double x1 = xOf(session, std::max(mark.onset, mark.end), pixelsPerSecond);
-        const double top = laneTop(session, mark.lane);
-        const QRectF box = mark.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
-                                        : QRectF(x0 - 2, top, 4, m_laneHeight);
+        const QRectF box = markBox(session, int(i), pixelsPerSecond);
         painter.fillRect(box, problemColor());
         painter.fillRect(box, hatch);
         painter.setPen(QPen(QColor::fromRgb(InkColor), 1));
@@ -327,6 +348,20 @@ void TimelinePicture::paintMarks(QPainter &painter, int session, double pixelsPe
         painter.drawRect(box);
         painter.setPen(Qt::NoPen);
     }
+}
+
+QRectF TimelinePicture::markBox(int session, int mark, double pixelsPerSecond) const
+{
+    if (session < 0 || session >= m_timeline.sessions.size())
+        return QRectF();
+    const TimelineMark &shown = m_timeline.sessions.at(session).marks.value(mark);
+    if (shown.lane < 0 || shown.lane >= m_timeline.lanes.size() || m_rowOf.at(session).at(shown.lane) < 0)
+        return QRectF();
+    const double x0 = xOf(session, std::min(shown.onset, shown.end), pixelsPerSecond);
+    const double x1 = xOf(session, std::max(shown.onset, shown.end), pixelsPerSecond);
+    const double top = laneTop(session, shown.lane);
+    return shown.isState ? QRectF(x0, top + 1, std::max(x1 - x0, 3.0), m_laneHeight - 2)
+                         : QRectF(x0 - 2, top, 4, m_laneHeight);
 }
 
 int TimelinePicture::laneAt(int session, double y) const

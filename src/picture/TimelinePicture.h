@@ -8,11 +8,13 @@
 #include <QRectF>
 #include <QSize>
 
+#include <algorithm>
+
 class QPainter;
 
 // Draws the timeline of a conversion: for each session a panel with its
-// label and factor levels on top, a time axis in the output's own time
-// texts (m:s), and one lane per output code that the session uses (in the
+// label and factor levels on top, a time axis in minutes and seconds of two
+// digits (m:ss), and one lane per output code that the session uses (in the
 // order of the declaration, each code in the same colour in every session),
 // a bar from onset to end for a state, a tick for a point. A pairing
 // problem is drawn hatched in a colour no lane has, so that it stands out
@@ -38,8 +40,13 @@ public:
     int titleHeight() const { return m_titleHeight; }
     int laneHeight() const { return m_laneHeight; }
     int axisHeight() const { return m_axisHeight; }
-    // Left of the plot: the lanes' names.
+    // Left of the plot: the lanes' names, as wide as the longest needs up
+    // to MaxLabelWidth, or as set.
     int labelWidth() const { return m_labelWidth; }
+    int neededLabelWidth() const { return m_neededLabelWidth; }
+    void setLabelWidth(int width) { m_labelWidth = std::max(width, MinLabelWidth); }
+    static constexpr int MinLabelWidth = 60;
+    static constexpr int MaxLabelWidth = 260;
     // Where the plot begins: the first time of a session is drawn here.
     int plotLeft() const { return m_labelWidth + PlotInset; }
     static constexpr int PlotInset = 8;
@@ -72,6 +79,9 @@ public:
     // The lanes a session's panel shows, top to bottom: indexes into
     // Timeline::lanes.
     const QList<int> &lanesOf(int session) const { return m_lanesOf.at(session); }
+    // Where a mark is drawn in the session's panel (a point as a few
+    // pixels); empty for a mark of no lane.
+    QRectF markBox(int session, int mark, double pixelsPerSecond) const;
     // The lane at a height of the session's panel, or -1.
     int laneAt(int session, double y) const;
     // The mark under a point of the panel, or -1: a problem wins over a
@@ -81,9 +91,13 @@ public:
     // The lane's colour; problems have their own.
     static QColor laneColor(int lane);
     static QColor problemColor();
-    // The output's way of writing a time, for the axis: minutes, a colon,
-    // the seconds with `decimals` decimals.
+    // A time as the picture writes it: minutes, a colon, the seconds in two
+    // digits with `decimals` decimals ("5:00", "0:05", "21:07.9").
     static QString timeText(double seconds, int decimals);
+    // An output's time text ("21:7.9") as the picture writes it ("21:07.9"),
+    // and every such time in a text (a problem's message) likewise.
+    static QString readableTime(const QString &outputTime);
+    static QString withReadableTimes(const QString &text);
 
 private:
     // The round times labelled on the axis within (or near) `exposed`.
@@ -109,6 +123,7 @@ private:
     int m_laneHeight = 0;
     int m_axisHeight = 0;
     int m_labelWidth = 0;
+    int m_neededLabelWidth = 0;
     QList<double> m_first; // per session
     QList<double> m_last;
     QList<QList<int>> m_lanesOf; // per session: its lanes, top to bottom

@@ -152,6 +152,7 @@ void WriteSession(ConversionRun &run)
     if (run.Picture) {
         picture = &run.Picture->sessions.emplace_back();
         picture->label = run.tables.sessionLabel(run.SessionRow);
+        picture->file = run.FileName;
         QStringList levels;
         for (int k = 1; k <= run.tables.FactorCount; ++k)
             levels.append(run.tables.factorLevel(k, run.SessionRow));

@@ -34,6 +34,7 @@ struct TimelineSession
 {
     QString label;    // the session label
     QString levels;   // its factor levels, blank-separated; empty without factors
+    QString file;     // the name of its export file, without the folder
     double start = 0; // the first event's time and the last's, in seconds
     double end = 0;
     QString startText;

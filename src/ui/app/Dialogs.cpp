@@ -81,6 +81,22 @@ QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, const QStri
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(spec.defaultSuffix);
+    if (spec.selectedFilter > 0 && spec.selectedFilter < filters.size())
+        dialog->selectNameFilter(filters.at(spec.selectedFilter));
+    if (spec.suffixFromFilter) {
+        // The dialog names the filter in full, or by its caption alone.
+        const auto followFilter = [dialog, filters, spec] {
+            const QString selected = dialog->selectedNameFilter();
+            for (qsizetype i = 0; i < filters.size(); ++i) {
+                const QString pattern = spec.filters.at(i).patterns.value(0);
+                if ((filters.at(i) == selected || spec.filters.at(i).caption == selected) &&
+                    pattern.startsWith(QLatin1String("*.")))
+                    dialog->setDefaultSuffix(pattern.mid(2));
+            }
+        };
+        followFilter();
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, followFilter);
+    }
     dialog->setOption(QFileDialog::ReadOnly, false);
     dialog->setSizeGripEnabled(true);
     if (!spec.selectedFile.isEmpty())

@@ -25,9 +25,13 @@ struct FileDialogSpec
 {
     QString objectName; // the dialog's name, e.g. "OpenDialogData"
     QString title;
-    QList<FileFilter> filters; // the first one is selected
+    QList<FileFilter> filters; // the one at selectedFilter is selected
     QString defaultSuffix;     // added to a name typed without an extension
     QString selectedFile;      // proposed file name (save dialogs)
+    int selectedFilter = 0;
+    // A name typed without an extension gets the one of the filter chosen
+    // (its first pattern's) instead of defaultSuffix.
+    bool suffixFromFilter = false;
 };
 
 // The one seam through which the windows reach every modal message box and

@@ -74,10 +74,10 @@ void CentreOnScreen(QWidget *window)
 
 namespace {
 
-// Whether a geometry from QWidget::saveGeometry puts the window's frame on
-// one of this session's screens, at least in part. Its stream starts with
-// a magic number, a version and the frame's rectangle.
-bool isOnSomeScreen(const QByteArray &geometry)
+// The frame's rectangle in a geometry from QWidget::saveGeometry, whose
+// stream starts with a magic number, a version and that rectangle; invalid
+// for anything else.
+QRect keptFrame(const QByteArray &geometry)
 {
     QDataStream stream(geometry);
     stream.setVersion(QDataStream::Qt_4_0);
@@ -86,20 +86,29 @@ bool isOnSomeScreen(const QByteArray &geometry)
     quint16 minor = 0;
     QRect frame;
     stream >> magic >> major >> minor >> frame;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !frame.isValid())
-        return false;
+    return stream.status() == QDataStream::Ok && magic == 0x1D9D0CB ? frame : QRect();
+}
+
+// Whether the frame lies on one of this session's screens, at least in part.
+bool isOnSomeScreen(const QRect &frame)
+{
     const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen *screen) { return screen->availableGeometry().intersects(frame); });
+    return frame.isValid() && std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+               return screen->availableGeometry().intersects(frame);
+           });
 }
 
 } // namespace
 
 bool RestoreKeptGeometry(QWidget *window, const QByteArray &geometry)
 {
-    if (!isOnSomeScreen(geometry) || !window->restoreGeometry(geometry))
+    const QRect frame = keptFrame(geometry);
+    if (!isOnSomeScreen(frame) || !window->restoreGeometry(geometry))
         return false;
     ResizeToScreen(window, window->size());
-    MoveOnScreen(window, window->pos());
+    // The frame where it was: a window not shown yet has no frame, and its
+    // restored position is that of its inside, which the window manager
+    // would take for the frame's and put the window lower by a title bar.
+    MoveOnScreen(window, window->isVisible() ? window->pos() : frame.topLeft());
     return true;
 }

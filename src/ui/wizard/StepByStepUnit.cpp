@@ -428,11 +428,17 @@ void TStepByStep::ActPreviewExecute()
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
     steps.conversion.collectTimeline = true;
-    ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
+    // The preview lists the conversion's problems itself; Convert logs them.
+    RecordingLog conversionLog;
+    ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, conversionLog, m_dialogs, steps);
     progress.finish();
-    if (!result.ok)
+    if (!result.ok) {
+        // Why it stopped, unless the user stopped it.
+        if (!progress.cancelled())
+            m_log.appendLines(conversionLog.lines);
         return;
-    PreviewWindow preview(std::move(result), m_dialogs, m_log, this);
+    }
+    PreviewWindow preview(std::move(result), conversionLog.lines, m_dialogs, m_log, this);
     preview.exec();
 }
 

@@ -4,7 +4,9 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -19,6 +21,14 @@ constexpr double MaxPanelWidth = 1.0e9;
 // The closest zoom: a hundredth of a second over 20 pixels.
 constexpr double MaxScale = 2000;
 constexpr double ZoomStep = 1.25;
+// A mark shown on its own fills no less than this part of the view, and a
+// point has at least this many seconds around it.
+constexpr double ShownMarkShare = 0.25;
+constexpr double ShownPointSeconds = 20;
+// What a drag of the lanes' names' edge leaves the plot, and how near the
+// edge it takes hold.
+constexpr int LeastPlotWidth = 120;
+constexpr int EdgeReach = 3;
 
 } // namespace
 
@@ -30,18 +40,38 @@ TimelineView::TimelineView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
+    viewport()->setMouseTracking(true);
 }
 
-void TimelineView::setPicture(const TimelinePicture *picture)
+void TimelineView::setLabelWidth(int width)
+{
+    if (!m_picture)
+        return;
+    m_picture->setLabelWidth(std::min(width, viewport()->width() - LeastPlotWidth));
+    if (m_fitted)
+        m_scale = fitScale();
+    updateScrollBars();
+    viewport()->update();
+}
+
+bool TimelineView::onLabelEdge(QPoint position) const
+{
+    return m_picture && m_session >= 0 && std::abs(position.x() - m_picture->labelWidth()) <= EdgeReach &&
+        position.y() >= m_picture->lanesTop();
+}
+
+void TimelineView::setPicture(TimelinePicture *picture)
 {
     m_picture = picture;
     m_session = -1;
+    m_mark = -1;
     viewport()->update();
 }
 
 void TimelineView::setSession(int session)
 {
     m_session = session;
+    m_mark = -1;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     fit();
@@ -94,6 +124,38 @@ void TimelineView::zoomBy(double factor, double anchorX)
     setScale(m_scale * factor, anchorX);
 }
 
+void TimelineView::showMark(int mark)
+{
+    m_mark = mark;
+    const QRectF box = m_picture ? m_picture->markBox(m_session, mark, m_scale) : QRectF();
+    if (box.isEmpty()) {
+        m_mark = -1;
+        viewport()->update();
+        return;
+    }
+    // The seconds to show: the mark a part of them, at most the session;
+    // the view zooms when it shows far more, or not the whole mark.
+    const TimelineMark &shown = m_picture->timeline().sessions.at(m_session).marks.at(mark);
+    const double duration = std::fabs(shown.end - shown.onset);
+    const double session = m_picture->lastSecond(m_session) - m_picture->firstSecond(m_session);
+    const double span = std::min(std::max(duration / ShownMarkShare, ShownPointSeconds), session);
+    const double plotWidth = viewport()->width() - m_picture->plotLeft() - TimelinePicture::RightMargin;
+    const double showing = plotWidth / m_scale;
+    if (plotWidth > 0 && (showing > span || showing < duration)) {
+        if (span >= session)
+            fit();
+        else
+            setScale(plotWidth / span, viewport()->width() / 2.0);
+    }
+    // In the middle of what the lanes' names leave free.
+    const QRectF at = m_picture->markBox(m_session, mark, m_scale);
+    const double free = viewport()->width() - m_picture->labelWidth();
+    horizontalScrollBar()->setValue(int(std::lround(at.center().x() - m_picture->labelWidth() - free / 2)));
+    const double lanesShown = viewport()->height() - m_picture->lanesTop();
+    verticalScrollBar()->setValue(int(std::lround(at.center().y() - m_picture->lanesTop() - lanesShown / 2)));
+    viewport()->update();
+}
+
 QPoint TimelineView::scrollOffset() const
 {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -124,6 +186,19 @@ void TimelineView::paintEvent(QPaintEvent *)
     const QPoint offset = scrollOffset();
     painter.translate(-offset);
     m_picture->paintPanel(painter, m_session, m_scale, QRectF(shown.translated(offset)), QPointF(offset));
+    const QRectF box = m_mark >= 0 ? m_picture->markBox(m_session, m_mark, m_scale) : QRectF();
+    // The edge of the lanes' names, which a drag moves.
+    painter.setPen(palette().color(QPalette::Mid));
+    const double edge = offset.x() + m_picture->labelWidth() - 0.5;
+    painter.drawLine(QPointF(edge, offset.y() + m_picture->lanesTop()), QPointF(edge, offset.y() + shown.height()));
+    if (!box.isEmpty()) {
+        // Right of the lanes' names and under the axis, which stay on top.
+        painter.setClipRect(QRectF(offset.x() + m_picture->labelWidth(), offset.y() + m_picture->lanesTop(),
+                                   shown.width(), shown.height()));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(-3, -2, 3, 2));
+    }
 }
 
 void TimelineView::resizeEvent(QResizeEvent *event)
@@ -176,6 +251,36 @@ void TimelineView::keyPressEvent(QKeyEvent *event)
 
 bool TimelineView::viewportEvent(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && onLabelEdge(mouse->position().toPoint())) {
+            m_draggingEdge = true;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_draggingEdge)
+            setLabelWidth(mouse->position().toPoint().x());
+        if (m_draggingEdge || onLabelEdge(mouse->position().toPoint()))
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+        if (m_draggingEdge)
+            return true;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_draggingEdge) {
+            m_draggingEdge = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QString text = toolTipAt(help->pos());
@@ -208,9 +313,12 @@ QString TimelineView::toolTipAt(QPoint position) const
         return QString();
     const TimelineSession &session = timeline.sessions.at(m_session);
     const TimelineMark &mark = session.marks.at(index);
+    // Times as the axis writes them, seconds in two digits.
     if (mark.messageAt >= 0)
-        return session.messageOf(mark);
+        return TimelinePicture::withReadableTimes(session.messageOf(mark));
     const QString lane = timeline.lanes.value(mark.lane);
-    return mark.isState ? tr("%1 from %2 to %3").arg(lane, session.onsetTextOf(mark), session.endTextOf(mark))
-                        : tr("%1 at %2").arg(lane, session.onsetTextOf(mark));
+    const QString onset = TimelinePicture::readableTime(session.onsetTextOf(mark));
+    return mark.isState
+        ? tr("%1 from %2 to %3").arg(lane, onset, TimelinePicture::readableTime(session.endTextOf(mark)))
+        : tr("%1 at %2").arg(lane, onset);
 }

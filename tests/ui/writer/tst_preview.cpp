@@ -1,7 +1,9 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "picture/TimelinePicture.h"
+#include "ui/app/Dialogs.h"
 #include "ui/app/TallowickUnit.h"
+#include "ui/app/WindowSettings.h"
 #include "ui/wizard/StepByStepUnit.h"
 #include "ui/writer/PreviewWindow.h"
 #include "ui/writer/TimelineView.h"
@@ -11,16 +13,22 @@
 #include "support/TestSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -40,8 +48,16 @@ private slots:
     void visiblePartDrawnAsInTheWhole();
     void zoomAndFit();
     void toolTips();
+    void timesWithTwoDigitSeconds_data();
+    void timesWithTwoDigitSeconds();
     void savePicture_data();
     void savePicture();
+    void savePictureFollowsTheChosenType();
+    void previewLeavesTheLogToConvert();
+    void choosingAProblemShowsItsMark();
+    void namesGetTheRoomTheyNeed_data();
+    void namesGetTheRoomTheyNeed();
+    void opensOnMostOfTheScreenAndKeepsItsPlace();
     void textCursorPosition();
     void tooLargeForPng();
     void longTextShowsItsBeginning();
@@ -53,6 +69,13 @@ private:
 
 namespace {
 
+// A time as the output writes it, in tenths: "0:6.0".
+QString outputTime(double seconds)
+{
+    const int tenths = qRound(seconds * 10);
+    return QStringLiteral("%1:%2.%3").arg(tenths / 600).arg(tenths % 600 / 10).arg(tenths % 10);
+}
+
 // Two lanes, and one session of 10 s: a state of lane 0 from 1 to 5 s, a
 // point of lane 1 at 3 s and a state of lane 1 from 6 to 8 s that was never
 // stopped. A second session of 20 s has one point.
@@ -63,6 +86,7 @@ Timeline smallTimeline()
     TimelineSession first;
     first.label = QStringLiteral("Visit");
     first.levels = QStringLiteral("home");
+    first.file = QStringLiteral("day1.txt");
     first.start = 0;
     first.end = 10;
     const auto mark = [](TimelineSession &session, int lane, bool state, double onset, double end,
@@ -72,12 +96,12 @@ Timeline smallTimeline()
         m.isState = state;
         m.onset = onset;
         m.end = end;
-        m.onsetAt = session.addTime(TimelinePicture::timeText(onset, 1));
-        m.endAt = session.addTime(TimelinePicture::timeText(end, 1));
+        m.onsetAt = session.addTime(outputTime(onset));
+        m.endAt = session.addTime(outputTime(end));
         m.problem = problem;
         if (problem != PairingProblem::None) {
             m.messageAt = qint32(session.messages.size());
-            session.messages.append(QStringLiteral("t.csv line 9: Child_Cry starts at 0:6.0 but never stops."));
+            session.messages.append(QStringLiteral("day1.txt line 9: Child_Cry starts at 0:6.0 but never stops."));
         }
         session.marks.append(m);
     };
@@ -109,7 +133,7 @@ QRgb colorAt(const QImage &image, const TimelinePicture &picture, int lane, doub
 }
 
 // A view of 700 x 300 on the picture's first session, shown.
-bool showFirstSession(TimelineView &view, const TimelinePicture &picture)
+bool showFirstSession(TimelineView &view, TimelinePicture &picture)
 {
     view.resize(700, 300);
     view.setPicture(&picture);
@@ -272,7 +296,7 @@ void TestPreview::visiblePartDrawnAsInTheWhole()
 void TestPreview::zoomAndFit()
 {
     const Timeline timeline = smallTimeline();
-    const TimelinePicture picture(timeline);
+    TimelinePicture picture(timeline);
     TimelineView view;
     QVERIFY(showFirstSession(view, picture));
     QVERIFY(view.isFitted());
@@ -312,7 +336,7 @@ void TestPreview::zoomAndFit()
 void TestPreview::toolTips()
 {
     const Timeline timeline = smallTimeline();
-    const TimelinePicture picture(timeline);
+    TimelinePicture picture(timeline);
     TimelineView view;
     QVERIFY(showFirstSession(view, picture));
     const auto tipAt = [&](int lane, double seconds) {
@@ -322,9 +346,40 @@ void TestPreview::toolTips()
         QApplication::sendEvent(view.viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    QCOMPARE(tipAt(1, 7), timeline.sessions.at(0).messageOf(timeline.sessions.at(0).marks.at(2)));
-    QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:1.0 to 0:5.0"));
-    QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:3.0"));
+    // The output's times with their seconds in two digits.
+    QCOMPARE(tipAt(1, 7), QStringLiteral("day1.txt line 9: Child_Cry starts at 0:06.0 but never stops."));
+    QCOMPARE(tipAt(0, 2), QStringLiteral("Mother_Play from 0:01.0 to 0:05.0"));
+    QCOMPARE(tipAt(1, 3), QStringLiteral("Child_Cry at 0:03.0"));
+}
+
+void TestPreview::timesWithTwoDigitSeconds_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("minutes") << "5:0"
+                             << "5:00";
+    QTest::newRow("seconds") << "0:5"
+                             << "0:05";
+    QTest::newRow("tenths") << "21:7.9"
+                            << "21:07.9";
+    QTest::newRow("two digits already") << "21:17.9"
+                                        << "21:17.9";
+    QTest::newRow("milliseconds") << "1:5.025"
+                                  << "1:05.025";
+}
+
+// The axis and the tooltips write seconds in two digits; the output's texts
+// are read as they are, whatever their digits.
+void TestPreview::timesWithTwoDigitSeconds()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, shown);
+    const double seconds = TimelineSeconds(output);
+    const int decimals = output.contains(u'.') ? int(output.size() - output.indexOf(u'.') - 1) : 0;
+    QCOMPARE(TimelinePicture::timeText(seconds, decimals), shown);
+    QCOMPARE(TimelinePicture::readableTime(output), shown);
+    QCOMPARE(TimelinePicture::withReadableTimes(QStringLiteral("A1:2 at %1, until 9:59 (line 3:4)").arg(output)),
+             QStringLiteral("A1:2 at %1, until 9:59 (line 3:04)").arg(shown));
 }
 
 void TestPreview::savePicture_data()
@@ -346,7 +401,7 @@ void TestPreview::savePicture()
     ScriptedDialogs dialogs;
     dialogs.fileAnswers = {{path}};
     RecordingLog log;
-    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
     preview.show();
     preview.findChild<QCheckBox *>("AllSessions")->setChecked(allSessions);
     QTest::mouseClick(preview.findChild<QPushButton *>("SavePicture"), Qt::LeftButton);
@@ -386,6 +441,9 @@ void TestPreview::savePicture()
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(texts.contains(QStringLiteral("Visit  (home)")));
+        // The axis: 10 s at one tick a half second, or 20 s at one a second.
+        QVERIFY2(texts.contains(allSessions ? QStringLiteral("0:05") : QStringLiteral("0:05.0")),
+                 qPrintable(texts.join(u' ')));
         QCOMPARE(texts.contains(QStringLiteral("Lab")), allSessions);
         QVERIFY(drawings > 5);
     } else {
@@ -402,11 +460,292 @@ void TestPreview::savePicture()
     }
 }
 
+// In the real file dialog: the type chosen decides the extension of a name
+// typed without one, the next dialog opens on that type, and it suggests
+// the session's label, or the export's name for all sessions.
+void TestPreview::savePictureFollowsTheChosenType()
+{
+    WidgetDialogs dialogs;
+    WindowSettings::setFolder(WindowSettings::FolderKind::Pictures, dir->path());
+    RecordingLog log;
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *save = preview.findChild<QPushButton *>("SavePicture");
+
+    struct Seen
+    {
+        QString type;
+        QString name;
+    };
+    QList<Seen> seen;
+    const auto look = [&seen](QWidget *dialog) {
+        seen.append({dialog->findChild<QComboBox *>("fileTypeCombo")->currentText(),
+                     dialog->findChild<QLineEdit *>("fileNameEdit")->text()});
+    };
+    whenDialogShown(&preview, QStringLiteral("SaveDialogPicture"), [&](QWidget *dialog) {
+        look(dialog);
+        auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "all-svg");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(log.lines, QStringList{"* all-svg.svg saved"});
+    QVERIFY(!QFile::exists(dir->filePath("all-svg.png")));
+    QFile svg(dir->filePath("all-svg.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+
+    for (const bool all : {false, true}) {
+        preview.findChild<QCheckBox *>("AllSessions")->setChecked(all);
+        whenDialogShown(&preview, QStringLiteral("SaveDialogPicture"), [&](QWidget *dialog) {
+            look(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.at(0).type, QStringLiteral("PNG image (*.png)"));
+    QCOMPARE(seen.at(0).name, QStringLiteral("Visit.png"));
+    QCOMPARE(seen.at(1).type, QStringLiteral("SVG drawing (*.svg)"));
+    QCOMPARE(seen.at(1).name, QStringLiteral("Visit.svg"));
+    QCOMPARE(seen.at(2).name, QStringLiteral("day1.svg"));
+    QCOMPARE(log.lines.size(), 1);
+}
+
+// Preview logs nothing: it lists the conversion's problems itself, each in
+// its parts; Convert logs them, once, however often the user previewed.
+void TestPreview::previewLeavesTheLogToConvert()
+{
+    const QString exportPath = dir->filePath(QStringLiteral("pairs.txt"));
+    {
+        QFile file(exportPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Observation export\nDate: 2010-05-12\n\n"
+                   "Time_Relative,Observation,Subject,Behavior,Modifier,Type,Comment\n"
+                   "1.0,Obs1,Mother,Play,,State start,\n"
+                   "2.5,Obs1,Mother,Talk,,State stop,\n"
+                   "4.0,Obs1,Mother,Play,,State stop,\n"
+                   "6.0,Obs1,Child,Look,,State start,\n"
+                   "10.0,Obs1,Child,Cry,loud,Point,\n");
+    }
+    const QString erx = dir->filePath(QStringLiteral("out.erx"));
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers = {{exportPath}, {erx}};
+    TObsToErx window(dialogs);
+    window.show();
+    auto *memo = window.findChild<QPlainTextEdit *>("Memo1");
+
+    QList<QStringList> listed; // each preview's rows: file | line | message
+    QString logAfterPreviews;
+    whenDialogShown(&window, QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
+        QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
+        whenDialogShown(&window, QStringLiteral("TStepByStep"), [&](QWidget *wizard) {
+            for (int i = 0; i < 2; ++i) {
+                whenDialogShown(wizard, QStringLiteral("Preview"), [&](QWidget *preview) {
+                    auto *list = preview->findChild<QTreeView *>("ProblemList");
+                    QStringList rows;
+                    for (int row = 0; list && row < list->model()->rowCount(); ++row) {
+                        QStringList parts;
+                        for (int column = 0; column < 3; ++column)
+                            parts << list->model()->index(row, column).data().toString();
+                        rows << parts.join(QStringLiteral(" | "));
+                    }
+                    listed << rows;
+                    QTest::keyClick(preview->findChild<QWidget *>("PreviewButtons"), Qt::Key_Escape);
+                });
+                QTest::mouseClick(wizard->findChild<QPushButton *>("Preview1"), Qt::LeftButton);
+            }
+            logAfterPreviews = memo->toPlainText();
+            for (const char *button : {"Next1", "Next2", "Next3", "Finish4"})
+                QTest::mouseClick(wizard->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+    });
+    window.ActOpenExecute();
+
+    const QStringList expected{
+        "pairs.txt | 6 | Mother_Talk stops at 0:2 but had not started.",
+        "pairs.txt | 8 | Child_Look starts at 0:6 and is never stopped; it ends with the session at 0:10."};
+    QCOMPARE(listed, (QList<QStringList>{expected, expected}));
+    QVERIFY2(!logAfterPreviews.contains(QLatin1String("had not started")), qPrintable(logAfterPreviews));
+    QVERIFY(QFile::exists(erx));
+    const QString log = memo->toPlainText();
+    QCOMPARE(log.count(QLatin1String("*** pairs.txt line 6: Mother_Talk stops at 0:2 but had not started.")), 1);
+    QCOMPARE(log.count(QLatin1String("is never stopped")), 1);
+}
+
+// Choosing a problem shows its session with its mark outlined in sight;
+// problems that only the log tells of are listed after the timeline's, the
+// log's count of further pairing problems is not.
+void TestPreview::choosingAProblemShowsItsMark()
+{
+    Timeline timeline = smallTimeline();
+    TimelineSession &lab = timeline.sessions[1];
+    lab.file = QStringLiteral("day2.txt");
+    lab.marks[0].problem = PairingProblem::NotStarted;
+    lab.marks[0].messageAt = 0;
+    lab.messages = {QStringLiteral("day2.txt line 12: Mother_Play stops at 0:20.0 but had not started.")};
+    const QStringList conversionLog{
+        "* Ervix-formatted data:", "*** day2.txt line 12: Mother_Play stops at 0:20.0 but had not started.",
+        "*** day2.txt: 4 more pairing problems.", "*** More than 50items; excess ignored.", "a,b,c"};
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(resultOf(timeline), conversionLog, dialogs, log);
+    preview.resize(900, 600);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *list = preview.findChild<QTreeView *>("ProblemList");
+    auto *sessions = preview.findChild<QListWidget *>("SessionList");
+    auto *view = preview.findChild<TimelineView *>("TimelineView");
+    QVERIFY(list->isVisible());
+    QCOMPARE(preview.findChild<QLabel *>("ProblemCount")->text(), QStringLiteral("Pro&blems (3)"));
+    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("day2.txt"));
+    QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("12"));
+    QCOMPARE(list->model()->index(2, 0).data().toString(), QString());
+    QCOMPARE(list->model()->index(2, 2).data().toString(), QStringLiteral("More than 50items; excess ignored."));
+    QCOMPARE(list->model()->index(2, 2).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("More than 50items; excess ignored.\na,b,c"));
+    QCOMPARE(sessions->currentRow(), 0);
+
+    const auto choose = [list](int row) {
+        const QRect at = list->visualRect(list->model()->index(row, 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+    };
+    const auto markInSight = [&](int mark) {
+        const QRectF box =
+            view->picture()->markBox(view->session(), mark, view->scale()).translated(-QPointF(view->scrollOffset()));
+        return QRectF(view->viewport()->rect()).contains(box.center());
+    };
+    choose(1);
+    QCOMPARE(sessions->currentRow(), 1);
+    QCOMPARE(view->session(), 1);
+    QCOMPARE(view->shownMark(), 0);
+    QVERIFY(markInSight(0));
+    // A point is shown with no more than some twenty seconds around it.
+    QVERIFY(view->scale() * 20 >=
+            view->viewport()->width() - view->picture()->plotLeft() - TimelinePicture::RightMargin - 1);
+    choose(0);
+    QCOMPARE(sessions->currentRow(), 0);
+    QCOMPARE(view->shownMark(), 2);
+    QVERIFY(markInSight(2));
+    // Zoomed in closer than the mark is long, the view zooms out to it.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(view, Qt::Key_Plus);
+    QVERIFY(!markInSight(2));
+    view->showMark(2);
+    const QRectF whole = view->picture()->markBox(0, 2, view->scale()).translated(-QPointF(view->scrollOffset()));
+    QVERIFY(whole.left() >= view->picture()->labelWidth() && whole.right() <= view->viewport()->width());
+    // The log's own problem has no mark: the view stays as it is.
+    choose(2);
+    QCOMPARE(sessions->currentRow(), 0);
+    QCOMPARE(view->shownMark(), 2);
+
+    // Without problems there is no list.
+    PreviewWindow clean(resultOf(Timeline{smallTimeline().lanes, {smallTimeline().sessions.at(1)}}), {}, dialogs, log);
+    clean.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clean));
+    QVERIFY(!clean.findChild<QTreeView *>("ProblemList")->isVisible());
+    QCOMPARE(log.lines, QStringList());
+}
+
+void TestPreview::namesGetTheRoomTheyNeed_data()
+{
+    QTest::addColumn<int>("repeat"); // of the words of the label and the lane's name
+    QTest::newRow("wider than they were") << 1;
+    QTest::newRow("more than a third") << 6;
+}
+
+// The session list and the lanes' names are as wide as their longest text
+// needs, up to a third of the window; a drag makes either wider or narrower.
+void TestPreview::namesGetTheRoomTheyNeed()
+{
+    QFETCH(int, repeat);
+    Timeline timeline = smallTimeline();
+    timeline.sessions[0].label = QStringLiteral("A1G4 (Hybrid G4 and its own label)").repeated(repeat);
+    timeline.lanes[0] = QStringLiteral("Mother_Plays_With_The_Child_On_The_Floor_").repeated(repeat);
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    PreviewWindow preview(resultOf(timeline), {}, dialogs, log);
+    preview.resize(1200, 700);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto *list = preview.findChild<QListWidget *>("SessionList");
+    auto *view = preview.findChild<TimelineView *>("TimelineView");
+    const int third = preview.width() / 3;
+
+    const int listNeeds = list->sizeHintForColumn(0);
+    QVERIFY(listNeeds > 180);
+    QCOMPARE(list->width() >= third, repeat > 1);
+    if (repeat == 1)
+        QVERIFY(list->viewport()->width() >= listNeeds);
+    else
+        QVERIFY(list->width() <= third);
+    const TimelinePicture &picture = *view->picture();
+    QVERIFY(picture.neededLabelWidth() > TimelinePicture::MaxLabelWidth);
+    QCOMPARE(picture.labelWidth(), qMin(picture.neededLabelWidth(), third));
+
+    // The splitter's handle, and the edge right of the lanes' names.
+    QSplitterHandle *handle = preview.findChild<QSplitter *>("SessionSplitter")->handle(1);
+    const int listWidth = list->width();
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle - QPoint(50, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(50, 0));
+    QTRY_COMPARE(list->width(), listWidth - 50);
+    const int labelWidth = picture.labelWidth();
+    const QPoint edge(labelWidth, int(picture.lanesTop()) + 5);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(view->viewport(), edge - QPoint(40, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, edge - QPoint(40, 0));
+    QCOMPARE(picture.labelWidth(), labelWidth - 40);
+    QVERIFY(view->isFitted());
+    QCOMPARE(picture.panelSize(0, view->scale()).width(), view->viewport()->width());
+}
+
+// The first preview takes about 80 % of the screen; the next one opens
+// where the user left the last.
+void TestPreview::opensOnMostOfTheScreenAndKeepsItsPlace()
+{
+    ScriptedDialogs dialogs;
+    RecordingLog log;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect kept;
+    {
+        PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QRect frame = preview.frameGeometry();
+        QVERIFY(available.contains(frame));
+        QVERIFY2(qAbs(frame.width() - 0.8 * available.width()) <= 0.02 * available.width() &&
+                     qAbs(frame.height() - 0.8 * available.height()) <= 0.02 * available.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        preview.setGeometry(QRect(available.topLeft() + QPoint(30, 40), QSize(700, 500)));
+        QTRY_COMPARE(preview.size(), QSize(700, 500));
+        kept = preview.geometry();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+    }
+    PreviewWindow again(resultOf(smallTimeline()), {}, dialogs, log);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.geometry(), kept);
+}
+
 void TestPreview::textCursorPosition()
 {
     ScriptedDialogs dialogs;
     RecordingLog log;
-    PreviewWindow preview(resultOf(smallTimeline()), dialogs, log);
+    PreviewWindow preview(resultOf(smallTimeline()), {}, dialogs, log);
     preview.show();
     auto *text = preview.findChild<QPlainTextEdit *>("ErxText");
     preview.findChild<QTabWidget *>("PreviewTabs")->setCurrentIndex(1);
@@ -458,7 +797,7 @@ void TestPreview::longTextShowsItsBeginning()
         result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i));
     ScriptedDialogs dialogs;
     RecordingLog log;
-    PreviewWindow preview(std::move(result), dialogs, log);
+    PreviewWindow preview(std::move(result), {}, dialogs, log);
     preview.show();
     auto *cut = preview.findChild<QLabel *>("TextCut");
     QVERIFY(cut->isHidden());
