@@ -80,6 +80,12 @@ const QStringList &CodeSet::sorted() const
     return m_sorted;
 }
 
+void CodeSet::addAll(const CodeSet &other)
+{
+    for (const QString &text : other.m_seen)
+        add(text);
+}
+
 bool CodeSet::contains(QStringView text) const
 {
     return m_seen.find(text) != m_seen.end();

@@ -29,6 +29,8 @@ public:
     bool add(QStringView text);
     // The same for a text the set may share instead of copying it.
     bool add(const QString &text);
+    // Adds every text of `other`, sharing them; `other` is not sorted for it.
+    void addAll(const CodeSet &other);
     bool contains(QStringView text) const;
     // The set's own copy of `text`, to share; null when it holds none.
     const QString *find(QStringView text) const;

@@ -231,12 +231,9 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
         found.SessionSourceFiles.append(later.SessionSourceFiles.at(k));
         found.SessionFirstLines.append(later.SessionFirstLines.at(k));
     }
-    for (const QString &code : later.ActorCodes)
-        found.ActorCodes.add(code);
-    for (const QString &code : later.BehaviorCodes)
-        found.BehaviorCodes.add(code);
-    for (const QString &code : later.ModifierCodes)
-        found.ModifierCodes.add(code);
+    found.ActorCodes.addAll(later.ActorCodes);
+    found.BehaviorCodes.addAll(later.BehaviorCodes);
+    found.ModifierCodes.addAll(later.ModifierCodes);
     found.CodeCombinations += later.CodeCombinations;
 
     const auto appendBad = [](QList<FileReport::BadValue> &shown, const QList<FileReport::BadValue> &more) {
@@ -387,6 +384,9 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         appendLaterPart(parts[k].found, parts[k].report, fileSessions, report, found);
         if (tags)
             tags->comments.append(parts[k].comments);
+        // What the part found is in `found` now: its own lists go at once,
+        // so that a file of very many sessions or codes is not held twice.
+        parts[k] = Part();
     }
     if (tags)
         noteAlikeTags(seen, othersSeen, threads, *tags);

@@ -684,7 +684,7 @@ private:
         // The helper's code numbers, as the run numbers them: the picture's
         // marks hold them until the run ends.
         for (const QString &code : std::as_const(part.newCodes))
-            codeInRun.push_back(run.Codes.intern(code));
+            codeInRun.push_back(run.Codes.internShared(code));
         if (run.Picture) {
             for (TimelineSession &session : part.picture.sessions) {
                 for (TimelineMark &mark : session.marks)
