@@ -659,6 +659,14 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>*** %1 is not a text export; left out.</source>
         <translation>*** %1 ist kein Textexport; ausgelassen.</translation>
     </message>
+    <message>
+        <source>Clear the log? Its 1 line cannot be brought back.</source>
+        <translation>Das Protokoll leeren? Seine 1 Zeile kann nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Clear the log? Its %1 lines cannot be brought back.</source>
+        <translation>Das Protokoll leeren? Seine %1 Zeilen können nicht zurückgeholt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

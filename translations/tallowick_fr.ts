@@ -659,6 +659,14 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>*** %1 is not a text export; left out.</source>
         <translation>*** %1 n&apos;est pas un export texte ; ignoré.</translation>
     </message>
+    <message>
+        <source>Clear the log? Its 1 line cannot be brought back.</source>
+        <translation>Effacer le journal ? Sa seule ligne ne pourra pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>Clear the log? Its %1 lines cannot be brought back.</source>
+        <translation>Effacer le journal ? Ses %1 lignes ne pourront pas être récupérées.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -177,10 +178,15 @@ void TObsToErx::createLogMenu()
     connect(save, &QAction::triggered, this, &TObsToErx::ActSaveLogExecute);
     auto *clear = new QAction(tr("Clear"), Memo1);
     clear->setObjectName(QStringLiteral("ActLogClear"));
-    connect(clear, &QAction::triggered, this, &TObsToErx::ActClearExecute);
-    auto *separator = new QAction(Memo1);
-    separator->setSeparator(true);
-    Memo1->addActions({copy, selectAll, separator, save, clear});
+    connect(clear, &QAction::triggered, this, &TObsToErx::ActLogClearExecute);
+    const auto separator = [this] {
+        auto *line = new QAction(Memo1);
+        line->setSeparator(true);
+        return line;
+    };
+    // Clear sits apart from Save Log..., so that a slip of the mouse does
+    // not reach it.
+    Memo1->addActions({copy, selectAll, separator(), save, separator(), clear});
     Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -311,6 +317,19 @@ void TObsToErx::ActExitExecute()
 void TObsToErx::ActClearExecute()
 {
     Memo1->clear();
+}
+
+// The log's own Clear asks first, as its lines cannot be brought back; an
+// empty log has nothing to lose.
+void TObsToErx::ActLogClearExecute()
+{
+    if (Memo1->document()->isEmpty())
+        return;
+    const int lines = Memo1->document()->blockCount();
+    const QString question = lines == 1 ? tr("Clear the log? Its 1 line cannot be brought back.")
+                                        : tr("Clear the log? Its %1 lines cannot be brought back.").arg(lines);
+    if (m_dialogs.confirm(question) == Prompter::Answer::Yes)
+        Memo1->clear();
 }
 
 // The dialog opens on the window's font as it is really shown, which is not

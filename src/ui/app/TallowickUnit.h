@@ -37,6 +37,7 @@ public slots:
     void ActOptionsExecute();
     void ActExitExecute();
     void ActClearExecute();
+    void ActLogClearExecute();
     void ActFontExecute();
     void ActAboutExecute();
     void ActSaveLogExecute();
