@@ -667,6 +667,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>Clear the log? Its %1 lines cannot be brought back.</source>
         <translation>Das Protokoll leeren? Seine %1 Zeilen können nicht zurückgeholt werden.</translation>
     </message>
+    <message>
+        <source>%1 has problems (see above); nothing was converted.</source>
+        <translation>%1 hat Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>1 of %1 files has problems (see above); nothing was converted.</source>
+        <translation>1 von %1 Dateien hat Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have problems (see above); nothing was converted.</source>
+        <translation>%1 von %2 Dateien haben Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

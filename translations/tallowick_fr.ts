@@ -667,6 +667,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>Clear the log? Its %1 lines cannot be brought back.</source>
         <translation>Effacer le journal ? Ses %1 lignes ne pourront pas être récupérées.</translation>
     </message>
+    <message>
+        <source>%1 has problems (see above); nothing was converted.</source>
+        <translation>%1 présente des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
+    <message>
+        <source>1 of %1 files has problems (see above); nothing was converted.</source>
+        <translation>1 fichier sur %1 présente des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have problems (see above); nothing was converted.</source>
+        <translation>%1 fichiers sur %2 présentent des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

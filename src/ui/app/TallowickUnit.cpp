@@ -279,6 +279,8 @@ void TObsToErx::OpenFiles(const QStringList &files)
             TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
             wizard.useKeptText(&m_kept, &checked.lineKinds);
             wizard.exec();
+        } else {
+            logCheckOutcome(checked);
         }
     }
     // The memory in which the files were read is kept between the check and
@@ -301,6 +303,27 @@ CheckResult TObsToErx::checkFiles()
     CheckResult result = ValidateFiles(m_state, log(), m_dialogs, progress, options);
     progress.finish();
     return result;
+}
+
+// After a check that found problems, one line says what came of the Open:
+// the lines of the files alone leave the reader to count them.
+void TObsToErx::logCheckOutcome(const CheckResult &checked)
+{
+    if (checked.stopped)
+        return; // the check said so itself
+    const auto failed = std::count_if(checked.files.cbegin(), checked.files.cend(), [](const FileReport &file) {
+        return file.verdict == FileReport::Verdict::Failed;
+    });
+    if (failed == 0)
+        return;
+    const qsizetype files = m_state.DataFiles.size();
+    if (files == 1)
+        log().problem(
+            tr("%1 has problems (see above); nothing was converted.").arg(FileNameOnly(m_state.DataFiles.first())));
+    else if (failed == 1)
+        log().problem(tr("1 of %1 files has problems (see above); nothing was converted.").arg(files));
+    else
+        log().problem(tr("%1 of %2 files have problems (see above); nothing was converted.").arg(failed).arg(files));
 }
 
 void TObsToErx::ActOptionsExecute()

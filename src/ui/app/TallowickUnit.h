@@ -55,6 +55,7 @@ private:
     void Memo1DblClick();
     // Checks the chosen files with a progress window.
     CheckResult checkFiles();
+    void logCheckOutcome(const CheckResult &checked);
     void createActions();
     void createLogMenu();
     void restoreWindow();
