@@ -738,46 +738,6 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
 <context>
     <name>TSelectObsWords</name>
     <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sitzung</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>Akteur</translation>
-    </message>
-    <message>
-        <source>Behavior</source>
-        <translation>Verhalten</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifikator</translation>
-    </message>
-    <message>
-        <source>Event type</source>
-        <translation>Ereignistyp</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Point</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
         <source>OBS data-file headings, and header-line and event-type text</source>
         <translation>Spaltenüberschriften der OBS-Datendateien, Text der Kopfzeile und der Ereignistypen</translation>
     </message>
@@ -850,16 +810,68 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation> Text des Ereignistyps</translation>
     </message>
     <message>
-        <source>OK, proceed</source>
-        <translation>OK, weiter</translation>
-    </message>
-    <message>
         <source>Words for Time, Behavior, and Type all need to be specified</source>
         <translation>Die Wörter für Zeit, Verhalten und Ereignistyp müssen alle angegeben sein</translation>
     </message>
     <message>
         <source>Fix or select upper-right hand X to abort</source>
         <translation>Korrigieren Sie sie, oder brechen Sie mit dem X oben rechts ab</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Session</source>
+        <translation>&amp;Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Actor</source>
+        <translation>&amp;Akteur</translation>
+    </message>
+    <message>
+        <source>&amp;Behavior</source>
+        <translation>&amp;Verhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier</source>
+        <translation>&amp;Modifikator</translation>
+    </message>
+    <message>
+        <source>&amp;Event type</source>
+        <translation>&amp;Ereignistyp</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Kommentar</translation>
+    </message>
+    <message>
+        <source>T&amp;ime</source>
+        <translation>Ze&amp;it</translation>
+    </message>
+    <message>
+        <source>Be&amp;havior</source>
+        <translation>Ver&amp;halten</translation>
+    </message>
+    <message>
+        <source>Event t&amp;ype</source>
+        <translation>Ereignist&amp;yp</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nt</source>
+        <translation>Pu&amp;nkt</translation>
+    </message>
+    <message>
+        <source>&amp;OK, proceed</source>
+        <translation>&amp;OK, weiter</translation>
     </message>
 </context>
 <context>

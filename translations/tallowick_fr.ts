@@ -738,46 +738,6 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
 <context>
     <name>TSelectObsWords</name>
     <message>
-        <source>Time</source>
-        <translation>Temps</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Séance</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>Acteur</translation>
-    </message>
-    <message>
-        <source>Behavior</source>
-        <translation>Comportement</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificateur</translation>
-    </message>
-    <message>
-        <source>Event type</source>
-        <translation>Type d&apos;événement</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Commentaire</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Point</source>
-        <translation>Ponctuel</translation>
-    </message>
-    <message>
         <source>OBS data-file headings, and header-line and event-type text</source>
         <translation>En-têtes des fichiers de données OBS, texte de la ligne d&apos;en-tête et des types d&apos;événements</translation>
     </message>
@@ -850,16 +810,68 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation> texte du type d&apos;événement</translation>
     </message>
     <message>
-        <source>OK, proceed</source>
-        <translation>OK, continuer</translation>
-    </message>
-    <message>
         <source>Words for Time, Behavior, and Type all need to be specified</source>
         <translation>Les mots du temps, du comportement et du type doivent tous être indiqués</translation>
     </message>
     <message>
         <source>Fix or select upper-right hand X to abort</source>
         <translation>Corrigez-les, ou cliquez sur le X en haut à droite pour abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Temps</translation>
+    </message>
+    <message>
+        <source>&amp;Session</source>
+        <translation>&amp;Séance</translation>
+    </message>
+    <message>
+        <source>&amp;Actor</source>
+        <translation>&amp;Acteur</translation>
+    </message>
+    <message>
+        <source>&amp;Behavior</source>
+        <translation>&amp;Comportement</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier</source>
+        <translation>&amp;Modificateur</translation>
+    </message>
+    <message>
+        <source>&amp;Event type</source>
+        <translation>T&amp;ype d&apos;événement</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>Comme&amp;ntaire</translation>
+    </message>
+    <message>
+        <source>T&amp;ime</source>
+        <translation>T&amp;emps</translation>
+    </message>
+    <message>
+        <source>Be&amp;havior</source>
+        <translation>Compo&amp;rtement</translation>
+    </message>
+    <message>
+        <source>Event t&amp;ype</source>
+        <translation>Type &amp;d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt</source>
+        <translation>Déb&amp;ut</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>F&amp;in</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nt</source>
+        <translation>&amp;Ponctuel</translation>
+    </message>
+    <message>
+        <source>&amp;OK, proceed</source>
+        <translation>&amp;OK, continuer</translation>
     </message>
 </context>
 <context>

@@ -87,16 +87,20 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
                                     word.group == ColumnWord::Role ? RoleLabelColumn : SecondLabelColumn);
     }
 
-    // Why "OK, proceed" was refused, shown until a word is changed.
+    // Why "OK, proceed" was refused, shown until a word is changed. Its room
+    // is kept while it is hidden, so that nothing moves when it comes or goes.
     lbRefused = new QLabel(this);
     lbRefused->setObjectName(QStringLiteral("lbRefused"));
     lbRefused->setWordWrap(true);
     QPalette errorColours = lbRefused->palette();
     errorColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
     lbRefused->setPalette(errorColours);
+    QSizePolicy keepsRoom = lbRefused->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    lbRefused->setSizePolicy(keepsRoom);
     lbRefused->hide();
 
-    buOK = new QPushButton(tr("OK, proceed"), this);
+    buOK = new QPushButton(tr("&OK, proceed"), this);
     buOK->setObjectName(QStringLiteral("buOK"));
     // Enter in a word box must not close the dialog.
     buOK->setAutoDefault(false);
@@ -116,6 +120,8 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
 
     // A fixed size: what the layout was made for, or what the screen has.
     setFixedSize(SizeOnScreen(this, QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize())));
+    lbRefused->setText(refusalText());
+    lbRefused->setFixedHeight(lbRefused->heightForWidth(width() - 2 * SideMargin));
     layout->activate();
     CentreOnScreen(this);
     m_wordBoxes.front()->setFocus();
@@ -170,11 +176,40 @@ void TSelectObsWords::OKButtonClick()
         return;
     }
     m_state.WordsAccepted = false;
-    const QString missing = tr("Words for Time, Behavior, and Type all need to be specified");
-    const QString howToGoOn = tr("Fix or select upper-right hand X to abort");
-    m_log.problem(missing);
-    m_log.problem(howToGoOn);
-    // The same words in the dialog itself.
-    lbRefused->setText(missing + u'\n' + howToGoOn);
+    m_log.problem(missingWordsText());
+    m_log.problem(howToGoOnText());
+    // The same words in the dialog itself, and the caret where a word is
+    // wanted.
+    lbRefused->setText(refusalText());
     lbRefused->show();
+    for (const Role role : {RoleTime, RoleBehavior, RoleEventType}) {
+        if (m_state.RoleWords[role].isEmpty()) {
+            boxOf(ColumnWord::Role, role)->setFocus();
+            break;
+        }
+    }
+}
+
+QString TSelectObsWords::missingWordsText()
+{
+    return tr("Words for Time, Behavior, and Type all need to be specified");
+}
+
+QString TSelectObsWords::howToGoOnText()
+{
+    return tr("Fix or select upper-right hand X to abort");
+}
+
+QString TSelectObsWords::refusalText()
+{
+    return missingWordsText() + u'\n' + howToGoOnText();
+}
+
+QLineEdit *TSelectObsWords::boxOf(int group, int index) const
+{
+    for (size_t i = 0; i < ColumnWords.size(); ++i) {
+        if (ColumnWords[i].group == group && ColumnWords[i].index == index)
+            return m_wordBoxes[i];
+    }
+    return nullptr;
 }
