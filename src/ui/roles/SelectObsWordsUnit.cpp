@@ -7,6 +7,8 @@
 
 #include "ui/app/ScreenFit.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,17 @@ constexpr int SecondBoxWidth = 135;
 
 // Grid columns: role label, role box, a gap, second label, second box.
 enum GridColumn { RoleLabelColumn, RoleBoxColumn, GapColumn, SecondLabelColumn, SecondBoxColumn };
+
+// The width a title bar needs to show `title` whole: the text in the
+// application's font, bold as many title bars have it, beside the frame's
+// icon and three buttons, each a square about twice the font's height.
+int TitleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+}
 
 } // namespace
 
@@ -118,8 +131,10 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     layout->addSpacing(8);
     layout->addWidget(buOK, 0, Qt::AlignHCenter);
 
-    // A fixed size: what the layout was made for, or what the screen has.
-    setFixedSize(SizeOnScreen(this, QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize())));
+    // A fixed size: what the layout was made for, widened for a long title
+    // (in some languages), or what the screen has.
+    const QSize wanted = QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize());
+    setFixedSize(SizeOnScreen(this, wanted.expandedTo(QSize(TitleBarWidth(windowTitle()), 0))));
     lbRefused->setText(refusalText());
     lbRefused->setFixedHeight(lbRefused->heightForWidth(width() - 2 * SideMargin));
     layout->activate();

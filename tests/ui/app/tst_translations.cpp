@@ -8,11 +8,13 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
+#include "support/TitleBar.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +34,7 @@ private slots:
     void textsInTheLanguage_data();
     void textsInTheLanguage();
     void wordsDialogMnemonicsDistinct();
+    void wordsDialogFitsItsTitle();
 
 private:
     QString m_language;
@@ -136,6 +139,21 @@ void TestTranslations::wordsDialogMnemonicsDistinct()
         letters.insert(caption.at(at + 1).toLower());
     }
     QCOMPARE(letters.size(), captions.size());
+}
+
+// The title is longer in these languages than in English.
+void TestTranslations::wordsDialogFitsItsTitle()
+{
+    ConversionState state;
+    NullLog log;
+    TSelectObsWords dialog(state, log);
+    QVERIFY(dialog.windowTitle().size() > 62);
+    QVERIFY2(dialog.width() >= TitleBarNeeds(dialog.windowTitle()), qPrintable(QString::number(dialog.width())));
+    // The explanation and the word boxes take the width.
+    auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(memo->width(), dialog.width() - 50);
 }
 
 QTEST_MAIN(TestTranslations)

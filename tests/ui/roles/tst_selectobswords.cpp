@@ -2,6 +2,8 @@
 #include "core/app/Log.h"
 #include "ui/roles/SelectObsWordsUnit.h"
 
+#include "support/TitleBar.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +59,11 @@ void TestSelectObsWords::texts()
     TSelectObsWords dialog(state, log);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("OBS data-file headings, and header-line and event-type text"));
-    QCOMPARE(dialog.size(), QSize(490, 630));
+    // 490 x 630, or wider where the title needs it.
+    QCOMPARE(dialog.height(), 630);
+    QVERIFY(dialog.width() >= 490);
+    QVERIFY(dialog.width() == 490 || dialog.width() < TitleBarNeeds(dialog.windowTitle()) + 100);
+    QVERIFY(dialog.width() >= TitleBarNeeds(dialog.windowTitle()));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -65,7 +71,7 @@ void TestSelectObsWords::texts()
 
     auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(memo);
-    QCOMPARE(memo->width(), 440);
+    QCOMPARE(memo->width(), dialog.width() - 50);
     QVERIFY(memo->height() >= 250); // what the word boxes and the button leave
     QVERIFY(!memo->isReadOnly());
     const QStringList explanation{
