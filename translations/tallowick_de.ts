@@ -679,6 +679,10 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>%1 of %2 files have problems (see above); nothing was converted.</source>
         <translation>%1 von %2 Dateien haben Probleme (siehe oben); nichts wurde konvertiert.</translation>
     </message>
+    <message>
+        <source>Tallowick log %1.txt</source>
+        <translation>Tallowick-Protokoll %1.txt</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

@@ -679,6 +679,10 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>%1 of %2 files have problems (see above); nothing was converted.</source>
         <translation>%1 fichiers sur %2 présentent des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
     </message>
+    <message>
+        <source>Tallowick log %1.txt</source>
+        <translation>Journal Tallowick %1.txt</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>

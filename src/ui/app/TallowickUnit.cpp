@@ -9,6 +9,7 @@
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/LogView.h"
+#include "ui/app/NumberText.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/ScreenFit.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QDate>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -321,9 +323,10 @@ void TObsToErx::logCheckOutcome(const CheckResult &checked)
         log().problem(
             tr("%1 has problems (see above); nothing was converted.").arg(FileNameOnly(m_state.DataFiles.first())));
     else if (failed == 1)
-        log().problem(tr("1 of %1 files has problems (see above); nothing was converted.").arg(files));
+        log().problem(tr("1 of %1 files has problems (see above); nothing was converted.").arg(NumberText(files)));
     else
-        log().problem(tr("%1 of %2 files have problems (see above); nothing was converted.").arg(failed).arg(files));
+        log().problem(tr("%1 of %2 files have problems (see above); nothing was converted.")
+                          .arg(NumberText(failed), NumberText(files)));
 }
 
 void TObsToErx::ActOptionsExecute()
@@ -349,8 +352,9 @@ void TObsToErx::ActLogClearExecute()
     if (Memo1->document()->isEmpty())
         return;
     const int lines = Memo1->document()->blockCount();
-    const QString question = lines == 1 ? tr("Clear the log? Its 1 line cannot be brought back.")
-                                        : tr("Clear the log? Its %1 lines cannot be brought back.").arg(lines);
+    const QString question = lines == 1
+        ? tr("Clear the log? Its 1 line cannot be brought back.")
+        : tr("Clear the log? Its %1 lines cannot be brought back.").arg(NumberText(lines));
     if (m_dialogs.confirm(question) == Prompter::Answer::Yes)
         Memo1->clear();
 }
@@ -381,7 +385,8 @@ void TObsToErx::ActAboutExecute()
     about.exec();
 }
 
-// The log as a plain-text file: UTF-8, each line ended by a LF.
+// The log as a plain-text file: UTF-8, each line ended by a LF. The name
+// offered carries the day, so that the logs of several days sit apart.
 void TObsToErx::ActSaveLogExecute()
 {
     const FileDialogSpec spec{
@@ -389,15 +394,18 @@ void TObsToErx::ActSaveLogExecute()
         tr("Save Log"),
         {{tr("Text Files (*.txt)"), {QStringLiteral("*.txt")}}, {tr("All Files"), {QStringLiteral("*")}}},
         QStringLiteral("txt"),
-        QString()};
+        tr("Tallowick log %1.txt").arg(QDate::currentDate().toString(Qt::ISODate))};
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = m_log->text().toUtf8();
     QString reason;
     if (!SaveFileSafely(
-            fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason))
+            fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason)) {
         m_dialogs.error(FileProblemText(reason, fileName));
+        return;
+    }
+    log().note(SavedText(fileName));
 }
 
 // --- Open Recent ------------------------------------------------------------

@@ -415,12 +415,17 @@ void TestMainWindowComforts::saveLog()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QCOMPARE(dialogs.fileDialogs.first().objectName, QStringLiteral("SaveDialogLog"));
     QCOMPARE(dialogs.fileDialogs.first().title, QStringLiteral("Save Log"));
+    QCOMPARE(dialogs.fileDialogs.first().selectedFile,
+             QStringLiteral("Tallowick log %1.txt").arg(QDate::currentDate().toString(u"yyyy-MM-dd")));
     QFile file(path);
     if (saved) {
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QStringLiteral("* Zoë.txt is OK\n\tline 2\n\nend\n").toUtf8());
+        // The log says so, as after the other saves.
+        QCOMPARE(logLines().constLast(), QStringLiteral("* %1 saved").arg(QFileInfo(path).fileName()));
     } else {
+        QCOMPARE(logLines().constLast(), QStringLiteral("end"));
         QCOMPARE(dialogs.shown.size(), 1);
         // The system's reason, then the file.
         QVERIFY2(dialogs.shown.first().startsWith(u"error: No such file or directory"),
