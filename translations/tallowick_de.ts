@@ -1124,6 +1124,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>The check was stopped.</source>
         <translation>Die Prüfung wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>%1 is a session table, not an export; open it in the wizard with File &gt; Open sessions...</source>
+        <translation>%1 ist eine Sitzungstabelle, kein Export; öffnen Sie sie im Assistenten mit Datei &gt; Sitzungen öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 is an edited-codes file, not an export; open it in the wizard with File &gt; Open...</source>
+        <translation>%1 ist eine Datei bearbeiteter Codes, kein Export; öffnen Sie sie im Assistenten mit Datei &gt; Öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 is a converted .erx file, not an export.</source>
+        <translation>%1 ist eine konvertierte .erx-Datei, kein Export.</translation>
+    </message>
 </context>
 <context>
     <name>ValidationProgress</name>

@@ -1124,6 +1124,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>The check was stopped.</source>
         <translation>La vérification a été arrêtée.</translation>
     </message>
+    <message>
+        <source>%1 is a session table, not an export; open it in the wizard with File &gt; Open sessions...</source>
+        <translation>%1 est une table des séances, pas un export ; ouvrez-la dans l&apos;assistant avec Fichier &gt; Ouvrir les séances...</translation>
+    </message>
+    <message>
+        <source>%1 is an edited-codes file, not an export; open it in the wizard with File &gt; Open...</source>
+        <translation>%1 est un fichier de codes modifiés, pas un export ; ouvrez-le dans l&apos;assistant avec Fichier &gt; Ouvrir...</translation>
+    </message>
+    <message>
+        <source>%1 is a converted .erx file, not an export.</source>
+        <translation>%1 est un fichier .erx converti, pas un export.</translation>
+    </message>
 </context>
 <context>
     <name>ValidationProgress</name>

@@ -266,6 +266,12 @@ void TestMainWindow::openFailedValidationSkipsWizard_data()
                                   << bad + ok + bad + QStringList{outcome.arg("2 of 3 files have problems")};
     QTest::newRow("the only file") << QStringList{"badtime.txt"}
                                    << bad + QStringList{outcome.arg("badtime.txt has problems")};
+    // The wizard's session table, saved as .txt among the exports.
+    QTest::newRow("a session table") << QStringList{"day1.txt", "sessions.txt"}
+                                     << ok +
+            QStringList{"*** sessions.txt is a session table, not an export; open it "
+                        "in the wizard with File > Open sessions...",
+                        outcome.arg("1 of 2 files has problems")};
 }
 
 // The files' own lines, then one line of what came of the Open.
