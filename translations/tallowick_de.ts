@@ -679,6 +679,30 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>*** %1 is not a text export; left out.</source>
         <translation>*** %1 ist kein Textexport; ausgelassen.</translation>
     </message>
+    <message>
+        <source>Clear the log? Its 1 line cannot be brought back.</source>
+        <translation>Das Protokoll leeren? Seine 1 Zeile kann nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Clear the log? Its %1 lines cannot be brought back.</source>
+        <translation>Das Protokoll leeren? Seine %1 Zeilen können nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>%1 has problems (see above); nothing was converted.</source>
+        <translation>%1 hat Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>1 of %1 files has problems (see above); nothing was converted.</source>
+        <translation>1 von %1 Dateien hat Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have problems (see above); nothing was converted.</source>
+        <translation>%1 von %2 Dateien haben Probleme (siehe oben); nichts wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>Tallowick log %1.txt</source>
+        <translation>Tallowick-Protokoll %1.txt</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>
@@ -737,46 +761,6 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
 </context>
 <context>
     <name>TSelectObsWords</name>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sitzung</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>Akteur</translation>
-    </message>
-    <message>
-        <source>Behavior</source>
-        <translation>Verhalten</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modifikator</translation>
-    </message>
-    <message>
-        <source>Event type</source>
-        <translation>Ereignistyp</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Point</source>
-        <translation>Punkt</translation>
-    </message>
     <message>
         <source>OBS data-file headings, and header-line and event-type text</source>
         <translation>Spaltenüberschriften der OBS-Datendateien, Text der Kopfzeile und der Ereignistypen</translation>
@@ -850,16 +834,68 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation> Text des Ereignistyps</translation>
     </message>
     <message>
-        <source>OK, proceed</source>
-        <translation>OK, weiter</translation>
-    </message>
-    <message>
         <source>Words for Time, Behavior, and Type all need to be specified</source>
         <translation>Die Wörter für Zeit, Verhalten und Ereignistyp müssen alle angegeben sein</translation>
     </message>
     <message>
         <source>Fix or select upper-right hand X to abort</source>
         <translation>Korrigieren Sie sie, oder brechen Sie mit dem X oben rechts ab</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Session</source>
+        <translation>&amp;Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Actor</source>
+        <translation>&amp;Akteur</translation>
+    </message>
+    <message>
+        <source>&amp;Behavior</source>
+        <translation>&amp;Verhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier</source>
+        <translation>&amp;Modifikator</translation>
+    </message>
+    <message>
+        <source>&amp;Event type</source>
+        <translation>&amp;Ereignistyp</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Kommentar</translation>
+    </message>
+    <message>
+        <source>T&amp;ime</source>
+        <translation>Ze&amp;it</translation>
+    </message>
+    <message>
+        <source>Be&amp;havior</source>
+        <translation>Ver&amp;halten</translation>
+    </message>
+    <message>
+        <source>Event t&amp;ype</source>
+        <translation>Ereignist&amp;yp</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt</source>
+        <translation>Sta&amp;rt</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nt</source>
+        <translation>Pu&amp;nkt</translation>
+    </message>
+    <message>
+        <source>&amp;OK, proceed</source>
+        <translation>&amp;OK, weiter</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1143,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     <message>
         <source>The check was stopped.</source>
         <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 is a session table, not an export; open it in the wizard with File &gt; Open sessions...</source>
+        <translation>%1 ist eine Sitzungstabelle, kein Export; öffnen Sie sie im Assistenten mit Datei &gt; Sitzungen öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 is an edited-codes file, not an export; open it in the wizard with File &gt; Open...</source>
+        <translation>%1 ist eine Datei bearbeiteter Codes, kein Export; öffnen Sie sie im Assistenten mit Datei &gt; Öffnen...</translation>
+    </message>
+    <message>
+        <source>%1 is a converted .erx file, not an export.</source>
+        <translation>%1 ist eine konvertierte .erx-Datei, kein Export.</translation>
     </message>
 </context>
 <context>

@@ -679,6 +679,30 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>*** %1 is not a text export; left out.</source>
         <translation>*** %1 n&apos;est pas un export texte ; ignoré.</translation>
     </message>
+    <message>
+        <source>Clear the log? Its 1 line cannot be brought back.</source>
+        <translation>Effacer le journal ? Sa seule ligne ne pourra pas être récupérée.</translation>
+    </message>
+    <message>
+        <source>Clear the log? Its %1 lines cannot be brought back.</source>
+        <translation>Effacer le journal ? Ses %1 lignes ne pourront pas être récupérées.</translation>
+    </message>
+    <message>
+        <source>%1 has problems (see above); nothing was converted.</source>
+        <translation>%1 présente des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
+    <message>
+        <source>1 of %1 files has problems (see above); nothing was converted.</source>
+        <translation>1 fichier sur %1 présente des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files have problems (see above); nothing was converted.</source>
+        <translation>%1 fichiers sur %2 présentent des problèmes (voir plus haut) ; rien n&apos;a été converti.</translation>
+    </message>
+    <message>
+        <source>Tallowick log %1.txt</source>
+        <translation>Journal Tallowick %1.txt</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsTallowick</name>
@@ -737,46 +761,6 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
 </context>
 <context>
     <name>TSelectObsWords</name>
-    <message>
-        <source>Time</source>
-        <translation>Temps</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Séance</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>Acteur</translation>
-    </message>
-    <message>
-        <source>Behavior</source>
-        <translation>Comportement</translation>
-    </message>
-    <message>
-        <source>Modifier</source>
-        <translation>Modificateur</translation>
-    </message>
-    <message>
-        <source>Event type</source>
-        <translation>Type d&apos;événement</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Commentaire</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Point</source>
-        <translation>Ponctuel</translation>
-    </message>
     <message>
         <source>OBS data-file headings, and header-line and event-type text</source>
         <translation>En-têtes des fichiers de données OBS, texte de la ligne d&apos;en-tête et des types d&apos;événements</translation>
@@ -850,16 +834,68 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation> texte du type d&apos;événement</translation>
     </message>
     <message>
-        <source>OK, proceed</source>
-        <translation>OK, continuer</translation>
-    </message>
-    <message>
         <source>Words for Time, Behavior, and Type all need to be specified</source>
         <translation>Les mots du temps, du comportement et du type doivent tous être indiqués</translation>
     </message>
     <message>
         <source>Fix or select upper-right hand X to abort</source>
         <translation>Corrigez-les, ou cliquez sur le X en haut à droite pour abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Temps</translation>
+    </message>
+    <message>
+        <source>&amp;Session</source>
+        <translation>&amp;Séance</translation>
+    </message>
+    <message>
+        <source>&amp;Actor</source>
+        <translation>&amp;Acteur</translation>
+    </message>
+    <message>
+        <source>&amp;Behavior</source>
+        <translation>&amp;Comportement</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier</source>
+        <translation>&amp;Modificateur</translation>
+    </message>
+    <message>
+        <source>&amp;Event type</source>
+        <translation>T&amp;ype d&apos;événement</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>Comme&amp;ntaire</translation>
+    </message>
+    <message>
+        <source>T&amp;ime</source>
+        <translation>T&amp;emps</translation>
+    </message>
+    <message>
+        <source>Be&amp;havior</source>
+        <translation>Compo&amp;rtement</translation>
+    </message>
+    <message>
+        <source>Event t&amp;ype</source>
+        <translation>Type &amp;d&apos;événement</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt</source>
+        <translation>Déb&amp;ut</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>F&amp;in</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nt</source>
+        <translation>&amp;Ponctuel</translation>
+    </message>
+    <message>
+        <source>&amp;OK, proceed</source>
+        <translation>&amp;OK, continuer</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1143,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     <message>
         <source>The check was stopped.</source>
         <translation>La vérification a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 is a session table, not an export; open it in the wizard with File &gt; Open sessions...</source>
+        <translation>%1 est une table des séances, pas un export ; ouvrez-la dans l&apos;assistant avec Fichier &gt; Ouvrir les séances...</translation>
+    </message>
+    <message>
+        <source>%1 is an edited-codes file, not an export; open it in the wizard with File &gt; Open...</source>
+        <translation>%1 est un fichier de codes modifiés, pas un export ; ouvrez-le dans l&apos;assistant avec Fichier &gt; Ouvrir...</translation>
+    </message>
+    <message>
+        <source>%1 is a converted .erx file, not an export.</source>
+        <translation>%1 est un fichier .erx converti, pas un export.</translation>
     </message>
 </context>
 <context>

@@ -18,31 +18,36 @@ struct ColumnWord
     Group group;
     int index;               // a Role, HeaderWord or EventTypeWord
     const char *defaultText; // as the dialog shows it; stored lower-cased
-    const char *label;       // translated in the words dialog's context
+    // Translated in the words dialog's context; its mnemonic (the letter
+    // after '&') goes to the box, and no two labels share one.
+    const char *label;
     const char *boxName;
     const char *optionName;
 };
 
 inline constexpr std::array<ColumnWord, 13> ColumnWords{{
-    {ColumnWord::Role, RoleTime, "Time_Relative", QT_TRANSLATE_NOOP("TSelectObsWords", "Time"), "leTime", "time"},
-    {ColumnWord::Role, RoleSession, "Observation", QT_TRANSLATE_NOOP("TSelectObsWords", "Session"), "leSession",
+    {ColumnWord::Role, RoleTime, "Time_Relative", QT_TRANSLATE_NOOP("TSelectObsWords", "&Time"), "leTime", "time"},
+    {ColumnWord::Role, RoleSession, "Observation", QT_TRANSLATE_NOOP("TSelectObsWords", "&Session"), "leSession",
      "session"},
-    {ColumnWord::Role, RoleActor, "Subject", QT_TRANSLATE_NOOP("TSelectObsWords", "Actor"), "leActor", "actor"},
-    {ColumnWord::Role, RoleBehavior, "Behavior", QT_TRANSLATE_NOOP("TSelectObsWords", "Behavior"), "leBehavior",
+    {ColumnWord::Role, RoleActor, "Subject", QT_TRANSLATE_NOOP("TSelectObsWords", "&Actor"), "leActor", "actor"},
+    {ColumnWord::Role, RoleBehavior, "Behavior", QT_TRANSLATE_NOOP("TSelectObsWords", "&Behavior"), "leBehavior",
      "behavior"},
-    {ColumnWord::Role, RoleModifier, "Modifier", QT_TRANSLATE_NOOP("TSelectObsWords", "Modifier"), "leModifier",
+    {ColumnWord::Role, RoleModifier, "Modifier", QT_TRANSLATE_NOOP("TSelectObsWords", "&Modifier"), "leModifier",
      "modifier"},
-    {ColumnWord::Role, RoleEventType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "Event type"), "leType", "type"},
-    {ColumnWord::Role, RoleComment, "Comment", QT_TRANSLATE_NOOP("TSelectObsWords", "Comment"), "leComment", "comment"},
-    {ColumnWord::Header, HeaderTime, "Time", QT_TRANSLATE_NOOP("TSelectObsWords", "Time"), "leHeaderTime",
+    {ColumnWord::Role, RoleEventType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "&Event type"), "leType", "type"},
+    {ColumnWord::Role, RoleComment, "Comment", QT_TRANSLATE_NOOP("TSelectObsWords", "&Comment"), "leComment",
+     "comment"},
+    {ColumnWord::Header, HeaderTime, "Time", QT_TRANSLATE_NOOP("TSelectObsWords", "T&ime"), "leHeaderTime",
      "header-time"},
-    {ColumnWord::Header, HeaderBehavior, "Behavior", QT_TRANSLATE_NOOP("TSelectObsWords", "Behavior"),
+    {ColumnWord::Header, HeaderBehavior, "Behavior", QT_TRANSLATE_NOOP("TSelectObsWords", "Be&havior"),
      "leHeaderBehavior", "header-behavior"},
-    {ColumnWord::Header, HeaderType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "Event type"), "leHeaderType",
+    {ColumnWord::Header, HeaderType, "Type", QT_TRANSLATE_NOOP("TSelectObsWords", "Event t&ype"), "leHeaderType",
      "header-type"},
-    {ColumnWord::EventType, EventStart, "Start", QT_TRANSLATE_NOOP("TSelectObsWords", "Start"), "leTypeStart", "start"},
-    {ColumnWord::EventType, EventStop, "Stop", QT_TRANSLATE_NOOP("TSelectObsWords", "Stop"), "leTypeStop", "stop"},
-    {ColumnWord::EventType, EventPoint, "Point", QT_TRANSLATE_NOOP("TSelectObsWords", "Point"), "leTypePoint", "point"},
+    {ColumnWord::EventType, EventStart, "Start", QT_TRANSLATE_NOOP("TSelectObsWords", "Sta&rt"), "leTypeStart",
+     "start"},
+    {ColumnWord::EventType, EventStop, "Stop", QT_TRANSLATE_NOOP("TSelectObsWords", "Sto&p"), "leTypeStop", "stop"},
+    {ColumnWord::EventType, EventPoint, "Point", QT_TRANSLATE_NOOP("TSelectObsWords", "Poi&nt"), "leTypePoint",
+     "point"},
 }};
 
 // The slot of the shared state that holds the word.

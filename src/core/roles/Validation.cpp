@@ -10,6 +10,7 @@
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
 #include "core/roles/LineKinds.h"
+#include "core/roles/OwnFiles.h"
 #include "core/roles/TimeValues.h"
 
 #include <QCoreApplication>
@@ -394,6 +395,26 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     return !progress.cancelled();
 }
 
+// Why a file has no header line: it is one of the program's own files,
+// chosen among the exports, or an export without one.
+QString NoHeaderText(const SourceText &lines, const QString &name)
+{
+    switch (RecogniseOwnFile(lines.isEmpty() ? QString() : lines.line(1))) {
+    case OwnFile::SessionTable:
+        return CheckTexts::tr(
+                   "%1 is a session table, not an export; open it in the wizard with File > Open sessions...")
+            .arg(name);
+    case OwnFile::CodesFile:
+        return CheckTexts::tr("%1 is an edited-codes file, not an export; open it in the wizard with File > Open...")
+            .arg(name);
+    case OwnFile::ConvertedErx:
+        return CheckTexts::tr("%1 is a converted .erx file, not an export.").arg(name);
+    case OwnFile::None:
+        break;
+    }
+    return CheckTexts::tr("%1 does not have a header line.").arg(name);
+}
+
 // Checks one file and logs what it found, unless the user stopped the check.
 FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Prompter &prompter,
                          Progress &progress, const CheckOptions &options, FileReport &report, Inventories &found,
@@ -419,7 +440,7 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
     const HeaderSearch header = FindHeader(lines, state, log);
     switch (header.outcome) {
     case HeaderSearch::Outcome::NoHeader:
-        log.problem(CheckTexts::tr("%1 does not have a header line.").arg(name));
+        log.problem(NoHeaderText(lines, name));
         return FileVerdict::Failed;
     case HeaderSearch::Outcome::NoDataLine:
         log.problem(CheckTexts::tr("%1 has no data line after the header.").arg(name));

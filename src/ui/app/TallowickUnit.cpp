@@ -9,6 +9,7 @@
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/LogView.h"
+#include "ui/app/NumberText.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/ScreenFit.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QDate>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -177,10 +180,15 @@ void TObsToErx::createLogMenu()
     connect(save, &QAction::triggered, this, &TObsToErx::ActSaveLogExecute);
     auto *clear = new QAction(tr("Clear"), Memo1);
     clear->setObjectName(QStringLiteral("ActLogClear"));
-    connect(clear, &QAction::triggered, this, &TObsToErx::ActClearExecute);
-    auto *separator = new QAction(Memo1);
-    separator->setSeparator(true);
-    Memo1->addActions({copy, selectAll, separator, save, clear});
+    connect(clear, &QAction::triggered, this, &TObsToErx::ActLogClearExecute);
+    const auto separator = [this] {
+        auto *line = new QAction(Memo1);
+        line->setSeparator(true);
+        return line;
+    };
+    // Clear sits apart from Save Log..., so that a slip of the mouse does
+    // not reach it.
+    Memo1->addActions({copy, selectAll, separator(), save, separator(), clear});
     Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -273,6 +281,8 @@ void TObsToErx::OpenFiles(const QStringList &files)
             TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
             wizard.useKeptText(&m_kept, &checked.lineKinds);
             wizard.exec();
+        } else {
+            logCheckOutcome(checked);
         }
     }
     // The memory in which the files were read is kept between the check and
@@ -297,6 +307,28 @@ CheckResult TObsToErx::checkFiles()
     return result;
 }
 
+// After a check that found problems, one line says what came of the Open:
+// the lines of the files alone leave the reader to count them.
+void TObsToErx::logCheckOutcome(const CheckResult &checked)
+{
+    if (checked.stopped)
+        return; // the check said so itself
+    const auto failed = std::count_if(checked.files.cbegin(), checked.files.cend(), [](const FileReport &file) {
+        return file.verdict == FileReport::Verdict::Failed;
+    });
+    if (failed == 0)
+        return;
+    const qsizetype files = m_state.DataFiles.size();
+    if (files == 1)
+        log().problem(
+            tr("%1 has problems (see above); nothing was converted.").arg(FileNameOnly(m_state.DataFiles.first())));
+    else if (failed == 1)
+        log().problem(tr("1 of %1 files has problems (see above); nothing was converted.").arg(NumberText(files)));
+    else
+        log().problem(tr("%1 of %2 files have problems (see above); nothing was converted.")
+                          .arg(NumberText(failed), NumberText(files)));
+}
+
 void TObsToErx::ActOptionsExecute()
 {
     TOptionsTallowick options(m_state, this);
@@ -311,6 +343,20 @@ void TObsToErx::ActExitExecute()
 void TObsToErx::ActClearExecute()
 {
     Memo1->clear();
+}
+
+// The log's own Clear asks first, as its lines cannot be brought back; an
+// empty log has nothing to lose.
+void TObsToErx::ActLogClearExecute()
+{
+    if (Memo1->document()->isEmpty())
+        return;
+    const int lines = Memo1->document()->blockCount();
+    const QString question = lines == 1
+        ? tr("Clear the log? Its 1 line cannot be brought back.")
+        : tr("Clear the log? Its %1 lines cannot be brought back.").arg(NumberText(lines));
+    if (m_dialogs.confirm(question) == Prompter::Answer::Yes)
+        Memo1->clear();
 }
 
 // The dialog opens on the window's font as it is really shown, which is not
@@ -339,7 +385,8 @@ void TObsToErx::ActAboutExecute()
     about.exec();
 }
 
-// The log as a plain-text file: UTF-8, each line ended by a LF.
+// The log as a plain-text file: UTF-8, each line ended by a LF. The name
+// offered carries the day, so that the logs of several days sit apart.
 void TObsToErx::ActSaveLogExecute()
 {
     const FileDialogSpec spec{
@@ -347,15 +394,18 @@ void TObsToErx::ActSaveLogExecute()
         tr("Save Log"),
         {{tr("Text Files (*.txt)"), {QStringLiteral("*.txt")}}, {tr("All Files"), {QStringLiteral("*")}}},
         QStringLiteral("txt"),
-        QString()};
+        tr("Tallowick log %1.txt").arg(QDate::currentDate().toString(Qt::ISODate))};
     const QString fileName = m_dialogs.saveFileName(this, spec);
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = m_log->text().toUtf8();
     QString reason;
     if (!SaveFileSafely(
-            fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason))
+            fileName, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); }, reason)) {
         m_dialogs.error(FileProblemText(reason, fileName));
+        return;
+    }
+    log().note(SavedText(fileName));
 }
 
 // --- Open Recent ------------------------------------------------------------

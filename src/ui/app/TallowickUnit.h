@@ -37,6 +37,7 @@ public slots:
     void ActOptionsExecute();
     void ActExitExecute();
     void ActClearExecute();
+    void ActLogClearExecute();
     void ActFontExecute();
     void ActAboutExecute();
     void ActSaveLogExecute();
@@ -54,6 +55,7 @@ private:
     void Memo1DblClick();
     // Checks the chosen files with a progress window.
     CheckResult checkFiles();
+    void logCheckOutcome(const CheckResult &checked);
     void createActions();
     void createLogMenu();
     void restoreWindow();

@@ -7,6 +7,8 @@
 
 #include "ui/app/ScreenFit.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,17 @@ constexpr int SecondBoxWidth = 135;
 
 // Grid columns: role label, role box, a gap, second label, second box.
 enum GridColumn { RoleLabelColumn, RoleBoxColumn, GapColumn, SecondLabelColumn, SecondBoxColumn };
+
+// The width a title bar needs to show `title` whole: the text in the
+// application's font, bold as many title bars have it, beside the frame's
+// icon and three buttons, each a square about twice the font's height.
+int TitleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+}
 
 } // namespace
 
@@ -87,16 +100,20 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
                                     word.group == ColumnWord::Role ? RoleLabelColumn : SecondLabelColumn);
     }
 
-    // Why "OK, proceed" was refused, shown until a word is changed.
+    // Why "OK, proceed" was refused, shown until a word is changed. Its room
+    // is kept while it is hidden, so that nothing moves when it comes or goes.
     lbRefused = new QLabel(this);
     lbRefused->setObjectName(QStringLiteral("lbRefused"));
     lbRefused->setWordWrap(true);
     QPalette errorColours = lbRefused->palette();
     errorColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
     lbRefused->setPalette(errorColours);
+    QSizePolicy keepsRoom = lbRefused->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    lbRefused->setSizePolicy(keepsRoom);
     lbRefused->hide();
 
-    buOK = new QPushButton(tr("OK, proceed"), this);
+    buOK = new QPushButton(tr("&OK, proceed"), this);
     buOK->setObjectName(QStringLiteral("buOK"));
     // Enter in a word box must not close the dialog.
     buOK->setAutoDefault(false);
@@ -114,8 +131,12 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     layout->addSpacing(8);
     layout->addWidget(buOK, 0, Qt::AlignHCenter);
 
-    // A fixed size: what the layout was made for, or what the screen has.
-    setFixedSize(SizeOnScreen(this, QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize())));
+    // A fixed size: what the layout was made for, widened for a long title
+    // (in some languages), or what the screen has.
+    const QSize wanted = QSize(ClientWidth, ClientHeight).expandedTo(layout->minimumSize());
+    setFixedSize(SizeOnScreen(this, wanted.expandedTo(QSize(TitleBarWidth(windowTitle()), 0))));
+    lbRefused->setText(refusalText());
+    lbRefused->setFixedHeight(lbRefused->heightForWidth(width() - 2 * SideMargin));
     layout->activate();
     CentreOnScreen(this);
     m_wordBoxes.front()->setFocus();
@@ -170,11 +191,40 @@ void TSelectObsWords::OKButtonClick()
         return;
     }
     m_state.WordsAccepted = false;
-    const QString missing = tr("Words for Time, Behavior, and Type all need to be specified");
-    const QString howToGoOn = tr("Fix or select upper-right hand X to abort");
-    m_log.problem(missing);
-    m_log.problem(howToGoOn);
-    // The same words in the dialog itself.
-    lbRefused->setText(missing + u'\n' + howToGoOn);
+    m_log.problem(missingWordsText());
+    m_log.problem(howToGoOnText());
+    // The same words in the dialog itself, and the caret where a word is
+    // wanted.
+    lbRefused->setText(refusalText());
     lbRefused->show();
+    for (const Role role : {RoleTime, RoleBehavior, RoleEventType}) {
+        if (m_state.RoleWords[role].isEmpty()) {
+            boxOf(ColumnWord::Role, role)->setFocus();
+            break;
+        }
+    }
+}
+
+QString TSelectObsWords::missingWordsText()
+{
+    return tr("Words for Time, Behavior, and Type all need to be specified");
+}
+
+QString TSelectObsWords::howToGoOnText()
+{
+    return tr("Fix or select upper-right hand X to abort");
+}
+
+QString TSelectObsWords::refusalText()
+{
+    return missingWordsText() + u'\n' + howToGoOnText();
+}
+
+QLineEdit *TSelectObsWords::boxOf(int group, int index) const
+{
+    for (size_t i = 0; i < ColumnWords.size(); ++i) {
+        if (ColumnWords[i].group == group && ColumnWords[i].index == index)
+            return m_wordBoxes[i];
+    }
+    return nullptr;
 }

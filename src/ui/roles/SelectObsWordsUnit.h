@@ -31,6 +31,12 @@ private:
     QLineEdit *addWordBox(const QString &objectName, const QString &label, const QString &text, int row,
                           int labelColumn);
     QLabel *addHeading(const QString &objectName, const QString &text, int row, int column);
+    // The box of a word: a ColumnWord::Group and its index there.
+    QLineEdit *boxOf(int group, int index) const;
+    // Why OK was refused, as the log and the dialog say it.
+    static QString missingWordsText();
+    static QString howToGoOnText();
+    static QString refusalText();
 
     ConversionState &m_state;
     Log &m_log;

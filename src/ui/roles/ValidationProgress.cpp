@@ -1,6 +1,7 @@
 #include "ui/roles/ValidationProgress.h"
 
 #include "ui/app/Dialogs.h"
+#include "ui/app/NumberText.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -81,8 +82,8 @@ void ValidationProgress::update(qint64 done)
         ? ProgressTexts::tr("Checking %1 (file %2 of %3)\nline %4 of %5")
         : ProgressTexts::tr("Converting %1 (file %2 of %3)\nline %4 of %5");
     // One pass of arg(), so that a file name holding "%2" stays as it is.
-    m_dialog->setLabelText(format.arg(m_fileName, QString::number(m_file), QString::number(m_fileCount),
-                                      QString::number(done), QString::number(m_total)));
+    m_dialog->setLabelText(
+        format.arg(m_fileName, NumberText(m_file), NumberText(m_fileCount), NumberText(done), NumberText(m_total)));
     m_dialog->setValue(toBar(done, m_total));
     // Once cancelled the dialog has hidden itself and stays hidden.
     if (!m_dialog->isVisible() && !m_cancelled && m_sinceStart.isValid() && m_sinceStart.elapsed() >= m_delayMs)

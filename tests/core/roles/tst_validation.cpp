@@ -1,6 +1,13 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/app/Text.h"
 #include "core/roles/Validation.h"
+#include "core/wizard/CodesFile.h"
+#include "core/wizard/SessionTable.h"
+#include "core/wizard/TableFilling.h"
+#include "core/wizard/WizardTables.h"
+#include "core/writer/Convert.h"
+#include "core/writer/ErxOutput.h"
 
 #include "support/CancellingProgress.h"
 #include "support/ScriptedPrompter.h"
@@ -109,6 +116,7 @@ private slots:
     void cancelStopsCheck_data();
     void cancelStopsCheck();
     void realSample();
+    void ownFilesNamed();
 };
 
 void TestValidation::validate_data()
@@ -658,6 +666,51 @@ void TestValidation::realSample()
     QVERIFY(!found.ActorCodes.isEmpty());
     QVERIFY(!found.BehaviorCodes.isEmpty());
     QVERIFY(!found.ModifierCodes.isEmpty());
+}
+
+// The program's own files chosen among the exports, as the wizard and the
+// conversion write them, are named for what they are; a file that only
+// looks like one of them is an export without a header line.
+void TestValidation::ownFilesNamed()
+{
+    QTemporaryDir dir;
+    ConversionState state;
+    state.setDefaultWords();
+    const QString day1 = dir.filePath(QStringLiteral("day1.txt"));
+    QVERIFY(writeFile(day1, file({Header, dataLine("1", "A", "bob", "walk", "Point")}).toUtf8()));
+    state.DataFiles = {day1};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    const CheckResult checked = ValidateFiles(state, log, prompter, progress);
+    QVERIFY(checked.allOk);
+    WizardTables tables;
+    FillWizardTables(tables, checked.inventories, state);
+    tables.FactorCount = 1;
+
+    const QString sessions = dir.filePath(QStringLiteral("sessions.txt"));
+    QVERIFY(writeFile(sessions, CodesFileBytes(SessionTableLines(tables))));
+    const QString codes = dir.filePath(QStringLiteral("codes.txt"));
+    QVERIFY(writeFile(codes, CodesFileBytes(CodesFileLines(tables, LocalTimestamp()))));
+    const ConversionResult converted = RunConversion(state, checked.inventories, tables, log, prompter);
+    QVERIFY(converted.ok);
+    const QString erx = dir.filePath(QStringLiteral("day1 erx.txt"));
+    QVERIFY(SaveErxFile(erx, converted.output));
+    const QString lookalike = dir.filePath(QStringLiteral("names.txt"));
+    QVERIFY(writeFile(lookalike, "File name\tSession\t# lines\r\nday1\tA\t1\r\n"));
+
+    state.DataFiles = {day1, sessions, codes, erx, lookalike};
+    log.lines.clear();
+    QVERIFY(!ValidateFiles(state, log, prompter, progress));
+    QCOMPARE(log.lines,
+             (QStringList{"* day1.txt is OK",
+                          "*** sessions.txt is a session table, not an export; open it in the wizard with "
+                          "File > Open sessions...",
+                          "*** codes.txt is an edited-codes file, not an export; open it in the wizard with "
+                          "File > Open...",
+                          "*** day1 erx.txt is a converted .erx file, not an export.",
+                          "*** names.txt does not have a header line."}));
+    QCOMPARE(prompter.shown, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

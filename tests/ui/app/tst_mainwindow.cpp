@@ -46,6 +46,7 @@ private slots:
     void openReplacesDataFiles();
     void openRefusesEmptyRequiredWord();
     void openValidatesAndOpensWizard();
+    void openFailedValidationSkipsWizard_data();
     void openFailedValidationSkipsWizard();
     void options_data();
     void options();
@@ -251,17 +252,43 @@ void TestMainWindow::openValidatesAndOpensWizard()
     QCOMPARE(behaviors, (QStringList{"Cry", "Look", "Play"}));
 }
 
+void TestMainWindow::openFailedValidationSkipsWizard_data()
+{
+    QTest::addColumn<QStringList>("files"); // in the test data
+    QTest::addColumn<QStringList>("logged");
+
+    const QStringList bad{"*** badtime.txt 1 invalid times.", "    line 2: time \"x\""};
+    const QStringList ok{"* day1.txt is OK"};
+    const QString outcome = QStringLiteral("*** %1 (see above); nothing was converted.");
+    QTest::newRow("one of two") << QStringList{"badtime.txt", "day1.txt"}
+                                << bad + ok + QStringList{outcome.arg("1 of 2 files has problems")};
+    QTest::newRow("two of three") << QStringList{"badtime.txt", "day1.txt", "badtime.txt"}
+                                  << bad + ok + bad + QStringList{outcome.arg("2 of 3 files have problems")};
+    QTest::newRow("the only file") << QStringList{"badtime.txt"}
+                                   << bad + QStringList{outcome.arg("badtime.txt has problems")};
+    // The wizard's session table, saved as .txt among the exports.
+    QTest::newRow("a session table") << QStringList{"day1.txt", "sessions.txt"}
+                                     << ok +
+            QStringList{"*** sessions.txt is a session table, not an export; open it "
+                        "in the wizard with File > Open sessions...",
+                        outcome.arg("1 of 2 files has problems")};
+}
+
+// The files' own lines, then one line of what came of the Open.
 void TestMainWindow::openFailedValidationSkipsWizard()
 {
-    dialogs.fileAnswers = {
-        {QStringLiteral(TALLOWICK_TEST_DATA "/badtime.txt"), QStringLiteral(TALLOWICK_TEST_DATA "/day1.txt")}};
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, logged);
+    QStringList paths;
+    for (const QString &file : files)
+        paths.append(QStringLiteral(TALLOWICK_TEST_DATA "/") + file);
+    dialogs.fileAnswers = {paths};
     whenDialogShown(window.get(), QStringLiteral("TSelectObsWords"), [&](QWidget *words) {
         QTest::mouseClick(words->findChild<QPushButton *>("buOK"), Qt::LeftButton);
     });
     window->ActOpenExecute();
-    QCOMPARE(logLines().mid(2),
-             (QStringList{"*** badtime.txt 1 invalid times.", "    line 2: time \"x\"", "* day1.txt is OK", "",
-                          "Select more files to convert or exit."}));
+    const QStringList closing{QString(), QStringLiteral("Select more files to convert or exit.")};
+    QCOMPARE(logLines().mid(2), logged + closing);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

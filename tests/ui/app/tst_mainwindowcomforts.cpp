@@ -39,6 +39,8 @@ private slots:
     void openRecent();
     void openRecentKeepsEightSets();
     void logMenu();
+    void logClearAsks_data();
+    void logClearAsks();
     void saveLog_data();
     void saveLog();
     void placeAndFontKept_data();
@@ -339,7 +341,7 @@ void TestMainWindowComforts::logMenu()
 {
     QPlainTextEdit *memo = window->memo();
     const QString text = memo->toPlainText();
-    QCOMPARE(chooseFromLogMenu(QString()), (QStringList{"Copy", "Select All", "-", "Save Log...", "Clear"}));
+    QCOMPARE(chooseFromLogMenu(QString()), (QStringList{"Copy", "Select All", "-", "Save Log...", "-", "Clear"}));
     QVERIFY(!memo->findChild<QAction *>("ActLogCopy")->isEnabled());
 
     chooseFromLogMenu(QStringLiteral("Select All"));
@@ -347,8 +349,49 @@ void TestMainWindowComforts::logMenu()
     QGuiApplication::clipboard()->clear();
     chooseFromLogMenu(QStringLiteral("Copy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+// The log's Clear asks before its lines go; No, the default, keeps them.
+// Clear Window of the main menu clears at once.
+void TestMainWindowComforts::logClearAsks_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("cleared");
+
+    const QStringList two{"* day1.txt is OK", "Select more files to convert or exit."};
+    const QString twoLines = QStringLiteral("Clear the log? Its 2 lines cannot be brought back.");
+    QTest::newRow("yes") << two << twoLines << true << true;
+    QTest::newRow("no") << two << twoLines << false << false;
+    QTest::newRow("one line") << QStringList{"x"} << "Clear the log? Its 1 line cannot be brought back." << true
+                              << true;
+    QTest::newRow("empty log") << QStringList{} << QString() << false << true;
+}
+
+void TestMainWindowComforts::logClearAsks()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(bool, cleared);
+    QPlainTextEdit *memo = window->memo();
+    memo->clear();
+    for (const QString &line : lines)
+        window->log().append(line);
+    const QString before = memo->toPlainText();
+    if (!question.isEmpty())
+        dialogs.queue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
     chooseFromLogMenu(QStringLiteral("Clear"));
-    QCOMPARE(memo->toPlainText(), QString());
+    QCOMPARE(dialogs.shown, question.isEmpty() ? QStringList{} : QStringList{QStringLiteral("confirm: ") + question});
+    QCOMPARE(dialogs.unexpected, 0);
+    QCOMPARE(memo->toPlainText(), cleared ? QString() : before);
+
+    if (!cleared) {
+        window->findChild<QAction *>("ActClear")->trigger();
+        QCOMPARE(memo->toPlainText(), QString());
+        QCOMPARE(dialogs.shown.size(), 1);
+    }
 }
 
 void TestMainWindowComforts::saveLog_data()
@@ -372,12 +415,17 @@ void TestMainWindowComforts::saveLog()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QCOMPARE(dialogs.fileDialogs.first().objectName, QStringLiteral("SaveDialogLog"));
     QCOMPARE(dialogs.fileDialogs.first().title, QStringLiteral("Save Log"));
+    QCOMPARE(dialogs.fileDialogs.first().selectedFile,
+             QStringLiteral("Tallowick log %1.txt").arg(QDate::currentDate().toString(u"yyyy-MM-dd")));
     QFile file(path);
     if (saved) {
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QStringLiteral("* Zoë.txt is OK\n\tline 2\n\nend\n").toUtf8());
+        // The log says so, as after the other saves.
+        QCOMPARE(logLines().constLast(), QStringLiteral("* %1 saved").arg(QFileInfo(path).fileName()));
     } else {
+        QCOMPARE(logLines().constLast(), QStringLiteral("end"));
         QCOMPARE(dialogs.shown.size(), 1);
         // The system's reason, then the file.
         QVERIFY2(dialogs.shown.first().startsWith(u"error: No such file or directory"),

@@ -8,10 +8,13 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestSettings.h"
+#include "support/TitleBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +33,8 @@ private slots:
     void initTestCase();
     void textsInTheLanguage_data();
     void textsInTheLanguage();
+    void wordsDialogMnemonicsDistinct();
+    void wordsDialogFitsItsTitle();
 
 private:
     QString m_language;
@@ -87,14 +92,14 @@ void TestTranslations::textsInTheLanguage_data()
         {"de", "Open command", openCommand, QStringLiteral("Ö&ffnen...")},
         {"de", "Open button", openButton, QStringLiteral("Öffnen")},
         {"de", "options dialog", optionsTitle, QStringLiteral("Tallowick-Optionen")},
-        {"de", "button of the words dialog", wordsOkButton, QStringLiteral("OK, weiter")},
+        {"de", "button of the words dialog", wordsOkButton, QStringLiteral("&OK, weiter")},
         {"de", "log line of the core", coreLogLine, QStringLiteral("visits.erx gespeichert")},
         {"fr", "window title", title, QStringLiteral("Tallowick 4.0 : convertir des fichiers OBS-CSV en ERX")},
         {"fr", "File menu", firstMenu, QStringLiteral("&Fichier")},
         {"fr", "Open command", openCommand, QStringLiteral("&Ouvrir...")},
         {"fr", "Open button", openButton, QStringLiteral("Ouvrir")},
         {"fr", "options dialog", optionsTitle, QStringLiteral("Options de Tallowick")},
-        {"fr", "button of the words dialog", wordsOkButton, QStringLiteral("OK, continuer")},
+        {"fr", "button of the words dialog", wordsOkButton, QStringLiteral("&OK, continuer")},
         {"fr", "log line of the core", coreLogLine, QStringLiteral("visits.erx enregistré")},
     };
     for (const Row &row : rows) {
@@ -113,6 +118,42 @@ void TestTranslations::textsInTheLanguage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(textOf(window), expected);
+}
+
+// Every label of the words dialog and its button have a letter of their own.
+void TestTranslations::wordsDialogMnemonicsDistinct()
+{
+    ConversionState state;
+    NullLog log;
+    const TSelectObsWords dialog(state, log);
+    QStringList captions{dialog.findChild<QPushButton *>(QStringLiteral("buOK"))->text()};
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->buddy())
+            captions.append(label->text());
+    }
+    QCOMPARE(captions.size(), 14);
+    QSet<QChar> letters;
+    for (const QString &caption : captions) {
+        const qsizetype at = caption.indexOf(u'&');
+        QVERIFY2(at >= 0 && at + 1 < caption.size(), qPrintable(caption));
+        letters.insert(caption.at(at + 1).toLower());
+    }
+    QCOMPARE(letters.size(), captions.size());
+}
+
+// The title is longer in these languages than in English.
+void TestTranslations::wordsDialogFitsItsTitle()
+{
+    ConversionState state;
+    NullLog log;
+    TSelectObsWords dialog(state, log);
+    QVERIFY(dialog.windowTitle().size() > 62);
+    QVERIFY2(dialog.width() >= TitleBarNeeds(dialog.windowTitle()), qPrintable(QString::number(dialog.width())));
+    // The explanation and the word boxes take the width.
+    auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(memo->width(), dialog.width() - 50);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -2,6 +2,9 @@
 #include "core/app/Log.h"
 #include "ui/roles/SelectObsWordsUnit.h"
 
+#include "support/TitleBar.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +43,9 @@ private slots:
     void defaultsAccepted();
     void requiredWordMissing_data();
     void requiredWordMissing();
+    void refusalMovesNothing_data();
+    void refusalMovesNothing();
+    void mnemonics();
     void optionalWordsMayBeEmpty();
     void typedWordsLowerCasedOnlyAtoZ();
     void closeBoxLeavesWordsUnaccepted();
@@ -53,7 +59,11 @@ void TestSelectObsWords::texts()
     TSelectObsWords dialog(state, log);
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("OBS data-file headings, and header-line and event-type text"));
-    QCOMPARE(dialog.size(), QSize(490, 630));
+    // 490 x 630, or wider where the title needs it.
+    QCOMPARE(dialog.height(), 630);
+    QVERIFY(dialog.width() >= 490);
+    QVERIFY(dialog.width() == 490 || dialog.width() < TitleBarNeeds(dialog.windowTitle()) + 100);
+    QVERIFY(dialog.width() >= TitleBarNeeds(dialog.windowTitle()));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -61,7 +71,7 @@ void TestSelectObsWords::texts()
 
     auto *memo = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(memo);
-    QCOMPARE(memo->width(), 440);
+    QCOMPARE(memo->width(), dialog.width() - 50);
     QVERIFY(memo->height() >= 250); // what the word boxes and the button leave
     QVERIFY(!memo->isReadOnly());
     const QStringList explanation{
@@ -99,19 +109,19 @@ void TestSelectObsWords::texts()
 
     // Each box: its default text and the label beside it.
     const QList<std::tuple<const char *, const char *, const char *>> boxes{
-        {"leTime", "Time", "Time_Relative"},
-        {"leSession", "Session", "Observation"},
-        {"leActor", "Actor", "Subject"},
-        {"leBehavior", "Behavior", "Behavior"},
-        {"leModifier", "Modifier", "Modifier"},
-        {"leType", "Event type", "Type"},
-        {"leComment", "Comment", "Comment"},
-        {"leHeaderTime", "Time", "Time"},
-        {"leHeaderBehavior", "Behavior", "Behavior"},
-        {"leHeaderType", "Event type", "Type"},
-        {"leTypeStart", "Start", "Start"},
-        {"leTypeStop", "Stop", "Stop"},
-        {"leTypePoint", "Point", "Point"}};
+        {"leTime", "&Time", "Time_Relative"},
+        {"leSession", "&Session", "Observation"},
+        {"leActor", "&Actor", "Subject"},
+        {"leBehavior", "&Behavior", "Behavior"},
+        {"leModifier", "&Modifier", "Modifier"},
+        {"leType", "&Event type", "Type"},
+        {"leComment", "&Comment", "Comment"},
+        {"leHeaderTime", "T&ime", "Time"},
+        {"leHeaderBehavior", "Be&havior", "Behavior"},
+        {"leHeaderType", "Event t&ype", "Type"},
+        {"leTypeStart", "Sta&rt", "Start"},
+        {"leTypeStop", "Sto&p", "Stop"},
+        {"leTypePoint", "Poi&nt", "Point"}};
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     for (const auto &[name, caption, text] : boxes) {
         auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
@@ -146,7 +156,7 @@ void TestSelectObsWords::texts()
 
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buOK"));
     QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK, proceed"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK, proceed"));
     QVERIFY(!ok->isDefault());
     QVERIFY(!ok->autoDefault());
     QVERIFY(ok->geometry().top() > box("leComment").bottom());
@@ -225,6 +235,80 @@ void TestSelectObsWords::requiredWordMissing()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(storedWords(state).at(index), QStringLiteral("x"));
     QCOMPARE(log.lines, RefusedLines);
+}
+
+void TestSelectObsWords::refusalMovesNothing_data()
+{
+    QTest::addColumn<QStringList>("cleared");
+    QTest::addColumn<QString>("focused"); // after the refusal
+
+    QTest::newRow("time") << QStringList{"leTime"} << "leTime";
+    QTest::newRow("event type") << QStringList{"leType"} << "leType";
+    QTest::newRow("behavior and event type") << QStringList{"leType", "leBehavior"} << "leBehavior";
+    QTest::newRow("all three") << QStringList{"leType", "leBehavior", "leTime"} << "leTime";
+}
+
+// The refusal's text comes and goes in room kept for it, and the caret goes
+// to the first required box left empty, wherever it was.
+void TestSelectObsWords::refusalMovesNothing()
+{
+    QFETCH(QStringList, cleared);
+    QFETCH(QString, focused);
+    ConversionState state;
+    RecordingLog log;
+    TSelectObsWords dialog(state, log);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const QString &name : cleared)
+        dialog.findChild<QLineEdit *>(name)->clear();
+    const auto places = [&dialog] {
+        QList<QRect> rects;
+        for (const QWidget *widget : dialog.findChildren<QWidget *>())
+            rects.append(widget->geometry());
+        return rects;
+    };
+    const QList<QRect> before = places();
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buOK")), Qt::LeftButton);
+    auto *refused = dialog.findChild<QLabel *>(QStringLiteral("lbRefused"));
+    QVERIFY(refused->isVisible());
+    QVERIFY(dialog.isVisible());
+    // The whole text is shown in the room kept.
+    QVERIFY(refused->heightForWidth(refused->width()) <= refused->height());
+    QCOMPARE(places(), before);
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit *>(focused));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QVERIFY(!refused->isVisible());
+    QCOMPARE(places(), before);
+}
+
+// Alt and the label's letter goes to its box, its text selected for typing
+// over; Alt+O proceeds (Enter does not: see enterDoesNotPressOk).
+void TestSelectObsWords::mnemonics()
+{
+    ConversionState state;
+    RecordingLog log;
+    TSelectObsWords dialog(state, log);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<std::pair<Qt::Key, const char *>> letters{
+        {Qt::Key_S, "leSession"},    {Qt::Key_A, "leActor"},          {Qt::Key_B, "leBehavior"},
+        {Qt::Key_M, "leModifier"},   {Qt::Key_E, "leType"},           {Qt::Key_C, "leComment"},
+        {Qt::Key_I, "leHeaderTime"}, {Qt::Key_H, "leHeaderBehavior"}, {Qt::Key_Y, "leHeaderType"},
+        {Qt::Key_R, "leTypeStart"},  {Qt::Key_P, "leTypeStop"},       {Qt::Key_N, "leTypePoint"},
+        {Qt::Key_T, "leTime"}};
+    for (const auto &[key, name] : letters) {
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        auto *box = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(box->hasFocus(), name);
+        QCOMPARE(box->selectedText(), box->text());
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zeit"));
+    // The button's mnemonic shows the button pressed for a moment first.
+    QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(state.WordsAccepted);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(state.RoleWords[RoleTime], QStringLiteral("zeit"));
 }
 
 void TestSelectObsWords::optionalWordsMayBeEmpty()

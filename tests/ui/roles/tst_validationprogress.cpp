@@ -10,6 +10,7 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,8 +51,8 @@ void TestValidationProgress::showsFileAndLines()
 
     progress.advance(4096);
     QCOMPARE(dialog->value(), 4096);
-    QVERIFY(dialog->labelText().contains(QStringLiteral("4096")));
-    QVERIFY(dialog->labelText().contains(QStringLiteral("10000")));
+    QVERIFY(dialog->labelText().contains(QStringLiteral("4,096")));
+    QVERIFY(dialog->labelText().contains(QStringLiteral("10,000")));
 
     progress.begin(QStringLiteral("day2.txt"), 3, 2, 2);
     QVERIFY(dialog->labelText().contains(QStringLiteral("day2.txt")));
@@ -74,14 +75,24 @@ void TestValidationProgress::label_data()
     QTest::addColumn<int>("fileCount");
     QTest::addColumn<qint64>("done");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("locale"); // the user's regional format; empty: none (C)
 
     QTest::newRow("checking the last of five") << false << "big5.csv" << qint64(1100004) << 5 << 5 << qint64(307200)
-                                               << "Checking big5.csv (file 5 of 5)\nline 307200 of 1100004";
+                                               << "Checking big5.csv (file 5 of 5)\nline 307,200 of 1,100,004"
+                                               << "en_US";
     QTest::newRow("converting the first")
-        << true << "day1.txt" << qint64(12) << 1 << 2 << qint64(0) << "Converting day1.txt (file 1 of 2)\nline 0 of 12";
+        << true << "day1.txt" << qint64(12) << 1 << 2 << qint64(0) << "Converting day1.txt (file 1 of 2)\nline 0 of 12"
+        << "en_US";
     QTest::newRow("a name that looks like a place marker")
         << false << "odd %2 name.txt" << qint64(9) << 1 << 1 << qint64(9)
-        << "Checking odd %2 name.txt (file 1 of 1)\nline 9 of 9";
+        << "Checking odd %2 name.txt (file 1 of 1)\nline 9 of 9"
+        << "en_US";
+    QTest::newRow("German digit grouping") << false << "big.txt" << qint64(20000004) << 1 << 1 << qint64(7993220)
+                                           << "Checking big.txt (file 1 of 1)\nline 7.993.220 of 20.000.004"
+                                           << "de_DE";
+    QTest::newRow("no regional format") << false << "big.txt" << qint64(20000004) << 1 << 1 << qint64(7993220)
+                                        << "Checking big.txt (file 1 of 1)\nline 7,993,220 of 20,000,004"
+                                        << "";
 }
 
 void TestValidationProgress::label()
@@ -93,6 +104,9 @@ void TestValidationProgress::label()
     QFETCH(int, fileCount);
     QFETCH(qint64, done);
     QFETCH(QString, label);
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(locale));
 
     QWidget window;
     ValidationProgress progress(&window, 0);
@@ -100,8 +114,10 @@ void TestValidationProgress::label()
         progress.setActivity(ValidationProgress::Activity::Converting);
     progress.begin(name, total, file, fileCount);
     progress.advance(done);
-    QCOMPARE(progress.dialog()->labelText(), label);
+    const QString shown = progress.dialog()->labelText();
     progress.finish();
+    QLocale::setDefault(before);
+    QCOMPARE(shown, label);
 }
 
 // The delay counts from the start of the pass, not of each file; once up,
@@ -223,7 +239,7 @@ void TestValidationProgress::cancelStopsPass()
         QVERIFY(!ValidateFiles(state, log, prompter, progress));
         QCOMPARE(log.lines, QStringList{"*** The check was stopped."});
     }
-    QCOMPARE(labelWhenPressed, verb + QStringLiteral(" big1.txt (file 1 of 2)\nline 0 of 20001"));
+    QCOMPARE(labelWhenPressed, verb + QStringLiteral(" big1.txt (file 1 of 2)\nline 0 of 20,001"));
     QCOMPARE(prompter.shown, QStringList());
     QVERIFY(!dialog->isVisible());
     QVERIFY(!progress.cancelled()); // the pass is over; the next one starts afresh

@@ -1,0 +1,11 @@
+#include "ui/app/NumberText.h"
+
+#include <QLocale>
+
+QString NumberText(qint64 number)
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale.toString(number);
+}
