@@ -400,6 +400,11 @@ int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator)
     return count;
 }
 
+int SplitFieldsSilently(QByteArrayView line, ByteFields &fields, char separator)
+{
+    return split<char>(line, fields, separator);
+}
+
 int SplitFields(QByteArrayView line, ByteFields &fields, Log &log, const CodePage &page, char separator)
 {
     const int count = split<char>(line, fields, separator);

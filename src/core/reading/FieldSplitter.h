@@ -85,6 +85,9 @@ int SplitFields(QStringView line, Fields &fields, Log &log, char16_t separator =
 // are in ASCII, and no other byte stands for them). `page` decodes the line
 // for the log. Splits without decoding the line first.
 int SplitFields(QByteArrayView line, ByteFields &fields, Log &log, const CodePage &page, char separator = ',');
+// The same without logging: for a look at a line that is logged, when it
+// must be, by splitting it again as text.
+int SplitFieldsSilently(QByteArrayView line, ByteFields &fields, char separator = ',');
 
 // The tab rules alone: n tabs give n + 1 fields. Neither empties the fields
 // first nor logs; stores at most 50 fields and returns at most 51.

@@ -4,6 +4,7 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/reading/KeptText.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
@@ -395,11 +396,25 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     return !progress.cancelled();
 }
 
+// The start of a file's first line, as much as tells the program's own
+// files: not the whole of a line that may be the whole of a huge file.
+QString firstLineStart(const SourceText &lines)
+{
+    constexpr qsizetype Enough = 256;
+    if (lines.isEmpty())
+        return QString();
+    if (lines.keepsBytes()) {
+        const QByteArrayView bytes = lines.lineBytesOf(1);
+        return lines.page().decode(bytes.first(qMin(bytes.size(), Enough)));
+    }
+    return lines.line(1).left(Enough);
+}
+
 // Why a file has no header line: it is one of the program's own files,
 // chosen among the exports, or an export without one.
 QString NoHeaderText(const SourceText &lines, const QString &name)
 {
-    switch (RecogniseOwnFile(lines.isEmpty() ? QString() : lines.line(1))) {
+    switch (RecogniseOwnFile(firstLineStart(lines))) {
     case OwnFile::SessionTable:
         return CheckTexts::tr(
                    "%1 is a session table, not an export; open it in the wizard with File > Open sessions...")

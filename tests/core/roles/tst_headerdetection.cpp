@@ -3,6 +3,8 @@
 #include "core/reading/SourceText.h"
 #include "core/roles/HeaderDetection.h"
 
+#include "support/RandomLines.h"
+
 #include <QTest>
 
 using Columns = QList<int>;
@@ -52,6 +54,8 @@ class TestHeaderDetection : public QObject
 private slots:
     void findHeader_data();
     void findHeader();
+    void bytesReadAsText_data();
+    void bytesReadAsText();
 };
 
 void TestHeaderDetection::findHeader_data()
@@ -197,6 +201,74 @@ void TestHeaderDetection::findHeader()
     if (!modifiers.isEmpty() && result > 0)
         QCOMPARE(layout.column(RoleModifier), modifiers.first());
     QCOMPARE(layout.ModifierHeadings, modifierHeadings);
+}
+
+void TestHeaderDetection::bytesReadAsText_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("timeWord");
+    QTest::newRow("commas") << QChar(u',') << QString();
+    QTest::newRow("semicolons") << QChar(u';') << QString();
+    QTest::newRow("time word ending in hms") << QChar(u',') << QStringLiteral("time_relative_hms");
+}
+
+// Lines kept as bytes are searched for the header from their bytes; the same
+// lines kept as text (a line no single page holds makes every line text) give
+// the same header, columns and log, on made-up lines of headings in any
+// case, quotes, separators and too many fields.
+void TestHeaderDetection::bytesReadAsText()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, timeWord);
+    ConversionState state;
+    state.setDefaultWords();
+    state.CsvSeparator = separator.unicode();
+    if (!timeWord.isEmpty())
+        state.RoleWords[RoleTime] = timeWord;
+    const QStringList pieces = {"Time_Relative_hmsf",
+                                "TIME_Relative_HMS",
+                                "Time",
+                                "TIME_Relative",
+                                "_hms",
+                                "hmsF",
+                                "Behavior",
+                                "behaviour",
+                                "Event_TYPE",
+                                "type",
+                                "Observation",
+                                "Subject",
+                                "Modifier",
+                                "modifier_2",
+                                "Comment",
+                                "\"",
+                                "\"\"",
+                                ",",
+                                ";",
+                                "x",
+                                "\u00e9t\u00e9",
+                                " "};
+    QRandomGenerator random(1515);
+    for (int file = 0; file < 3000; ++file) {
+        QStringList lines;
+        for (int count = 1 + random.bounded(4); count > 0; --count)
+            lines.append(
+                RandomLine(random, pieces, 1 + random.bounded(random.bounded(8) == 0 ? 60 : 12), separator, 4));
+        // A last line of no header either way: one the page holds, or one it
+        // does not (every line is then kept as text).
+        const SourceText asBytes = SourceText::fromLines(lines + QStringList{QStringLiteral("x")});
+        const SourceText asText = SourceText::fromLines(lines + QStringList{QStringLiteral("一")});
+        QVERIFY(asBytes.keepsBytes());
+        QVERIFY(!asText.keepsBytes());
+        RecordingLog bytesLog;
+        RecordingLog textLog;
+        const HeaderSearch fromBytes = FindHeader(asBytes, state, bytesLog);
+        const HeaderSearch fromText = FindHeader(asText, state, textLog);
+        const QString where = lines.join(u'\n');
+        QVERIFY2(fromBytes.outcome == fromText.outcome && fromBytes.headerLine == fromText.headerLine,
+                 qPrintable(where));
+        QVERIFY2(fromBytes.layout == fromText.layout, qPrintable(where));
+        QCOMPARE(bytesLog.lines, textLog.lines);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHeaderDetection)
