@@ -972,6 +972,10 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>Edit modifier names</source>
         <translation>Modifikatornamen bearbeiten</translation>
     </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>TextLoader</name>

@@ -972,6 +972,10 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>Edit modifier names</source>
         <translation>Modifier les noms des modificateurs</translation>
     </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>TextLoader</name>

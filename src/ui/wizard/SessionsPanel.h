@@ -33,19 +33,10 @@ public:
     // Makes the label cell of session `row` (from 1) current, with the focus.
     void selectLabel(int row);
 
-    // The two file-name buttons can be undone, one press at a time: each
-    // press keeps the labels it replaces. Undo puts the last kept labels
-    // back (edits typed since then go with them); false when none are kept.
-    bool undoLabels();
-    // Forgets the kept labels, when labels come from elsewhere.
-    void clearLabelUndo();
-
 signals:
     // Sent before a control of the page changes the tables, so that a cell
     // edit in progress, on any page, is stored first.
     void aboutToChangeTables();
-    // Sent when undoing the file-name buttons becomes possible or not.
-    void labelUndoAvailable(bool available);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +55,6 @@ private:
     void udNFacsChangingEx(int n, StepDirection direction);
     void showFactorCount(int before);
     void fitSessionColumns(int first, int last);
-    void keepLabels();
     // Widens the wizard's window to show the whole strip.
     void FitWidth();
 
@@ -79,6 +69,4 @@ private:
     QPushButton *ButtonFileUnitAdd = nullptr;
     QSpinBox *udNFacs = nullptr;
     QCheckBox *IgnoreCommentsCB = nullptr;
-    // The label column before each press of a file-name button, the last on top.
-    QList<QStringList> m_labelUndo;
 };

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,13 +63,20 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
     // The pages are made in their order, which is also the order Tab walks.
     m_sessions = new SessionsPanel(m_tables, m_state, &m_pages);
     connect(m_sessions, &SessionsPanel::aboutToChangeTables, this, &TStepByStep::commitOpenEdits);
-    connect(m_sessions, &SessionsPanel::labelUndoAvailable, ActUndo, &QAction::setEnabled);
     addPanel(m_sessions);
     for (const CodeKind kind : CodeKinds) {
         const auto options = kind == CodeKind::Actor ? CodesPanel::Options::None : CodesPanel::Options::Shown;
         m_codes[size_t(kind)] = new CodesPanel(kind, options, m_tables, m_state, &m_pages);
         addPanel(m_codes[size_t(kind)]);
     }
+
+    connect(&m_history.stack(), &QUndoStack::canUndoChanged, ActUndo, &QAction::setEnabled);
+    connect(&m_history.stack(), &QUndoStack::canRedoChanged, ActRedo, &QAction::setEnabled);
+    connect(&m_history, &TableHistory::tablesRestored, this, [this](int page) {
+        refreshTables();
+        ShowPage(page);
+    });
+    connect(&m_history, &TableHistory::cellRestored, this, &TStepByStep::showCell);
 
     m_previousDialogParent = m_dialogs.parentWindow();
     m_dialogs.setParentWindow(this);
@@ -110,6 +118,9 @@ void TStepByStep::buildMenu()
     ActUndo = makeAction(QStringLiteral("ActUndo"), tr("&Undo"), &TStepByStep::ActUndoExecute);
     ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ActUndo->setEnabled(false);
+    ActRedo = makeAction(QStringLiteral("ActRedo"), tr("&Redo"), &TStepByStep::ActRedoExecute);
+    ActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ActRedo->setEnabled(false);
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
     ActPreview = makeAction(QStringLiteral("ActPreview"), tr("Preview..."), &TStepByStep::ActPreviewExecute);
@@ -127,11 +138,13 @@ void TStepByStep::buildMenu()
     QMenu *edit = m_menuBar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     edit->addAction(ActUndo);
+    edit->addAction(ActRedo);
 }
 
 void TStepByStep::addPanel(WizardPanel *panel)
 {
     SABMpanel[size_t(panel->page())] = panel;
+    panel->useHistory(&m_history);
     m_pages.addWidget(panel);
     const WizardPanel::Buttons &buttons = panel->buttons();
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
@@ -257,7 +270,9 @@ void TStepByStep::ActOpenExecute()
     m_codesFileName = fileName;
     commitOpenEdits();
     // A refused file changes no table; the message box has said why.
-    if (RestoreCodesFile(m_tables, fileName, m_dialogs, m_log))
+    bool restored = false;
+    m_history.change(m_page, [&] { restored = RestoreCodesFile(m_tables, fileName, m_dialogs, m_log); });
+    if (restored)
         refreshTables();
 }
 
@@ -294,7 +309,7 @@ void TStepByStep::saveCodes()
     commitOpenEdits();
     // The outcome is the user's to see: a log line, or the box that says
     // why not.
-    WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log);
+    m_history.change(m_page, [this] { (void)WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log); });
     // Saving cleans the edited codes, whether or not the file was written.
     refreshTables();
 }
@@ -353,12 +368,14 @@ void TStepByStep::ActOpenSessionsExecute()
     if (!LoadTextFile(lines, fileName, false, m_dialogs))
         return;
     commitOpenEdits();
-    if (QString error; !ApplySessionTable(lines, m_tables, error)) {
+    QString error;
+    bool applied = false;
+    m_history.change(1, [&] { applied = ApplySessionTable(lines, m_tables, error); });
+    if (!applied) {
         m_dialogs.error(QStringLiteral("%1: %2").arg(FileNameOnly(fileName), error));
         return;
     }
     m_sessionsFileName = fileName;
-    m_sessions->clearLabelUndo();
     refreshTables();
     m_log.note(OpenedText(fileName));
 }
@@ -379,11 +396,28 @@ void TStepByStep::ActSaveSessionsExecute()
         m_sessionsFileName = fileName;
 }
 
-// Undoes the last press of a file-name button on page 1, and shows the page.
+// Undoes the last change of the tables, a cell edit still open included,
+// and shows where it was.
 void TStepByStep::ActUndoExecute()
 {
-    if (m_sessions->undoLabels())
-        ShowPage(1);
+    commitOpenEdits();
+    m_history.stack().undo();
+}
+
+void TStepByStep::ActRedoExecute()
+{
+    commitOpenEdits();
+    m_history.stack().redo();
+}
+
+void TStepByStep::showCell(int page, QTableView *view, const QModelIndex &index)
+{
+    ShowPage(page);
+    if (!index.isValid())
+        return;
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+    view->setFocus();
 }
 
 void TStepByStep::ActExitExecute()
@@ -428,7 +462,9 @@ void TStepByStep::ActPreviewExecute()
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
     steps.conversion.collectTimeline = true;
-    ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
+    ConversionResult result;
+    // The cleaned codes and the filled-in factors stay, as one step to undo.
+    m_history.change(m_page, [&] { result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps); });
     progress.finish();
     if (!result.ok)
         return;
@@ -459,7 +495,8 @@ bool TStepByStep::runConversion()
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
     steps.chooseFile = [this] { return chooseErxFile(); };
-    const ConvertOutcome outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
+    ConvertOutcome outcome = ConvertOutcome::Stopped;
+    m_history.change(m_page, [&] { outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps); });
     progress.finish();
     return outcome == ConvertOutcome::Saved;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wizard/WizardTables.h"
+#include "ui/wizard/TableHistory.h"
 
 #include <QDialog>
 #include <QStackedWidget>
@@ -12,6 +13,8 @@ class Dialogs;
 class Log;
 class QAction;
 class QMenuBar;
+class QModelIndex;
+class QTableView;
 class SessionsPanel;
 class ValidationProgress;
 class WizardPanel;
@@ -77,6 +80,7 @@ private slots:
     void ActOpenSessionsExecute();
     void ActSaveSessionsExecute();
     void ActUndoExecute();
+    void ActRedoExecute();
     void ActExitExecute();
     void ActCancelExecute();
     void ActFinishExecute();
@@ -89,6 +93,8 @@ private:
     QMenuBar *menuBar() const;
     // Puts `panel` on the stack and wires its buttons.
     void addPanel(WizardPanel *panel);
+    // Shows `page` with `index` of `view` current and the focus on it.
+    void showCell(int page, QTableView *view, const QModelIndex &index);
 
     void FormCreate();
     void setPageTargets();
@@ -119,6 +125,8 @@ private:
     QWidget *m_previousDialogParent = nullptr;
     QMenuBar *m_menuBar = nullptr;
     WizardTables m_tables;
+    // Every change of the tables, to be undone and redone.
+    TableHistory m_history{m_tables};
     bool FileConverted = false;
     int m_page = 1;
     // The edited-codes file that "Save" writes: set by Save As and by every
@@ -133,6 +141,7 @@ private:
     QAction *ActOpenSessions = nullptr;
     QAction *ActSaveSessions = nullptr;
     QAction *ActUndo = nullptr;
+    QAction *ActRedo = nullptr;
     QAction *ActExit = nullptr;
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;
