@@ -114,13 +114,18 @@ void CodesPanel::setUp()
     const QModelIndex first = m_model->cellIndex(1, 1);
     if (first.isValid())
         m_grid->setCurrentIndex(first);
-    // Each page shows the settings as they were when the wizard opened; the
-    // last choice made, on either page, is the one that counts.
-    if (m_roundList) {
-        m_roundList->setCurrentIndex(m_state.RoundIndex);
-        m_maxLineList->setCurrentIndex(m_state.MaxLineIndex);
-        m_showConvert->setChecked(m_state.ShowConvert);
-    }
+    showOptions();
+}
+
+// A choice made on one page shows on the other as well, so that what a
+// page shows is always what Convert uses.
+void CodesPanel::showOptions()
+{
+    if (!m_roundList)
+        return;
+    m_roundList->setCurrentIndex(m_state.RoundIndex);
+    m_maxLineList->setCurrentIndex(m_state.MaxLineIndex);
+    m_showConvert->setChecked(m_state.ShowConvert);
 }
 
 void CodesPanel::refresh()
@@ -138,14 +143,17 @@ void CodesPanel::commitEdit()
 void CodesPanel::RoundListSelect(int index)
 {
     m_state.RoundIndex = index;
+    emit optionChosen();
 }
 
 void CodesPanel::MaxLineListSelect(int index)
 {
     m_state.MaxLineIndex = index;
+    emit optionChosen();
 }
 
 void CodesPanel::ShowConvertCBClick(bool checked)
 {
     m_state.ShowConvert = checked;
+    emit optionChosen();
 }

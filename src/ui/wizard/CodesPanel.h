@@ -13,7 +13,7 @@ struct ConversionState;
 // modifiers. Its table lists each code as found beside its edited code,
 // which the user may change. The behavior and modifier pages also offer the
 // output options (rounding, codes per line, display), each stored in the
-// settings as soon as it is chosen.
+// settings as soon as it is chosen; both pages show the settings as they are.
 class CodesPanel : public WizardPanel
 {
     Q_OBJECT
@@ -31,6 +31,12 @@ public:
     void refresh();
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
+    // Shows the output options as the settings hold them.
+    void showOptions();
+
+signals:
+    // The user chose an output option: every copy shows it.
+    void optionChosen();
 
 private slots:
     void RoundListSelect(int index);

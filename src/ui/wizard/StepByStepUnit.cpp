@@ -68,6 +68,10 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
         const auto options = kind == CodeKind::Actor ? CodesPanel::Options::None : CodesPanel::Options::Shown;
         m_codes[size_t(kind)] = new CodesPanel(kind, options, m_tables, m_state, &m_pages);
         addPanel(m_codes[size_t(kind)]);
+        connect(m_codes[size_t(kind)], &CodesPanel::optionChosen, this, [this] {
+            for (const CodeKind each : CodeKinds)
+                m_codes[size_t(each)]->showOptions();
+        });
     }
 
     connect(&m_history.stack(), &QUndoStack::canUndoChanged, ActUndo, &QAction::setEnabled);

@@ -574,21 +574,24 @@ void TestStepByStep::optionLists()
     QTest::mouseClick(behShow, Qt::LeftButton);
     QVERIFY(w.state.ShowConvert);
 
-    // Page 4 still shows what it showed when the window opened.
+    // Page 4 shows the choices made on page 3: the settings Convert uses.
     w.click("Next3");
-    QCOMPARE(modRound->currentIndex(), 1);
-    QCOMPARE(modLines->currentIndex(), 2);
-    QVERIFY(!modShow->isChecked());
+    QCOMPARE(modRound->currentIndex(), 2);
+    QCOMPARE(modLines->currentIndex(), 1);
+    QVERIFY(modShow->isChecked());
 
-    // The last choice made, on either page, is the setting.
+    // A choice on page 4 shows on page 3 as well.
     QTest::keyClick(modLines, Qt::Key_Down);
-    QCOMPARE(w.state.MaxLineIndex, 3);
-    QCOMPARE(behLines->currentIndex(), 1);
-    QTest::mouseClick(modShow, Qt::LeftButton);
+    QCOMPARE(w.state.MaxLineIndex, 2);
+    QCOMPARE(behLines->currentIndex(), 2);
     QTest::mouseClick(modShow, Qt::LeftButton);
     QVERIFY(!w.state.ShowConvert);
-    QVERIFY(behShow->isChecked());
-    QCOMPARE(w.state.RoundIndex, 2);
+    QVERIFY(!behShow->isChecked());
+    QTest::keyClick(modRound, Qt::Key_Up);
+    QCOMPARE(w.state.RoundIndex, 1);
+    w.click("Back4");
+    QCOMPARE(behRound->currentIndex(), 1);
+    QCOMPARE(behRound->currentText(), QStringLiteral("tenths"));
 }
 
 void TestStepByStep::convertWithDuplicates()
