@@ -29,6 +29,7 @@ public:
     void setUp();
     // Shows the table again after core code changed it.
     void refresh();
+    GridView *mainTable() const override { return m_grid; }
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
     // Shows the output options as the settings hold them.

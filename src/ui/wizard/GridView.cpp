@@ -222,6 +222,11 @@ void GridView::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
 }
 
+QModelIndex GridView::firstEditable() const
+{
+    return model() ? editableFrom(model()->index(0, 0), 1, true) : QModelIndex();
+}
+
 QModelIndex GridView::editableFrom(QModelIndex index, int columnStep, bool wrap) const
 {
     if (!model())

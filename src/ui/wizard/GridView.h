@@ -31,6 +31,8 @@ public:
 
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
+    // The first cell that can be edited, row by row; invalid when none can.
+    QModelIndex firstEditable() const;
 
     // Widens `column` to what its heading and cells need, from `startWidth`
     // up to `limit`, and returns the width it needs (also when another

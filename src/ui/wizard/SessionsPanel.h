@@ -28,6 +28,7 @@ public:
     // Shows the tables again after core code changed them, the factor
     // count included.
     void refresh();
+    GridView *mainTable() const override { return GridUnit; }
     // Ends a cell edit in progress, storing its text.
     void commitEdits();
     // Makes the label cell of session `row` (from 1) current, with the focus.

@@ -223,6 +223,9 @@ void TStepByStep::ShowPage(int page)
     m_page = page;
     m_pages.setCurrentWidget(SABMpanel[size_t(page)]);
     setWindowTitle(tr(Constants::PageCaptions[size_t(page)]));
+    // Keys typed on arriving go to the page's table, never to a button or
+    // an option list.
+    SABMpanel[size_t(page)]->focusMainTable();
 }
 
 void TStepByStep::BackClick()

@@ -41,6 +41,17 @@ GridView *WizardPanel::makeTableView(const QString &objectName, TextTableModel *
     return view;
 }
 
+void WizardPanel::focusMainTable()
+{
+    GridView *table = mainTable();
+    if (!table || table->focusPolicy() == Qt::NoFocus)
+        return;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid() || !(current.flags() & Qt::ItemIsEditable))
+        table->setCurrentIndex(table->firstEditable());
+    table->setFocus(Qt::OtherFocusReason);
+}
+
 void WizardPanel::addButtonRow()
 {
     auto *row = new QHBoxLayout;

@@ -28,6 +28,12 @@ public:
     // 1 to 4.
     int page() const { return m_page; }
     const Buttons &buttons() const { return m_buttons; }
+    // The table the page is for: page 1's sessions, or the page's codes.
+    virtual GridView *mainTable() const = 0;
+    // Gives the main table the focus, on its current cell or, when it has
+    // none yet, on its first cell that can be edited; a table with nothing
+    // to edit is left alone.
+    void focusMainTable();
     // Where the page's changes of the tables go, to be undone; set before
     // the first edit.
     void useHistory(TableHistory *history) { m_history = history; }

@@ -54,6 +54,8 @@ private slots:
     void keyboardInTables();
     void columnsFitTheirTexts();
     void mnemonicsAndShortcuts();
+    void arrivalFocus_data();
+    void arrivalFocus();
 
 private:
     std::unique_ptr<TemporarySettingsStore> m_store;
@@ -861,6 +863,45 @@ void TestStepByStep::mnemonicsAndShortcuts()
     QTRY_COMPARE(window.currentPage(), 3);
     press(Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(w.dialogs.fileDialogs.last().objectName, QStringLiteral("SaveDialogERX"));
+}
+
+// Every page starts with the focus in its table, on its first cell that can
+// be edited, so that the first keys typed land there: never on a file-name
+// button or an option list.
+void TestStepByStep::arrivalFocus_data()
+{
+    QTest::addColumn<QStringList>("clicks"); // buttons clicked after the window opened
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::newRow("opened") << QStringList{} << 1 << "GridUnit" << 1;
+    QTest::newRow("actors") << QStringList{"Next1"} << 2 << "GridAct" << 1;
+    QTest::newRow("behaviors") << QStringList{"Next1", "Next2"} << 3 << "GridBeh" << 1;
+    QTest::newRow("modifiers") << QStringList{"Next1", "Next2", "Next3"} << 4 << "GridMod" << 1;
+    QTest::newRow("back to the sessions") << QStringList{"Next1", "Back2"} << 1 << "GridUnit" << 1;
+}
+
+void TestStepByStep::arrivalFocus()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QString &name : clicks)
+        w.click(name);
+    QCOMPARE(window.currentPage(), page);
+    QTableView *grid = w.grid(table);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, column));
+    // Space on arrival types into the cell; it presses no button.
+    typeSlowly(QStringLiteral(" x"), 0);
+    pressKey(Qt::Key_Return);
+    QTRY_COMPARE(cellText(grid, column, 0), QStringLiteral(" x"));
+    QCOMPARE(window.tables().sessionLabel(2), QStringLiteral("S 2"));
+    QCOMPARE(window.state().RoundIndex, w.state.RoundIndex);
 }
 
 QTEST_MAIN(TestStepByStep)
