@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>CodeCollisions</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <source>Not Tallowick custom info file. Proceed anyway?</source>

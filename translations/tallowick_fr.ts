@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>CodeCollisions</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <source>Not Tallowick custom info file. Proceed anyway?</source>

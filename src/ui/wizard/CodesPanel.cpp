@@ -128,6 +128,11 @@ void CodesPanel::showOptions()
     m_showConvert->setChecked(m_state.ShowConvert);
 }
 
+QModelIndex CodesPanel::editedCodeIndex(int row) const
+{
+    return m_model->cellIndex(1, row);
+}
+
 void CodesPanel::refresh()
 {
     m_model->refresh();

@@ -30,6 +30,8 @@ public:
     // Shows the table again after core code changed it.
     void refresh();
     GridView *mainTable() const override { return m_grid; }
+    // The edited code of table row `row` (from 1) in the page's table.
+    QModelIndex editedCodeIndex(int row) const;
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
     // Shows the output options as the settings hold them.

@@ -17,7 +17,9 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/ScreenFit.h"
 #include "ui/roles/ValidationProgress.h"
+#include "ui/wizard/CodeCollisions.h"
 #include "ui/wizard/CodesPanel.h"
+#include "ui/wizard/GridView.h"
 #include "ui/wizard/SessionsPanel.h"
 #include "ui/writer/PreviewWindow.h"
 
@@ -316,9 +318,12 @@ void TStepByStep::saveCodes()
     commitOpenEdits();
     // The outcome is the user's to see: a log line, or the box that says
     // why not.
-    m_history.change(m_page, [this] { (void)WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log); });
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page, [&] { (void)WriteCodesFile(m_tables, m_state, m_codesFileName, prompter, m_log); });
     // Saving cleans the edited codes, whether or not the file was written.
     refreshTables();
+    if (prompter.fixAsked())
+        showFirstCollision();
 }
 
 void TStepByStep::ActSaveAsExecute()
@@ -471,12 +476,25 @@ void TStepByStep::ActPreviewExecute()
     steps.conversion.collectTimeline = true;
     ConversionResult result;
     // The cleaned codes and the filled-in factors stay, as one step to undo.
-    m_history.change(m_page, [&] { result = CleanAndConvert(m_state, m_checked, m_tables, m_log, m_dialogs, steps); });
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page, [&] { result = CleanAndConvert(m_state, m_checked, m_tables, m_log, prompter, steps); });
     progress.finish();
+    if (prompter.fixAsked())
+        showFirstCollision();
     if (!result.ok)
         return;
     PreviewWindow preview(std::move(result), m_dialogs, m_log, this);
     preview.exec();
+}
+
+void TStepByStep::showFirstCollision()
+{
+    const QList<CodeCollision> collisions = FindCodeCollisions(m_tables);
+    if (collisions.isEmpty())
+        return;
+    const CodeCollision &first = collisions.first();
+    const CodesPanel *panel = m_codes[size_t(first.kind)];
+    showCell(panel->page(), panel->mainTable(), panel->editedCodeIndex(first.rows.first()));
 }
 
 // Sessions that share a label cannot be told apart in the output. The user
@@ -503,8 +521,11 @@ bool TStepByStep::runConversion()
     SaveSteps steps = conversionSteps(progress);
     steps.chooseFile = [this] { return chooseErxFile(); };
     ConvertOutcome outcome = ConvertOutcome::Stopped;
-    m_history.change(m_page, [&] { outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps); });
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page, [&] { outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, prompter, steps); });
     progress.finish();
+    if (prompter.fixAsked())
+        showFirstCollision();
     return outcome == ConvertOutcome::Saved;
 }
 

@@ -104,6 +104,9 @@ private:
     // True when no two sessions share a label, or the user converts anyway;
     // otherwise page 1 shows the label of the first such session.
     bool sessionLabelsAccepted();
+    // After a Yes to fixing duplicate edited codes: the page of the first
+    // of them, with it current.
+    void showFirstCollision();
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();

@@ -49,6 +49,8 @@ private slots:
     void enterNeverRelabelsSessions();
     void optionLists();
     void convertWithDuplicates();
+    void duplicateCodesListed_data();
+    void duplicateCodesListed();
     void typedKeysAllLand_data();
     void typedKeysAllLand();
     void keyboardInTables();
@@ -612,9 +614,12 @@ void TestStepByStep::convertWithDuplicates()
 
     w.dialogs.answers = {Prompter::Answer::Yes};
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    const QString warning = "warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?\n\na~b: a-b, a+b";
+    QCOMPARE(w.dialogs.shown, QStringList{warning});
     QVERIFY(window.isVisible());
-    QCOMPARE(window.currentPage(), 3);
+    // Yes shows where to fix them.
+    QCOMPARE(window.currentPage(), 2);
+    QCOMPARE(w.grid("GridAct")->currentIndex(), w.grid("GridAct")->model()->index(0, 1));
     QVERIFY(!window.fileConverted());
     // The codes stay cleaned, and the views show them so.
     QCOMPARE(cellText(w.grid("GridAct"), 1, 0), QStringLiteral("a~b"));
@@ -625,13 +630,62 @@ void TestStepByStep::convertWithDuplicates()
     w.dialogs.answers = {Prompter::Answer::No};
     QTemporaryDir dir;
     w.dialogs.fileAnswers = {{dir.filePath(QStringLiteral("out.erx"))}};
+    w.click("Next2");
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown, QStringList{warning});
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     QCOMPARE(w.dialogs.fileDialogs.first().title, QStringLiteral("Save ERX file"));
     QVERIFY(!window.isVisible());
     QVERIFY(window.fileConverted());
     QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(w.dialogs.unexpected, 0);
+}
+
+// The warning about duplicate edited codes lists them under its text, and
+// Yes shows the first, on the page of its kind.
+void TestStepByStep::duplicateCodesListed_data()
+{
+    QTest::addColumn<QStringList>("actors");
+    QTest::addColumn<QStringList>("behaviors");
+    QTest::addColumn<QStringList>("modifiers");
+    QTest::addColumn<QString>("text"); // the warning's text
+    QTest::addColumn<QString>("grid"); // where Yes goes
+    QTest::addColumn<int>("row");      // the model row made current there
+    const QString kept = QStringLiteral("Edited%1 names are not unqique. Fix (yes) or ignore (no)?\n\n");
+    QTest::newRow("one kind, three alike") << QStringList{"0", "a-b", "a+b", "a.b"} << SomeBehaviors << QStringList{}
+                                           << kept.arg(" Actor") + "a~b: a-b, a.b, a+b"
+                                           << "GridAct" << 1;
+    QTest::newRow("two kinds") << QStringList{"0", "a-b", "a+b"} << SomeBehaviors << QStringList{"p q", "r", "p_q"}
+                               << kept.arg(" Actor Modifier") + "Actor a~b: a-b, a+b\nModifier p_q: p q, p_q"
+                               << "GridAct" << 1;
+    QStringList many{"0"};
+    QStringList lines;
+    for (int i = 10; i < 22; ++i) {
+        many << QStringLiteral("c%1-x").arg(i) << QStringLiteral("c%1+x").arg(i);
+        lines << QStringLiteral("c%1~x: c%1-x, c%1+x").arg(i);
+    }
+    QTest::newRow("more than ten") << SomeActors << many << QStringList{}
+                                   << kept.arg(" Behavior") + lines.mid(0, 10).join('\n') + "\nand 2 more"
+                                   << "GridBeh" << 1;
+}
+
+void TestStepByStep::duplicateCodesListed()
+{
+    QFETCH(QStringList, actors);
+    QFETCH(QStringList, behaviors);
+    QFETCH(QStringList, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, grid);
+    QFETCH(int, row);
+    Wizard w(actors, behaviors, modifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    w.dialogs.answers = {Prompter::Answer::Yes};
+    w.click("Preview1");
+    QCOMPARE(w.dialogs.shown, QStringList{"warn: " + text});
+    QCOMPARE(window.currentPage(), grid == "GridAct" ? 2 : 3);
+    QCOMPARE(w.grid(grid)->currentIndex(), w.grid(grid)->model()->index(row, 1));
+    QCOMPARE(QApplication::focusWidget(), w.grid(grid));
     QCOMPARE(w.dialogs.unexpected, 0);
 }
 
