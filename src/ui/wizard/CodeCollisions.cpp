@@ -19,8 +19,7 @@ QString kindWord(CodeKind kind)
 // The warning's text as the check of the edited codes words it.
 QString duplicatesText(const QString &kinds)
 {
-    return QCoreApplication::translate("CheckUniqueCodes",
-                                       "Edited%1 names are not unqique. Fix (yes) or ignore (no)?")
+    return QCoreApplication::translate("CheckUniqueCodes", "Edited%1 names are not unqique. Fix (yes) or ignore (no)?")
         .arg(kinds);
 }
 

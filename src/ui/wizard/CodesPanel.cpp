@@ -63,6 +63,19 @@ CodesPanel::CodesPanel(CodeKind kind, Options options, WizardTables &tables, Con
     m_grid = makeTableView(QStringLiteral("Grid") + ShortName(kind), m_model);
     pageLayout()->addWidget(m_grid, 1);
     addButtonRow();
+    // A longer edited code widens its column as soon as it is stored.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                    fitColumn(column);
+            });
+}
+
+// Widens `column` to what its texts need, up to a limit; never narrows it.
+void CodesPanel::fitColumn(int column)
+{
+    const int needed = m_grid->neededWidth(column, CodeColumnWidth, widestColumn(CodeColumnWidth));
+    m_grid->setColumnWidth(column, std::max(m_grid->columnWidth(column), needed));
 }
 
 void CodesPanel::addOptionControls(const QString &prefix)
@@ -109,8 +122,10 @@ void CodesPanel::addOptionControls(const QString &prefix)
 void CodesPanel::setUp()
 {
     m_grid->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
-    for (int column : {0, 1})
-        m_grid->setColumnWidth(column, m_grid->neededWidth(column, CodeColumnWidth, widestColumn(CodeColumnWidth)));
+    for (int column : {0, 1}) {
+        m_grid->setColumnWidth(column, CodeColumnWidth);
+        fitColumn(column);
+    }
     const QModelIndex first = m_model->cellIndex(1, 1);
     if (first.isValid())
         m_grid->setCurrentIndex(first);

@@ -48,6 +48,7 @@ private slots:
 
 private:
     void addOptionControls(const QString &prefix);
+    void fitColumn(int column);
 
     ConversionState &m_state;
     TextTableModel *m_model = nullptr;

@@ -57,6 +57,13 @@ SessionsPanel::SessionsPanel(WizardTables &tables, const ConversionState &state,
     buildControls();
     buildTables();
     addButtonRow();
+    // A longer text widens its column as soon as it is stored: an edit, a
+    // file-name button, an undo.
+    for (const TextTableModel *model : {m_unitModel, m_factorNamesModel})
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    fitSessionColumns(topLeft.column(), bottomRight.column());
+                });
 }
 
 void SessionsPanel::buildControls()

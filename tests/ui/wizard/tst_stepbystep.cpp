@@ -56,6 +56,8 @@ private slots:
     void keyboardInTables();
     void columnsFitTheirTexts();
     void mnemonicsAndShortcuts();
+    void columnsGrowWithEdits_data();
+    void columnsGrowWithEdits();
     void arrivalFocus_data();
     void arrivalFocus();
 
@@ -874,6 +876,57 @@ void TestStepByStep::columnsFitTheirTexts()
     QHelpEvent fitting(QEvent::ToolTip, whole.center(), behaviors->viewport()->mapToGlobal(whole.center()));
     QApplication::sendEvent(behaviors->viewport(), &fitting);
     QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
+}
+
+// A column widens as soon as a longer text is stored in it, typed or put
+// there by a file-name button, and the page never needs some other action
+// first.
+void TestStepByStep::columnsGrowWithEdits_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // empty: press the button instead
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown"); // the text that must show whole
+    QTest::newRow("session label") << "GridUnit" << 1 << "A1G4 (Hybrid) with a long tail" << QString()
+                                   << "A1G4 (Hybrid) with a long tail";
+    QTest::newRow("factor level") << "GridUnit" << 3 << "a rather long level" << QString() << "a rather long level";
+    QTest::newRow("factor name") << "GridFactorNames" << 3 << "Tool of the group" << QString() << "Tool of the group";
+    QTest::newRow("edited code") << "GridBeh" << 1 << "looks at the other one for long" << QString()
+                                 << "looks at the other one for long";
+    QTest::newRow("add file name") << "GridUnit" << 1 << QString() << "ButtonFileUnitAdd"
+                                   << "observer-export-of-day-12_S 2";
+    QTest::newRow("file name as label") << "GridUnit" << 1 << QString() << "ButtonFileUnit"
+                                        << "observer-export-of-day-12";
+}
+
+void TestStepByStep::columnsGrowWithEdits()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.checked.SessionFiles = {"observer-export-of-day-12", "observer-export-of-day-12", "observer-export-of-day-12"};
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QTableView *view = w.grid(grid);
+    window.ShowPage(grid == "GridBeh" ? 3 : 1);
+    const int before = view->columnWidth(column);
+    QVERIFY(view->fontMetrics().horizontalAdvance(shown) > before);
+    if (typed.isEmpty()) {
+        w.click(button);
+    } else {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(grid == "GridFactorNames" ? 0 : 1, column));
+        typeSlowly(typed, 0);
+        pressKey(Qt::Key_Return);
+    }
+    QTRY_VERIFY(view->fontMetrics().horizontalAdvance(shown) < view->columnWidth(column));
+    if (grid != "GridBeh")
+        QCOMPARE(w.grid("GridFactorNames")->columnWidth(column), w.grid("GridUnit")->columnWidth(column));
 }
 
 void TestStepByStep::mnemonicsAndShortcuts()
