@@ -931,10 +931,6 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation>Kurzcodes speichern</translation>
     </message>
     <message>
-        <source>Session table (*.txt)</source>
-        <translation>Sitzungstabelle (*.txt)</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -989,6 +985,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Edited codes</source>
+        <translation>Bearbeitete Codes</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Session table (*.tsv *.txt)</source>
+        <translation>Sitzungstabelle (*.tsv *.txt)</translation>
     </message>
 </context>
 <context>

@@ -931,10 +931,6 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation>Enregistrer les codes abrégés</translation>
     </message>
     <message>
-        <source>Session table (*.txt)</source>
-        <translation>Table des séances (*.txt)</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -989,6 +985,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Edited codes</source>
+        <translation>Codes modifiés</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Session table (*.tsv *.txt)</source>
+        <translation>Table des séances (*.tsv *.txt)</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QDataStream>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -133,10 +134,11 @@ void TStepByStep::buildMenu()
 
     QMenu *file = m_menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
+    file->addSection(tr("Edited codes"));
     file->addAction(ActOpen);
     file->addAction(ActSave);
     file->addAction(ActSaveAs);
-    file->addSeparator();
+    file->addSection(tr("Sessions"));
     file->addAction(ActOpenSessions);
     file->addAction(ActSaveSessions);
     file->addSeparator();
@@ -344,9 +346,9 @@ static FileDialogSpec sessionsFileDialog(const QString &objectName, const QStrin
 {
     return {objectName,
             title,
-            {{TStepByStep::tr("Session table (*.txt)"), {QStringLiteral("*.txt")}},
+            {{TStepByStep::tr("Session table (*.tsv *.txt)"), {QStringLiteral("*.tsv"), QStringLiteral("*.txt")}},
              {TStepByStep::tr("All Files"), {QStringLiteral("*")}}},
-            QStringLiteral("txt"),
+            QStringLiteral("tsv"),
             selectedFile};
 }
 
@@ -397,6 +399,12 @@ void TStepByStep::ActOpenSessionsExecute()
 void TStepByStep::ActSaveSessionsExecute()
 {
     QString fileName = m_sessionsFileName;
+    // Named after the first export, beside it, with an extension that no
+    // dialog for exports lists.
+    if (fileName.isEmpty() && !m_state.DataFiles.isEmpty()) {
+        const QFileInfo first(m_state.DataFiles.first());
+        fileName = first.absoluteDir().filePath(first.completeBaseName() + QStringLiteral(" sessions.tsv"));
+    }
     do {
         fileName = m_dialogs.saveFileName(
             this, sessionsFileDialog(QStringLiteral("SaveDialogSessions"), tr("Save session table"), fileName));

@@ -203,17 +203,17 @@ void TestStepByStep::opensOnTheSessionsPage()
     QTest::mouseClick(ignore, Qt::LeftButton);
     QVERIFY(window.tables().IgnoreComments);
 
-    // The menu: File with the codes-file commands, the session-table
-    // commands and Exit.
+    // The menu: File with the codes-file commands and the session-table
+    // commands, each under a section heading, and Exit.
     QMenu *file = window.findChild<QMenu *>("FileMenu");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QStringList texts;
     for (const QAction *action : file->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(
-        texts,
-        (QStringList{"&Open...", "&Save", "Save &As...", "-", "Op&en sessions...", "Save sess&ions...", "-", "E&xit"}));
+        texts << (action->isSeparator() ? "-" + action->text() : action->text());
+    QCOMPARE(texts,
+             (QStringList{"-Edited codes", "&Open...", "&Save", "Save &As...", "-Sessions", "Op&en sessions...",
+                          "Save sess&ions...", "-", "E&xit"}));
     for (const char *name : {"ActOpen", "ActSave", "ActSaveAs", "ActOpenSessions", "ActSaveSessions", "ActExit"})
         QVERIFY(window.findChild<QAction *>(name)->isEnabled());
 }

@@ -147,7 +147,8 @@ void TestWizardComforts::openSessions()
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     const FileDialogSpec &spec = w.dialogs.fileDialogs.first();
     QCOMPARE(spec.objectName, QStringLiteral("OpenDialogSessions"));
-    QCOMPARE(spec.filters.first(), (FileFilter{"Session table (*.txt)", {"*.txt"}}));
+    QCOMPARE(spec.filters.first(), (FileFilter{"Session table (*.tsv *.txt)", {"*.tsv", "*.txt"}}));
+    QCOMPARE(spec.defaultSuffix, QStringLiteral("tsv"));
     QCOMPARE(w.dialogs.shown, error.isEmpty() ? QStringList() : QStringList{"error: " + error});
     QCOMPARE(w.log.lines, error.isEmpty() ? QStringList{"* sessions.txt opened"} : QStringList());
     QCOMPARE(w.labels(), labels);
@@ -181,6 +182,9 @@ void TestWizardComforts::saveSessions()
     w.trigger(QStringLiteral("ActSaveSessions"));
     QCOMPARE(w.dialogs.shown, QStringList{"error: The output obs1.txt is also an input; choose another file."});
     QCOMPARE(w.dialogs.fileDialogs.size(), 2);
+    // The first proposal is named after the first export, beside it.
+    QCOMPARE(w.dialogs.fileDialogs.at(0).selectedFile, dir.filePath(QStringLiteral("obs1 sessions.tsv")));
+    QCOMPARE(w.dialogs.fileDialogs.at(0).defaultSuffix, QStringLiteral("tsv"));
     QCOMPARE(w.dialogs.fileDialogs.at(1).objectName, QStringLiteral("SaveDialogSessions"));
     QCOMPARE(w.dialogs.fileDialogs.at(1).selectedFile, exportFile);
     QCOMPARE(w.log.lines, QStringList{"* sessions.txt saved"});
