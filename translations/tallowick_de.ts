@@ -474,6 +474,20 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     </message>
 </context>
 <context>
+    <name>SaveProgress</name>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving %1
+%2 of %3 MB</source>
+        <extracomment>The file being saved, then how much of it is written.</extracomment>
+        <translation>%1 wird gespeichert
+%2 von %3 MB</translation>
+    </message>
+</context>
+<context>
     <name>SessionTable</name>
     <message>
         <source>Sessions %1 and %2 are both labelled %3.</source>

@@ -474,6 +474,20 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>SaveProgress</name>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving %1
+%2 of %3 MB</source>
+        <extracomment>The file being saved, then how much of it is written.</extracomment>
+        <translation>Enregistrement de %1
+%2 sur %3 Mo</translation>
+    </message>
+</context>
+<context>
     <name>SessionTable</name>
     <message>
         <source>Sessions %1 and %2 are both labelled %3.</source>

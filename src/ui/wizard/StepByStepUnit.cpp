@@ -20,6 +20,7 @@
 #include "ui/wizard/CodeCollisions.h"
 #include "ui/wizard/CodesPanel.h"
 #include "ui/wizard/GridView.h"
+#include "ui/wizard/SaveProgress.h"
 #include "ui/wizard/SessionsPanel.h"
 #include "ui/writer/PreviewWindow.h"
 
@@ -527,7 +528,13 @@ bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
-    steps.chooseFile = [this] { return chooseErxFile(); };
+    SaveProgress saving(this, m_saveProgressDelayMs);
+    steps.chooseFile = [this, &saving] {
+        const QString fileName = chooseErxFile();
+        saving.setFileName(fileName);
+        return fileName;
+    };
+    steps.saveProgress = [&saving](qint64 written, qint64 total) { return saving.advance(written, total); };
     ConvertOutcome outcome = ConvertOutcome::Stopped;
     CodesCheckPrompter prompter(m_dialogs, m_tables);
     m_history.change(m_page, [&] { outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, prompter, steps); });
@@ -549,8 +556,15 @@ QString TStepByStep::chooseErxFile()
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
     for (;;) {
         const QString fileName = m_dialogs.saveFileName(this, spec);
-        if (fileName.isEmpty() || isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName))
+        if (fileName.isEmpty())
             return fileName;
+        if (isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName)) {
+            // The dialog goes and the wizard is drawn whole again before
+            // the first byte is written.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            repaint();
+            return fileName;
+        }
         spec.selectedFile = fileName;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wizard/WizardTables.h"
+#include "ui/wizard/SaveProgress.h"
 #include "ui/wizard/TableHistory.h"
 
 #include <QDialog>
@@ -68,6 +69,9 @@ public:
 
     void ShowPage(int page);
 
+    // How long the save of an .erx runs before its progress dialog shows.
+    void setSaveProgressDelay(int ms) { m_saveProgressDelayMs = ms; }
+
 protected:
     void reject() override;
     // Every way of closing ends here; the window's size and place are kept.
@@ -131,6 +135,7 @@ private:
     // Every change of the tables, to be undone and redone.
     TableHistory m_history{m_tables};
     bool FileConverted = false;
+    int m_saveProgressDelayMs = SaveProgress::DefaultDelayMs;
     int m_page = 1;
     // The edited-codes file that "Save" writes: set by Save As and by every
     // file chosen in Open; empty until then.

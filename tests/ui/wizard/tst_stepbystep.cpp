@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -56,6 +57,8 @@ private slots:
     void keyboardInTables();
     void columnsFitTheirTexts();
     void mnemonicsAndShortcuts();
+    void saveShowsProgress_data();
+    void saveShowsProgress();
     void columnsGrowWithEdits_data();
     void columnsGrowWithEdits();
     void arrivalFocus_data();
@@ -927,6 +930,59 @@ void TestStepByStep::columnsGrowWithEdits()
     QTRY_VERIFY(view->fontMetrics().horizontalAdvance(shown) < view->columnWidth(column));
     if (grid != "GridBeh")
         QCOMPARE(w.grid("GridFactorNames")->columnWidth(column), w.grid("GridUnit")->columnWidth(column));
+}
+
+// The save of the .erx shows its progress, and its Cancel leaves the file
+// that was there as it was and keeps the wizard open, with no error box.
+void TestStepByStep::saveShowsProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("saved") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestStepByStep::saveShowsProgress()
+{
+    QFETCH(bool, cancel);
+    // No sessions, so that Convert reaches the save dialog at once.
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.checked.SessionFiles.clear();
+    w.checked.SessionNames.clear();
+    w.checked.SessionLineCounts.clear();
+    TStepByStep &window = w.open();
+    window.setSaveProgressDelay(0);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.erx"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+    old.close();
+    w.dialogs.fileAnswers = {{target}};
+    // Watches for the dialog as the save lets events through.
+    QString label;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        auto *progress = window.findChild<QProgressDialog *>(QStringLiteral("SaveProgress"));
+        if (!progress || !progress->isVisible())
+            return;
+        label = progress->labelText();
+        if (cancel)
+            progress->cancel();
+    });
+    watch.start();
+    w.click("Next1");
+    w.click("Next2");
+    w.click("Finish3");
+    watch.stop();
+
+    QVERIFY2(label.startsWith(QStringLiteral("Saving out.erx\n")), qPrintable(label));
+    QVERIFY2(label.endsWith(QStringLiteral(" MB")), qPrintable(label));
+    QCOMPARE(window.isVisible(), cancel);
+    QCOMPARE(window.fileConverted(), !cancel);
+    QCOMPARE(w.dialogs.shown, QStringList());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll() == "old\r\n", cancel);
+    QCOMPARE(w.log.lines.contains(QStringLiteral("* out.erx saved")), !cancel);
 }
 
 void TestStepByStep::mnemonicsAndShortcuts()
