@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>CodeCollisions</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <source>Not Tallowick custom info file. Proceed anyway?</source>
@@ -477,6 +491,20 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     <message>
         <source>Cannot save %1: %2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveProgress</name>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving %1
+%2 of %3 MB</source>
+        <extracomment>The file being saved, then how much of it is written.</extracomment>
+        <translation>%1 wird gespeichert
+%2 von %3 MB</translation>
     </message>
 </context>
 <context>
@@ -973,10 +1001,6 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation>Kurzcodes speichern</translation>
     </message>
     <message>
-        <source>Session table (*.txt)</source>
-        <translation>Sitzungstabelle (*.txt)</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -1027,6 +1051,22 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     <message>
         <source>Edit modifier names</source>
         <translation>Modifikatornamen bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Edited codes</source>
+        <translation>Bearbeitete Codes</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Session table (*.tsv *.txt)</source>
+        <translation>Sitzungstabelle (*.tsv *.txt)</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,20 @@
     </message>
 </context>
 <context>
+    <name>CodeCollisions</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CodesFile</name>
     <message>
         <source>Not Tallowick custom info file. Proceed anyway?</source>
@@ -477,6 +491,20 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     <message>
         <source>Cannot save %1: %2</source>
         <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveProgress</name>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving %1
+%2 of %3 MB</source>
+        <extracomment>The file being saved, then how much of it is written.</extracomment>
+        <translation>Enregistrement de %1
+%2 sur %3 Mo</translation>
     </message>
 </context>
 <context>
@@ -973,10 +1001,6 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation>Enregistrer les codes abrégés</translation>
     </message>
     <message>
-        <source>Session table (*.txt)</source>
-        <translation>Table des séances (*.txt)</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1027,6 +1051,22 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     <message>
         <source>Edit modifier names</source>
         <translation>Modifier les noms des modificateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Edited codes</source>
+        <translation>Codes modifiés</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Session table (*.tsv *.txt)</source>
+        <translation>Table des séances (*.tsv *.txt)</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,11 @@ ConvertOutcome ConvertAndSave(const ConversionState &state, const Inventories &c
     const QString fileName = steps.chooseFile ? steps.chooseFile() : QString();
     if (fileName.isEmpty())
         return ConvertOutcome::Cancelled;
-    const bool saved = result.output.isWritingTo(fileName) ? result.output.commitFile(&error)
-                                                           : SaveErxFile(fileName, result.output, &error);
+    const bool saved = result.output.isWritingTo(fileName)
+        ? result.output.commitFile(&error)
+        : SaveErxFile(fileName, result.output, &error, steps.saveProgress);
+    if (!saved && error.isEmpty()) // stopped by the user
+        return ConvertOutcome::Cancelled;
     if (!saved) {
         prompter.error(error);
         return ConvertOutcome::Stopped;

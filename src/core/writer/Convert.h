@@ -97,12 +97,15 @@ struct SaveSteps
     // Set when the output goes to a stream instead of a file (standard
     // output): writes it, or returns false with the reason in `error`.
     std::function<bool(const ErxOutput &output, QString &error)> writeStream;
+    // Told how far the save of the chosen file has come; false stops it,
+    // leaving the file as it was (Cancelled). May be empty.
+    SaveProgressFunction saveProgress;
 };
 
 enum class ConvertOutcome {
     Saved,     // the .erx was written (and "* <name> saved" logged for a file)
     Stopped,   // duplicate codes to fix, a failed conversion or a failed save (shown or logged)
-    Cancelled, // the user gave no file name
+    Cancelled, // the user gave no file name, or stopped the save
 };
 
 // The steps of ConvertAndSave up to the conversion, without the save: cleans

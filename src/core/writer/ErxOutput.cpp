@@ -355,33 +355,43 @@ void ErxOutput::clear()
 
 namespace {
 
-bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *output, QString *errorText)
+bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *output, QString *errorText,
+                const SaveProgressFunction &progress = {})
 {
     QString reason;
     QString bodyError;
+    const qint64 total = head.size() + (output ? output->byteCount() - output->declarationBytes().size() : 0);
+    qint64 written = 0;
+    bool stopped = false;
+    const auto goOn = [&](qint64 more) {
+        written += more;
+        stopped = progress && !progress(written, total);
+        return !stopped;
+    };
     const bool ok = SaveFileSafely(
         path,
         [&](QSaveFile &file) {
-            if (file.write(head) != head.size())
+            if (!goOn(0) || file.write(head) != head.size() || !goOn(head.size()))
                 return false;
             if (!output)
                 return true;
-            const bool written = output->writeBody(
-                [&file](QByteArrayView part) { return file.write(part.data(), part.size()) == part.size(); });
+            const bool done = output->writeBody([&](QByteArrayView part) {
+                return file.write(part.data(), part.size()) == part.size() && goOn(part.size());
+            });
             bodyError = output->errorString(); // a temporary file that failed says why
-            return written;
+            return done;
         },
         reason);
     if (!ok && errorText)
-        *errorText = SaveErrorText(path, bodyError.isEmpty() ? reason : bodyError);
+        *errorText = stopped ? QString() : SaveErrorText(path, bodyError.isEmpty() ? reason : bodyError);
     return ok;
 }
 
 } // namespace
 
-bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText)
+bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText, const SaveProgressFunction &progress)
 {
-    return writeParts(path, output.declarationBytes(), &output, errorText);
+    return writeParts(path, output.declarationBytes(), &output, errorText, progress);
 }
 
 bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)

@@ -170,9 +170,16 @@ private:
 // Encodes one text to the code page of the files the program writes.
 QByteArray EncodeOutputText(QStringView text);
 
+// Told the bytes written so far and the bytes of the whole file, before the
+// first and after each piece of a save; false stops the save.
+using SaveProgressFunction = std::function<bool(qint64 written, qint64 total)>;
+
 // Writes the lines to `path`, each in the output code page and ended by CR LF,
 // with no byte-order mark, through a QSaveFile: a failed write leaves any file
 // of that name as it was. On failure returns false and sets `errorText` to a
-// message that names the file and gives the system's reason.
-[[nodiscard]] bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText = nullptr);
+// message that names the file and gives the system's reason. A save that
+// `progress` stopped leaves the file as it was too, and sets `errorText`
+// empty.
+[[nodiscard]] bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText = nullptr,
+                               const SaveProgressFunction &progress = {});
 [[nodiscard]] bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText = nullptr);

@@ -63,6 +63,19 @@ CodesPanel::CodesPanel(CodeKind kind, Options options, WizardTables &tables, Con
     m_grid = makeTableView(QStringLiteral("Grid") + ShortName(kind), m_model);
     pageLayout()->addWidget(m_grid, 1);
     addButtonRow();
+    // A longer edited code widens its column as soon as it is stored.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                    fitColumn(column);
+            });
+}
+
+// Widens `column` to what its texts need, up to a limit; never narrows it.
+void CodesPanel::fitColumn(int column)
+{
+    const int needed = m_grid->neededWidth(column, CodeColumnWidth, widestColumn(CodeColumnWidth));
+    m_grid->setColumnWidth(column, std::max(m_grid->columnWidth(column), needed));
 }
 
 void CodesPanel::addOptionControls(const QString &prefix)
@@ -109,18 +122,30 @@ void CodesPanel::addOptionControls(const QString &prefix)
 void CodesPanel::setUp()
 {
     m_grid->horizontalHeader()->setDefaultSectionSize(CodeColumnWidth);
-    for (int column : {0, 1})
-        m_grid->setColumnWidth(column, m_grid->neededWidth(column, CodeColumnWidth, widestColumn(CodeColumnWidth)));
+    for (int column : {0, 1}) {
+        m_grid->setColumnWidth(column, CodeColumnWidth);
+        fitColumn(column);
+    }
     const QModelIndex first = m_model->cellIndex(1, 1);
     if (first.isValid())
         m_grid->setCurrentIndex(first);
-    // Each page shows the settings as they were when the wizard opened; the
-    // last choice made, on either page, is the one that counts.
-    if (m_roundList) {
-        m_roundList->setCurrentIndex(m_state.RoundIndex);
-        m_maxLineList->setCurrentIndex(m_state.MaxLineIndex);
-        m_showConvert->setChecked(m_state.ShowConvert);
-    }
+    showOptions();
+}
+
+// A choice made on one page shows on the other as well, so that what a
+// page shows is always what Convert uses.
+void CodesPanel::showOptions()
+{
+    if (!m_roundList)
+        return;
+    m_roundList->setCurrentIndex(m_state.RoundIndex);
+    m_maxLineList->setCurrentIndex(m_state.MaxLineIndex);
+    m_showConvert->setChecked(m_state.ShowConvert);
+}
+
+QModelIndex CodesPanel::editedCodeIndex(int row) const
+{
+    return m_model->cellIndex(1, row);
 }
 
 void CodesPanel::refresh()
@@ -138,14 +163,17 @@ void CodesPanel::commitEdit()
 void CodesPanel::RoundListSelect(int index)
 {
     m_state.RoundIndex = index;
+    emit optionChosen();
 }
 
 void CodesPanel::MaxLineListSelect(int index)
 {
     m_state.MaxLineIndex = index;
+    emit optionChosen();
 }
 
 void CodesPanel::ShowConvertCBClick(bool checked)
 {
     m_state.ShowConvert = checked;
+    emit optionChosen();
 }

@@ -13,7 +13,7 @@ struct ConversionState;
 // modifiers. Its table lists each code as found beside its edited code,
 // which the user may change. The behavior and modifier pages also offer the
 // output options (rounding, codes per line, display), each stored in the
-// settings as soon as it is chosen.
+// settings as soon as it is chosen; both pages show the settings as they are.
 class CodesPanel : public WizardPanel
 {
     Q_OBJECT
@@ -29,8 +29,17 @@ public:
     void setUp();
     // Shows the table again after core code changed it.
     void refresh();
+    GridView *mainTable() const override { return m_grid; }
+    // The edited code of table row `row` (from 1) in the page's table.
+    QModelIndex editedCodeIndex(int row) const;
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
+    // Shows the output options as the settings hold them.
+    void showOptions();
+
+signals:
+    // The user chose an output option: every copy shows it.
+    void optionChosen();
 
 private slots:
     void RoundListSelect(int index);
@@ -39,6 +48,7 @@ private slots:
 
 private:
     void addOptionControls(const QString &prefix);
+    void fitColumn(int column);
 
     ConversionState &m_state;
     TextTableModel *m_model = nullptr;

@@ -21,6 +21,13 @@ GridView::GridView(QWidget *parent)
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->viewport()->installEventFilter(this);
+    // The current cell is drawn anew in its focused or unfocused style
+    // whenever the focus comes to the table or its editor, or leaves them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto within = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+        if (within(old) != within(now))
+            viewport()->update();
+    });
 }
 
 void GridView::setModel(QAbstractItemModel *model)
@@ -72,9 +79,63 @@ bool GridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     return true;
 }
 
+bool GridView::hasFocusWithin() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+// Without the focus, the selected current cell takes the inactive colours,
+// which are a pale tint of the selection colour under the cell's own text.
+void GridView::initViewItemOption(QStyleOptionViewItem *option) const
+{
+    QTableView::initViewItemOption(option);
+    if (hasFocusWithin() && isActiveWindow())
+        return;
+    option->state &= ~QStyle::State_Active;
+    const QColor base = option->palette.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = option->palette.color(QPalette::Active, QPalette::Highlight);
+    const auto mix = [](int a, int b) { return (3 * a + b) / 4; };
+    const QColor pale(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
+                      mix(base.blue(), highlight.blue()));
+    option->palette.setColor(QPalette::Inactive, QPalette::Highlight, pale);
+    option->palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                             option->palette.color(QPalette::Active, QPalette::Text));
+}
+
+// Tab and Shift+Tab, from the table or from its open editor (see
+// closeEditor), in a table whose row they walk.
+bool GridView::focusNextPrevChild(bool next)
+{
+    if (m_tabWalksRow && model() && currentIndex().isValid()) {
+        const int step = next ? 1 : -1;
+        const QModelIndex current = currentIndex();
+        const QModelIndex found = editableFrom(model()->index(current.row(), current.column() + step), step, false);
+        if (found.isValid()) {
+            setCurrentIndex(found);
+            if (!hasFocus())
+                setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
 void GridView::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
+    // Tab into a table whose row it walks starts at the row's first cell,
+    // Shift+Tab at its last.
+    if (m_tabWalksRow && model() &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        const bool back = event->reason() == Qt::BacktabFocusReason;
+        const int row = std::max(0, currentIndex().row());
+        const QModelIndex end = model()->index(row, back ? model()->columnCount() - 1 : 0);
+        const QModelIndex found = editableFrom(end, back ? -1 : 1, false);
+        if (found.isValid())
+            setCurrentIndex(found);
+        return;
+    }
     // Arriving by the keyboard, the first cell that can be edited becomes
     // current when no cell is.
     if (event->reason() != Qt::MouseFocusReason && !isEditable(currentIndex()) && model()) {
@@ -159,6 +220,11 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableView::mousePressEvent(event);
+}
+
+QModelIndex GridView::firstEditable() const
+{
+    return model() ? editableFrom(model()->index(0, 0), 1, true) : QModelIndex();
 }
 
 QModelIndex GridView::editableFrom(QModelIndex index, int columnStep, bool wrap) const

@@ -10,7 +10,11 @@
 // - Enter in an open cell stores it and moves down; Escape puts the old
 //   text back;
 // - the arrow keys move between cells that can be edited; Tab and Shift+Tab
-//   leave the table for the next and previous control;
+//   leave the table for the next and previous control, unless Tab walks the
+//   row (setTabWalksRow): then they move between the row's editable cells
+//   and leave the table only past its last (first) one;
+// - while the focus is elsewhere, the current cell is drawn in a pale
+//   tint, so that it cannot be taken for the cell that keys go to;
 // - cells that cannot be edited never become current, and a table without
 //   any cell to edit takes no keyboard focus;
 // - a cell or heading whose text is cut shows the whole text as its tooltip.
@@ -22,8 +26,13 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
 
+    // For a table of one row, such as the factor-names strip.
+    void setTabWalksRow(bool walks) { m_tabWalksRow = walks; }
+
     // Ends a cell edit in progress, storing its text.
     void commitEdit();
+    // The first cell that can be edited, row by row; invalid when none can.
+    QModelIndex firstEditable() const;
 
     // Widens `column` to what its heading and cells need, from `startWidth`
     // up to `limit`, and returns the width it needs (also when another
@@ -32,6 +41,8 @@ public:
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void initViewItemOption(QStyleOptionViewItem *option) const override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -49,4 +60,8 @@ private:
     void openEditor(bool replaceText, QKeyEvent *firstKey);
     void updateFocusPolicy();
     bool isCut(const QString &text, int width) const;
+    // Whether the keyboard focus is on the table or on its open editor.
+    bool hasFocusWithin() const;
+
+    bool m_tabWalksRow = false;
 };

@@ -4,6 +4,7 @@
 #include "core/wizard/WizardTables.h"
 #include "ui/app/ScreenFit.h"
 #include "ui/wizard/GridView.h"
+#include "ui/wizard/TableHistory.h"
 #include "ui/wizard/TextTableModel.h"
 
 #include <QCheckBox>
@@ -56,6 +57,13 @@ SessionsPanel::SessionsPanel(WizardTables &tables, const ConversionState &state,
     buildControls();
     buildTables();
     addButtonRow();
+    // A longer text widens its column as soon as it is stored: an edit, a
+    // file-name button, an undo.
+    for (const TextTableModel *model : {m_unitModel, m_factorNamesModel})
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    fitSessionColumns(topLeft.column(), bottomRight.column());
+                });
 }
 
 void SessionsPanel::buildControls()
@@ -104,6 +112,7 @@ void SessionsPanel::buildTables()
     grids->setSpacing(0);
     GridFactorNames = makeTableView(QStringLiteral("GridFactorNames"), m_factorNamesModel);
     GridFactorNames->horizontalHeader()->hide();
+    GridFactorNames->setTabWalksRow(true);
     GridFactorNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridFactorNames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridFactorNames->setFixedHeight(GridFactorNames->verticalHeader()->defaultSectionSize() +
@@ -157,51 +166,19 @@ void SessionsPanel::selectLabel(int row)
     GridUnit->setFocus();
 }
 
+// Each press of a file-name button is one step to undo.
 void SessionsPanel::ButtonFileUnitClick()
 {
     emit aboutToChangeTables();
-    keepLabels();
-    MakeFileNameSessionLabel(m_tables);
+    history()->change(page(), [this] { MakeFileNameSessionLabel(m_tables); });
     m_unitModel->refresh();
 }
 
 void SessionsPanel::ButtonFileUnitAddClick()
 {
     emit aboutToChangeTables();
-    keepLabels();
-    AddFileNameToSessionLabel(m_tables, m_state.SessionSep);
+    history()->change(page(), [this] { AddFileNameToSessionLabel(m_tables, m_state.SessionSep); });
     m_unitModel->refresh();
-}
-
-void SessionsPanel::keepLabels()
-{
-    QStringList labels;
-    for (int row = 1; row < m_tables.GridUnit.rowCount(); ++row)
-        labels.append(m_tables.sessionLabel(row));
-    m_labelUndo.append(labels);
-    emit labelUndoAvailable(true);
-}
-
-bool SessionsPanel::undoLabels()
-{
-    if (m_labelUndo.isEmpty())
-        return false;
-    emit aboutToChangeTables();
-    const QStringList labels = m_labelUndo.takeLast();
-    for (int row = 1; row < m_tables.GridUnit.rowCount() && row <= labels.size(); ++row)
-        m_tables.GridUnit.setCell(WizardTables::LabelColumn, row, labels.at(row - 1));
-    m_unitModel->refresh();
-    if (m_labelUndo.isEmpty())
-        emit labelUndoAvailable(false);
-    return true;
-}
-
-void SessionsPanel::clearLabelUndo()
-{
-    if (m_labelUndo.isEmpty())
-        return;
-    m_labelUndo.clear();
-    emit labelUndoAvailable(false);
 }
 
 void SessionsPanel::IgnoreCommentsCBClick(bool checked)
@@ -225,7 +202,9 @@ void SessionsPanel::udNFacsValueChanged(int n)
 void SessionsPanel::udNFacsChangingEx(int n, StepDirection direction)
 {
     emit aboutToChangeTables();
-    if (!ChangeFactorCount(m_tables, n, direction))
+    bool changed = false;
+    history()->change(page(), [&] { changed = ChangeFactorCount(m_tables, n, direction); });
+    if (!changed)
         return;
     m_unitModel->refresh();
     showFactorCount(direction == StepDirection::Up ? n - 1 : n);

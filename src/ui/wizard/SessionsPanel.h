@@ -28,24 +28,16 @@ public:
     // Shows the tables again after core code changed them, the factor
     // count included.
     void refresh();
+    GridView *mainTable() const override { return GridUnit; }
     // Ends a cell edit in progress, storing its text.
     void commitEdits();
     // Makes the label cell of session `row` (from 1) current, with the focus.
     void selectLabel(int row);
 
-    // The two file-name buttons can be undone, one press at a time: each
-    // press keeps the labels it replaces. Undo puts the last kept labels
-    // back (edits typed since then go with them); false when none are kept.
-    bool undoLabels();
-    // Forgets the kept labels, when labels come from elsewhere.
-    void clearLabelUndo();
-
 signals:
     // Sent before a control of the page changes the tables, so that a cell
     // edit in progress, on any page, is stored first.
     void aboutToChangeTables();
-    // Sent when undoing the file-name buttons becomes possible or not.
-    void labelUndoAvailable(bool available);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +56,6 @@ private:
     void udNFacsChangingEx(int n, StepDirection direction);
     void showFactorCount(int before);
     void fitSessionColumns(int first, int last);
-    void keepLabels();
     // Widens the wizard's window to show the whole strip.
     void FitWidth();
 
@@ -79,6 +70,4 @@ private:
     QPushButton *ButtonFileUnitAdd = nullptr;
     QSpinBox *udNFacs = nullptr;
     QCheckBox *IgnoreCommentsCB = nullptr;
-    // The label column before each press of a file-name button, the last on top.
-    QList<QStringList> m_labelUndo;
 };

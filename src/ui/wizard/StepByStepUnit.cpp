@@ -17,18 +17,23 @@
 #include "ui/app/Dialogs.h"
 #include "ui/app/ScreenFit.h"
 #include "ui/roles/ValidationProgress.h"
+#include "ui/wizard/CodeCollisions.h"
 #include "ui/wizard/CodesPanel.h"
+#include "ui/wizard/GridView.h"
+#include "ui/wizard/SaveProgress.h"
 #include "ui/wizard/SessionsPanel.h"
 #include "ui/writer/PreviewWindow.h"
 
 #include <QAction>
 #include <QDataStream>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,13 +67,24 @@ TStepByStep::TStepByStep(ConversionState &state, const Inventories &checked, Dia
     // The pages are made in their order, which is also the order Tab walks.
     m_sessions = new SessionsPanel(m_tables, m_state, &m_pages);
     connect(m_sessions, &SessionsPanel::aboutToChangeTables, this, &TStepByStep::commitOpenEdits);
-    connect(m_sessions, &SessionsPanel::labelUndoAvailable, ActUndo, &QAction::setEnabled);
     addPanel(m_sessions);
     for (const CodeKind kind : CodeKinds) {
         const auto options = kind == CodeKind::Actor ? CodesPanel::Options::None : CodesPanel::Options::Shown;
         m_codes[size_t(kind)] = new CodesPanel(kind, options, m_tables, m_state, &m_pages);
         addPanel(m_codes[size_t(kind)]);
+        connect(m_codes[size_t(kind)], &CodesPanel::optionChosen, this, [this] {
+            for (const CodeKind each : CodeKinds)
+                m_codes[size_t(each)]->showOptions();
+        });
     }
+
+    connect(&m_history.stack(), &QUndoStack::canUndoChanged, ActUndo, &QAction::setEnabled);
+    connect(&m_history.stack(), &QUndoStack::canRedoChanged, ActRedo, &QAction::setEnabled);
+    connect(&m_history, &TableHistory::tablesRestored, this, [this](int page) {
+        refreshTables();
+        ShowPage(page);
+    });
+    connect(&m_history, &TableHistory::cellRestored, this, &TStepByStep::showCell);
 
     m_previousDialogParent = m_dialogs.parentWindow();
     m_dialogs.setParentWindow(this);
@@ -110,16 +126,20 @@ void TStepByStep::buildMenu()
     ActUndo = makeAction(QStringLiteral("ActUndo"), tr("&Undo"), &TStepByStep::ActUndoExecute);
     ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ActUndo->setEnabled(false);
+    ActRedo = makeAction(QStringLiteral("ActRedo"), tr("&Redo"), &TStepByStep::ActRedoExecute);
+    ActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ActRedo->setEnabled(false);
     ActCancel = makeAction(QStringLiteral("ActCancel"), tr("Cancel"), &TStepByStep::ActCancelExecute);
     ActFinish = makeAction(QStringLiteral("ActFinish"), tr("Convert"), &TStepByStep::ActFinishExecute);
     ActPreview = makeAction(QStringLiteral("ActPreview"), tr("Preview..."), &TStepByStep::ActPreviewExecute);
 
     QMenu *file = m_menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
+    file->addSection(tr("Edited codes"));
     file->addAction(ActOpen);
     file->addAction(ActSave);
     file->addAction(ActSaveAs);
-    file->addSeparator();
+    file->addSection(tr("Sessions"));
     file->addAction(ActOpenSessions);
     file->addAction(ActSaveSessions);
     file->addSeparator();
@@ -127,11 +147,13 @@ void TStepByStep::buildMenu()
     QMenu *edit = m_menuBar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     edit->addAction(ActUndo);
+    edit->addAction(ActRedo);
 }
 
 void TStepByStep::addPanel(WizardPanel *panel)
 {
     SABMpanel[size_t(panel->page())] = panel;
+    panel->useHistory(&m_history);
     m_pages.addWidget(panel);
     const WizardPanel::Buttons &buttons = panel->buttons();
     connect(buttons.cancel, &QPushButton::clicked, ActCancel, &QAction::trigger);
@@ -206,6 +228,9 @@ void TStepByStep::ShowPage(int page)
     m_page = page;
     m_pages.setCurrentWidget(SABMpanel[size_t(page)]);
     setWindowTitle(tr(Constants::PageCaptions[size_t(page)]));
+    // Keys typed on arriving go to the page's table, never to a button or
+    // an option list.
+    SABMpanel[size_t(page)]->focusMainTable();
 }
 
 void TStepByStep::BackClick()
@@ -257,7 +282,9 @@ void TStepByStep::ActOpenExecute()
     m_codesFileName = fileName;
     commitOpenEdits();
     // A refused file changes no table; the message box has said why.
-    if (RestoreCodesFile(m_tables, fileName, m_dialogs, m_log))
+    bool restored = false;
+    m_history.change(m_page, [&] { restored = RestoreCodesFile(m_tables, fileName, m_dialogs, m_log); });
+    if (restored)
         refreshTables();
 }
 
@@ -294,9 +321,12 @@ void TStepByStep::saveCodes()
     commitOpenEdits();
     // The outcome is the user's to see: a log line, or the box that says
     // why not.
-    WriteCodesFile(m_tables, m_state, m_codesFileName, m_dialogs, m_log);
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page, [&] { (void)WriteCodesFile(m_tables, m_state, m_codesFileName, prompter, m_log); });
     // Saving cleans the edited codes, whether or not the file was written.
     refreshTables();
+    if (prompter.fixAsked())
+        showFirstCollision();
 }
 
 void TStepByStep::ActSaveAsExecute()
@@ -317,9 +347,9 @@ static FileDialogSpec sessionsFileDialog(const QString &objectName, const QStrin
 {
     return {objectName,
             title,
-            {{TStepByStep::tr("Session table (*.txt)"), {QStringLiteral("*.txt")}},
+            {{TStepByStep::tr("Session table (*.tsv *.txt)"), {QStringLiteral("*.tsv"), QStringLiteral("*.txt")}},
              {TStepByStep::tr("All Files"), {QStringLiteral("*")}}},
-            QStringLiteral("txt"),
+            QStringLiteral("tsv"),
             selectedFile};
 }
 
@@ -353,12 +383,14 @@ void TStepByStep::ActOpenSessionsExecute()
     if (!LoadTextFile(lines, fileName, false, m_dialogs))
         return;
     commitOpenEdits();
-    if (QString error; !ApplySessionTable(lines, m_tables, error)) {
+    QString error;
+    bool applied = false;
+    m_history.change(1, [&] { applied = ApplySessionTable(lines, m_tables, error); });
+    if (!applied) {
         m_dialogs.error(QStringLiteral("%1: %2").arg(FileNameOnly(fileName), error));
         return;
     }
     m_sessionsFileName = fileName;
-    m_sessions->clearLabelUndo();
     refreshTables();
     m_log.note(OpenedText(fileName));
 }
@@ -368,6 +400,12 @@ void TStepByStep::ActOpenSessionsExecute()
 void TStepByStep::ActSaveSessionsExecute()
 {
     QString fileName = m_sessionsFileName;
+    // Named after the first export, beside it, with an extension that no
+    // dialog for exports lists.
+    if (fileName.isEmpty() && !m_state.DataFiles.isEmpty()) {
+        const QFileInfo first(m_state.DataFiles.first());
+        fileName = first.absoluteDir().filePath(first.completeBaseName() + QStringLiteral(" sessions.tsv"));
+    }
     do {
         fileName = m_dialogs.saveFileName(
             this, sessionsFileDialog(QStringLiteral("SaveDialogSessions"), tr("Save session table"), fileName));
@@ -379,11 +417,28 @@ void TStepByStep::ActSaveSessionsExecute()
         m_sessionsFileName = fileName;
 }
 
-// Undoes the last press of a file-name button on page 1, and shows the page.
+// Undoes the last change of the tables, a cell edit still open included,
+// and shows where it was.
 void TStepByStep::ActUndoExecute()
 {
-    if (m_sessions->undoLabels())
-        ShowPage(1);
+    commitOpenEdits();
+    m_history.stack().undo();
+}
+
+void TStepByStep::ActRedoExecute()
+{
+    commitOpenEdits();
+    m_history.stack().redo();
+}
+
+void TStepByStep::showCell(int page, QTableView *view, const QModelIndex &index)
+{
+    ShowPage(page);
+    if (!index.isValid())
+        return;
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+    view->setFocus();
 }
 
 void TStepByStep::ActExitExecute()
@@ -428,10 +483,16 @@ void TStepByStep::ActPreviewExecute()
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
     steps.conversion.collectTimeline = true;
+    ConversionResult result;
     // The preview lists the conversion's problems itself; Convert logs them.
     RecordingLog conversionLog;
-    ConversionResult result = CleanAndConvert(m_state, m_checked, m_tables, conversionLog, m_dialogs, steps);
+    // The cleaned codes and the filled-in factors stay, as one step to undo.
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page,
+                     [&] { result = CleanAndConvert(m_state, m_checked, m_tables, conversionLog, prompter, steps); });
     progress.finish();
+    if (prompter.fixAsked())
+        showFirstCollision();
     if (!result.ok) {
         // Why it stopped, unless the user stopped it.
         if (!progress.cancelled())
@@ -440,6 +501,16 @@ void TStepByStep::ActPreviewExecute()
     }
     PreviewWindow preview(std::move(result), conversionLog.lines, m_dialogs, m_log, this);
     preview.exec();
+}
+
+void TStepByStep::showFirstCollision()
+{
+    const QList<CodeCollision> collisions = FindCodeCollisions(m_tables);
+    if (collisions.isEmpty())
+        return;
+    const CodeCollision &first = collisions.first();
+    const CodesPanel *panel = m_codes[size_t(first.kind)];
+    showCell(panel->page(), panel->mainTable(), panel->editedCodeIndex(first.rows.first()));
 }
 
 // Sessions that share a label cannot be told apart in the output. The user
@@ -464,9 +535,19 @@ bool TStepByStep::runConversion()
 {
     ValidationProgress progress(this);
     SaveSteps steps = conversionSteps(progress);
-    steps.chooseFile = [this] { return chooseErxFile(); };
-    const ConvertOutcome outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, m_dialogs, steps);
+    SaveProgress saving(this, m_saveProgressDelayMs);
+    steps.chooseFile = [this, &saving] {
+        const QString fileName = chooseErxFile();
+        saving.setFileName(fileName);
+        return fileName;
+    };
+    steps.saveProgress = [&saving](qint64 written, qint64 total) { return saving.advance(written, total); };
+    ConvertOutcome outcome = ConvertOutcome::Stopped;
+    CodesCheckPrompter prompter(m_dialogs, m_tables);
+    m_history.change(m_page, [&] { outcome = ConvertAndSave(m_state, m_checked, m_tables, m_log, prompter, steps); });
     progress.finish();
+    if (prompter.fixAsked())
+        showFirstCollision();
     return outcome == ConvertOutcome::Saved;
 }
 
@@ -482,8 +563,15 @@ QString TStepByStep::chooseErxFile()
         spec.selectedFile = StripExt(m_state.DataFiles.first()) + QStringLiteral(".erx");
     for (;;) {
         const QString fileName = m_dialogs.saveFileName(this, spec);
-        if (fileName.isEmpty() || isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName))
+        if (fileName.isEmpty())
             return fileName;
+        if (isWritableTarget(fileName, QStringList(m_state.DataFiles) << m_codesFileName)) {
+            // The dialog goes and the wizard is drawn whole again before
+            // the first byte is written.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            repaint();
+            return fileName;
+        }
         spec.selectedFile = fileName;
     }
 }

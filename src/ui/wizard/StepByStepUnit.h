@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/wizard/WizardTables.h"
+#include "ui/wizard/SaveProgress.h"
+#include "ui/wizard/TableHistory.h"
 
 #include <QDialog>
 #include <QStackedWidget>
@@ -12,6 +14,8 @@ class Dialogs;
 class Log;
 class QAction;
 class QMenuBar;
+class QModelIndex;
+class QTableView;
 class SessionsPanel;
 class ValidationProgress;
 class WizardPanel;
@@ -65,6 +69,9 @@ public:
 
     void ShowPage(int page);
 
+    // How long the save of an .erx runs before its progress dialog shows.
+    void setSaveProgressDelay(int ms) { m_saveProgressDelayMs = ms; }
+
 protected:
     void reject() override;
     // Every way of closing ends here; the window's size and place are kept.
@@ -77,6 +84,7 @@ private slots:
     void ActOpenSessionsExecute();
     void ActSaveSessionsExecute();
     void ActUndoExecute();
+    void ActRedoExecute();
     void ActExitExecute();
     void ActCancelExecute();
     void ActFinishExecute();
@@ -89,6 +97,8 @@ private:
     QMenuBar *menuBar() const;
     // Puts `panel` on the stack and wires its buttons.
     void addPanel(WizardPanel *panel);
+    // Shows `page` with `index` of `view` current and the focus on it.
+    void showCell(int page, QTableView *view, const QModelIndex &index);
 
     void FormCreate();
     void setPageTargets();
@@ -98,6 +108,9 @@ private:
     // True when no two sessions share a label, or the user converts anyway;
     // otherwise page 1 shows the label of the first such session.
     bool sessionLabelsAccepted();
+    // After a Yes to fixing duplicate edited codes: the page of the first
+    // of them, with it current.
+    void showFirstCollision();
     // The conversion itself; false keeps the wizard open (a cancelled save,
     // a failed write).
     bool runConversion();
@@ -119,7 +132,10 @@ private:
     QWidget *m_previousDialogParent = nullptr;
     QMenuBar *m_menuBar = nullptr;
     WizardTables m_tables;
+    // Every change of the tables, to be undone and redone.
+    TableHistory m_history{m_tables};
     bool FileConverted = false;
+    int m_saveProgressDelayMs = SaveProgress::DefaultDelayMs;
     int m_page = 1;
     // The edited-codes file that "Save" writes: set by Save As and by every
     // file chosen in Open; empty until then.
@@ -133,6 +149,7 @@ private:
     QAction *ActOpenSessions = nullptr;
     QAction *ActSaveSessions = nullptr;
     QAction *ActUndo = nullptr;
+    QAction *ActRedo = nullptr;
     QAction *ActExit = nullptr;
     QAction *ActCancel = nullptr;
     QAction *ActFinish = nullptr;

@@ -48,9 +48,22 @@ bool TextTableModel::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    m_table.setCell(index.column(), tableRow(index), value.toString());
+    const QString before = m_table.cell(index.column(), tableRow(index));
+    const QString after = value.toString();
+    if (after == before)
+        return true;
+    m_table.setCell(index.column(), tableRow(index), after);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit cellStored(index.column(), tableRow(index), before, after);
     return true;
+}
+
+void TextTableModel::putCell(int column, int tableRow, const QString &text)
+{
+    m_table.setCell(column, tableRow, text);
+    const QModelIndex shown = cellIndex(column, tableRow);
+    if (shown.isValid())
+        emit dataChanged(shown, shown, {Qt::DisplayRole, Qt::EditRole});
 }
 
 Qt::ItemFlags TextTableModel::flags(const QModelIndex &index) const

@@ -31,9 +31,17 @@ public:
     QModelIndex cellIndex(int column, int tableRow) const;
     int tableRow(const QModelIndex &index) const;
 
+    // Puts `text` into the table's cell (column, tableRow) and shows it, as
+    // undo and redo do; unlike an edit it sends no cellStored().
+    void putCell(int column, int tableRow, const QString &text);
+
     // Brings the views in line after the table was changed behind the model's
     // back (counts and cells). Columns that stay keep their widths in the views.
     void refresh();
+
+signals:
+    // A view stored an edit that changed the cell's text.
+    void cellStored(int column, int tableRow, const QString &before, const QString &after);
 
 private:
     int firstRow() const { return m_headings == Headings::FirstRow ? 1 : 0; }

@@ -1,6 +1,8 @@
 #include "ui/wizard/WizardPanel.h"
 
 #include "ui/wizard/GridView.h"
+#include "ui/wizard/TableHistory.h"
+#include "ui/wizard/TextTableModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,9 +23,14 @@ WizardPanel::WizardPanel(int page, const QString &help, QWidget *parent)
     m_layout->addWidget(helpLabel);
 }
 
-GridView *WizardPanel::makeTableView(const QString &objectName, QAbstractItemModel *model)
+GridView *WizardPanel::makeTableView(const QString &objectName, TextTableModel *model)
 {
     auto *view = new GridView(this);
+    connect(model, &TextTableModel::cellStored, this,
+            [this, view, model](int column, int row, const QString &before, const QString &after) {
+                if (m_history)
+                    m_history->cellStored(m_page, view, model, column, row, before, after);
+            });
     view->setObjectName(objectName);
     view->setModel(model);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -32,6 +39,17 @@ GridView *WizardPanel::makeTableView(const QString &objectName, QAbstractItemMod
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setHighlightSections(false);
     return view;
+}
+
+void WizardPanel::focusMainTable()
+{
+    GridView *table = mainTable();
+    if (!table || table->focusPolicy() == Qt::NoFocus)
+        return;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid() || !(current.flags() & Qt::ItemIsEditable))
+        table->setCurrentIndex(table->firstEditable());
+    table->setFocus(Qt::OtherFocusReason);
 }
 
 void WizardPanel::addButtonRow()

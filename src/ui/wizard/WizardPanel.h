@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class GridView;
-class QAbstractItemModel;
 class QPushButton;
 class QVBoxLayout;
+class TableHistory;
+class TextTableModel;
 
 // What every page of the wizard has: its help text at the top, its controls
 // and tables below, and a row of Cancel, Back, Next, Preview and Convert at
@@ -27,6 +28,15 @@ public:
     // 1 to 4.
     int page() const { return m_page; }
     const Buttons &buttons() const { return m_buttons; }
+    // The table the page is for: page 1's sessions, or the page's codes.
+    virtual GridView *mainTable() const = 0;
+    // Gives the main table the focus, on its current cell or, when it has
+    // none yet, on its first cell that can be edited; a table with nothing
+    // to edit is left alone.
+    void focusMainTable();
+    // Where the page's changes of the tables go, to be undone; set before
+    // the first edit.
+    void useHistory(TableHistory *history) { m_history = history; }
 
 protected:
     // The panel is named "Panel<page>" and its help label "Help<page>".
@@ -34,8 +44,10 @@ protected:
 
     QVBoxLayout *pageLayout() const { return m_layout; }
     // A table of the page over `model`, with the settings all wizard tables
-    // share; the caller places it.
-    GridView *makeTableView(const QString &objectName, QAbstractItemModel *model);
+    // share; the caller places it. Every edit it stores becomes a step of
+    // the history.
+    GridView *makeTableView(const QString &objectName, TextTableModel *model);
+    TableHistory *history() const { return m_history; }
     // Puts the button row under what the page has built. Each page calls it
     // last, so that the buttons also come last in the order Tab walks.
     void addButtonRow();
@@ -48,4 +60,5 @@ private:
     int m_page;
     QVBoxLayout *m_layout = nullptr;
     Buttons m_buttons;
+    TableHistory *m_history = nullptr;
 };

@@ -60,6 +60,8 @@ private slots:
     void keptKindsConvertAsDecidedAfresh();
     void saveWritesCrLfWithoutBom();
     void saveIntoMissingFolderFails();
+    void saveTellsItsProgress_data();
+    void saveTellsItsProgress();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void outOfMemoryEndsTheFile_data();
@@ -905,6 +907,54 @@ void TestWriter::saveIntoMissingFolderFails()
     QVERIFY(!SaveErxFile(path, QStringList{QStringLiteral(" ;")}, &error));
     QVERIFY2(error.contains(QLatin1String("out.erx")), qPrintable(error));
     QVERIFY(!QFile::exists(path));
+}
+
+// The save tells how many of its bytes are written, from none to all, and
+// one stopped by its progress leaves the old file, with no error to show.
+void TestWriter::saveTellsItsProgress_data()
+{
+    QTest::addColumn<int>("stopAt"); // the call that answers false; -1: none
+    QTest::addColumn<bool>("spilled");
+    QTest::newRow("to the end") << -1 << false;
+    QTest::newRow("to the end, from a temporary file") << -1 << true;
+    QTest::newRow("stopped before the first byte") << 0 << false;
+    QTest::newRow("stopped part way, from a temporary file") << 2 << true;
+}
+
+void TestWriter::saveTellsItsProgress()
+{
+    QFETCH(int, stopAt);
+    QFETCH(bool, spilled);
+    const QString path = m_dir.filePath(QStringLiteral("told.erx"));
+    writeFile(path, "old\r\n");
+    ErxOutput output;
+    output.setMemoryLimit(spilled ? 0 : qsizetype(64) << 20);
+    output.setSpillFolder(m_dir.path());
+    const QString line(1000, u'x');
+    for (int i = 0; i < 40000; ++i) // 40 MB: several pieces
+        output.appendLine(line);
+    output.setDeclaration({QStringLiteral(" ;")});
+    QCOMPARE(output.isSpilled(), spilled);
+    QList<qint64> told;
+    QString error = QStringLiteral("unset");
+    const bool saved = SaveErxFile(path, output, &error, [&](qint64 written, qint64 total) {
+        if (total != output.byteCount())
+            return false;
+        told.append(written);
+        return told.size() - 1 != stopAt;
+    });
+    QCOMPARE(saved, stopAt < 0);
+    QCOMPARE(told.first(), 0);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    if (saved) {
+        QVERIFY(told.size() > 3);
+        QCOMPARE(told.last(), output.byteCount());
+        QCOMPARE(QFileInfo(path).size(), output.byteCount());
+    } else {
+        QCOMPARE(told.size(), stopAt + 1);
+        QCOMPARE(error, QString());
+        QCOMPARE(readFile(path), QByteArray("old\r\n"));
+    }
 }
 
 void TestWriter::failedWriteKeepsOldFile_data()

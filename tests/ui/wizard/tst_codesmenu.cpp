@@ -166,9 +166,13 @@ void TestCodesMenu::saveWithDuplicates()
     w.dialogs.fileAnswers = {{fileName}};
     w.dialogs.answers = {Prompter::Answer::Yes};
     w.choose("ActSaveAs");
-    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown,
+             QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?\n\na~b: a-b, a+b"});
     QVERIFY(!QFile::exists(fileName));
     QCOMPARE(w.log.lines, QStringList());
+    // Yes shows the first colliding edited code, ready to type over.
+    QCOMPARE(w.window->currentPage(), 2);
+    QCOMPARE(w.grid("GridAct")->currentIndex(), w.grid("GridAct")->model()->index(0, 1));
 
     // Fixed by the user: Save writes to the name chosen before, without a dialog.
     w.click("Next1");

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -49,11 +50,19 @@ private slots:
     void enterNeverRelabelsSessions();
     void optionLists();
     void convertWithDuplicates();
+    void duplicateCodesListed_data();
+    void duplicateCodesListed();
     void typedKeysAllLand_data();
     void typedKeysAllLand();
     void keyboardInTables();
     void columnsFitTheirTexts();
     void mnemonicsAndShortcuts();
+    void saveShowsProgress_data();
+    void saveShowsProgress();
+    void columnsGrowWithEdits_data();
+    void columnsGrowWithEdits();
+    void arrivalFocus_data();
+    void arrivalFocus();
 
 private:
     std::unique_ptr<TemporarySettingsStore> m_store;
@@ -197,17 +206,17 @@ void TestStepByStep::opensOnTheSessionsPage()
     QTest::mouseClick(ignore, Qt::LeftButton);
     QVERIFY(window.tables().IgnoreComments);
 
-    // The menu: File with the codes-file commands, the session-table
-    // commands and Exit.
+    // The menu: File with the codes-file commands and the session-table
+    // commands, each under a section heading, and Exit.
     QMenu *file = window.findChild<QMenu *>("FileMenu");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
     QStringList texts;
     for (const QAction *action : file->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(
-        texts,
-        (QStringList{"&Open...", "&Save", "Save &As...", "-", "Op&en sessions...", "Save sess&ions...", "-", "E&xit"}));
+        texts << (action->isSeparator() ? "-" + action->text() : action->text());
+    QCOMPARE(texts,
+             (QStringList{"-Edited codes", "&Open...", "&Save", "Save &As...", "-Sessions", "Op&en sessions...",
+                          "Save sess&ions...", "-", "E&xit"}));
     for (const char *name : {"ActOpen", "ActSave", "ActSaveAs", "ActOpenSessions", "ActSaveSessions", "ActExit"})
         QVERIFY(window.findChild<QAction *>(name)->isEnabled());
 }
@@ -574,21 +583,24 @@ void TestStepByStep::optionLists()
     QTest::mouseClick(behShow, Qt::LeftButton);
     QVERIFY(w.state.ShowConvert);
 
-    // Page 4 still shows what it showed when the window opened.
+    // Page 4 shows the choices made on page 3: the settings Convert uses.
     w.click("Next3");
-    QCOMPARE(modRound->currentIndex(), 1);
-    QCOMPARE(modLines->currentIndex(), 2);
-    QVERIFY(!modShow->isChecked());
+    QCOMPARE(modRound->currentIndex(), 2);
+    QCOMPARE(modLines->currentIndex(), 1);
+    QVERIFY(modShow->isChecked());
 
-    // The last choice made, on either page, is the setting.
+    // A choice on page 4 shows on page 3 as well.
     QTest::keyClick(modLines, Qt::Key_Down);
-    QCOMPARE(w.state.MaxLineIndex, 3);
-    QCOMPARE(behLines->currentIndex(), 1);
-    QTest::mouseClick(modShow, Qt::LeftButton);
+    QCOMPARE(w.state.MaxLineIndex, 2);
+    QCOMPARE(behLines->currentIndex(), 2);
     QTest::mouseClick(modShow, Qt::LeftButton);
     QVERIFY(!w.state.ShowConvert);
-    QVERIFY(behShow->isChecked());
-    QCOMPARE(w.state.RoundIndex, 2);
+    QVERIFY(!behShow->isChecked());
+    QTest::keyClick(modRound, Qt::Key_Up);
+    QCOMPARE(w.state.RoundIndex, 1);
+    w.click("Back4");
+    QCOMPARE(behRound->currentIndex(), 1);
+    QCOMPARE(behRound->currentText(), QStringLiteral("tenths"));
 }
 
 void TestStepByStep::convertWithDuplicates()
@@ -607,9 +619,12 @@ void TestStepByStep::convertWithDuplicates()
 
     w.dialogs.answers = {Prompter::Answer::Yes};
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    const QString warning = "warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?\n\na~b: a-b, a+b";
+    QCOMPARE(w.dialogs.shown, QStringList{warning});
     QVERIFY(window.isVisible());
-    QCOMPARE(window.currentPage(), 3);
+    // Yes shows where to fix them.
+    QCOMPARE(window.currentPage(), 2);
+    QCOMPARE(w.grid("GridAct")->currentIndex(), w.grid("GridAct")->model()->index(0, 1));
     QVERIFY(!window.fileConverted());
     // The codes stay cleaned, and the views show them so.
     QCOMPARE(cellText(w.grid("GridAct"), 1, 0), QStringLiteral("a~b"));
@@ -620,13 +635,62 @@ void TestStepByStep::convertWithDuplicates()
     w.dialogs.answers = {Prompter::Answer::No};
     QTemporaryDir dir;
     w.dialogs.fileAnswers = {{dir.filePath(QStringLiteral("out.erx"))}};
+    w.click("Next2");
     w.click("Finish3");
-    QCOMPARE(w.dialogs.shown, QStringList{"warn: Edited Actor names are not unqique. Fix (yes) or ignore (no)?"});
+    QCOMPARE(w.dialogs.shown, QStringList{warning});
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     QCOMPARE(w.dialogs.fileDialogs.first().title, QStringLiteral("Save ERX file"));
     QVERIFY(!window.isVisible());
     QVERIFY(window.fileConverted());
     QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(w.dialogs.unexpected, 0);
+}
+
+// The warning about duplicate edited codes lists them under its text, and
+// Yes shows the first, on the page of its kind.
+void TestStepByStep::duplicateCodesListed_data()
+{
+    QTest::addColumn<QStringList>("actors");
+    QTest::addColumn<QStringList>("behaviors");
+    QTest::addColumn<QStringList>("modifiers");
+    QTest::addColumn<QString>("text"); // the warning's text
+    QTest::addColumn<QString>("grid"); // where Yes goes
+    QTest::addColumn<int>("row");      // the model row made current there
+    const QString kept = QStringLiteral("Edited%1 names are not unqique. Fix (yes) or ignore (no)?\n\n");
+    QTest::newRow("one kind, three alike") << QStringList{"0", "a-b", "a+b", "a.b"} << SomeBehaviors << QStringList{}
+                                           << kept.arg(" Actor") + "a~b: a-b, a.b, a+b"
+                                           << "GridAct" << 1;
+    QTest::newRow("two kinds") << QStringList{"0", "a-b", "a+b"} << SomeBehaviors << QStringList{"p q", "r", "p_q"}
+                               << kept.arg(" Actor Modifier") + "Actor a~b: a-b, a+b\nModifier p_q: p q, p_q"
+                               << "GridAct" << 1;
+    QStringList many{"0"};
+    QStringList lines;
+    for (int i = 10; i < 22; ++i) {
+        many << QStringLiteral("c%1-x").arg(i) << QStringLiteral("c%1+x").arg(i);
+        lines << QStringLiteral("c%1~x: c%1-x, c%1+x").arg(i);
+    }
+    QTest::newRow("more than ten") << SomeActors << many << QStringList{}
+                                   << kept.arg(" Behavior") + lines.mid(0, 10).join('\n') + "\nand 2 more"
+                                   << "GridBeh" << 1;
+}
+
+void TestStepByStep::duplicateCodesListed()
+{
+    QFETCH(QStringList, actors);
+    QFETCH(QStringList, behaviors);
+    QFETCH(QStringList, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, grid);
+    QFETCH(int, row);
+    Wizard w(actors, behaviors, modifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    w.dialogs.answers = {Prompter::Answer::Yes};
+    w.click("Preview1");
+    QCOMPARE(w.dialogs.shown, QStringList{"warn: " + text});
+    QCOMPARE(window.currentPage(), grid == "GridAct" ? 2 : 3);
+    QCOMPARE(w.grid(grid)->currentIndex(), w.grid(grid)->model()->index(row, 1));
+    QCOMPARE(QApplication::focusWidget(), w.grid(grid));
     QCOMPARE(w.dialogs.unexpected, 0);
 }
 
@@ -817,6 +881,110 @@ void TestStepByStep::columnsFitTheirTexts()
     QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
 }
 
+// A column widens as soon as a longer text is stored in it, typed or put
+// there by a file-name button, and the page never needs some other action
+// first.
+void TestStepByStep::columnsGrowWithEdits_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // empty: press the button instead
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown"); // the text that must show whole
+    QTest::newRow("session label") << "GridUnit" << 1 << "A1G4 (Hybrid) with a long tail" << QString()
+                                   << "A1G4 (Hybrid) with a long tail";
+    QTest::newRow("factor level") << "GridUnit" << 3 << "a rather long level" << QString() << "a rather long level";
+    QTest::newRow("factor name") << "GridFactorNames" << 3 << "Tool of the group" << QString() << "Tool of the group";
+    QTest::newRow("edited code") << "GridBeh" << 1 << "looks at the other one for long" << QString()
+                                 << "looks at the other one for long";
+    QTest::newRow("add file name") << "GridUnit" << 1 << QString() << "ButtonFileUnitAdd"
+                                   << "observer-export-of-day-12_S 2";
+    QTest::newRow("file name as label") << "GridUnit" << 1 << QString() << "ButtonFileUnit"
+                                        << "observer-export-of-day-12";
+}
+
+void TestStepByStep::columnsGrowWithEdits()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.checked.SessionFiles = {"observer-export-of-day-12", "observer-export-of-day-12", "observer-export-of-day-12"};
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QTableView *view = w.grid(grid);
+    window.ShowPage(grid == "GridBeh" ? 3 : 1);
+    const int before = view->columnWidth(column);
+    QVERIFY(view->fontMetrics().horizontalAdvance(shown) > before);
+    if (typed.isEmpty()) {
+        w.click(button);
+    } else {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(grid == "GridFactorNames" ? 0 : 1, column));
+        typeSlowly(typed, 0);
+        pressKey(Qt::Key_Return);
+    }
+    QTRY_VERIFY(view->fontMetrics().horizontalAdvance(shown) < view->columnWidth(column));
+    if (grid != "GridBeh")
+        QCOMPARE(w.grid("GridFactorNames")->columnWidth(column), w.grid("GridUnit")->columnWidth(column));
+}
+
+// The save of the .erx shows its progress, and its Cancel leaves the file
+// that was there as it was and keeps the wizard open, with no error box.
+void TestStepByStep::saveShowsProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("saved") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestStepByStep::saveShowsProgress()
+{
+    QFETCH(bool, cancel);
+    // No sessions, so that Convert reaches the save dialog at once.
+    Wizard w(SomeActors, SomeBehaviors, {});
+    w.checked.SessionFiles.clear();
+    w.checked.SessionNames.clear();
+    w.checked.SessionLineCounts.clear();
+    TStepByStep &window = w.open();
+    window.setSaveProgressDelay(0);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.erx"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+    old.close();
+    w.dialogs.fileAnswers = {{target}};
+    // Watches for the dialog as the save lets events through.
+    QString label;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        auto *progress = window.findChild<QProgressDialog *>(QStringLiteral("SaveProgress"));
+        if (!progress || !progress->isVisible())
+            return;
+        label = progress->labelText();
+        if (cancel)
+            progress->cancel();
+    });
+    watch.start();
+    w.click("Next1");
+    w.click("Next2");
+    w.click("Finish3");
+    watch.stop();
+
+    QVERIFY2(label.startsWith(QStringLiteral("Saving out.erx\n")), qPrintable(label));
+    QVERIFY2(label.endsWith(QStringLiteral(" MB")), qPrintable(label));
+    QCOMPARE(window.isVisible(), cancel);
+    QCOMPARE(window.fileConverted(), !cancel);
+    QCOMPARE(w.dialogs.shown, QStringList());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll() == "old\r\n", cancel);
+    QCOMPARE(w.log.lines.contains(QStringLiteral("* out.erx saved")), !cancel);
+}
+
 void TestStepByStep::mnemonicsAndShortcuts()
 {
     // No sessions, so that Convert reaches the save dialog at once.
@@ -858,6 +1026,45 @@ void TestStepByStep::mnemonicsAndShortcuts()
     QTRY_COMPARE(window.currentPage(), 3);
     press(Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(w.dialogs.fileDialogs.last().objectName, QStringLiteral("SaveDialogERX"));
+}
+
+// Every page starts with the focus in its table, on its first cell that can
+// be edited, so that the first keys typed land there: never on a file-name
+// button or an option list.
+void TestStepByStep::arrivalFocus_data()
+{
+    QTest::addColumn<QStringList>("clicks"); // buttons clicked after the window opened
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::newRow("opened") << QStringList{} << 1 << "GridUnit" << 1;
+    QTest::newRow("actors") << QStringList{"Next1"} << 2 << "GridAct" << 1;
+    QTest::newRow("behaviors") << QStringList{"Next1", "Next2"} << 3 << "GridBeh" << 1;
+    QTest::newRow("modifiers") << QStringList{"Next1", "Next2", "Next3"} << 4 << "GridMod" << 1;
+    QTest::newRow("back to the sessions") << QStringList{"Next1", "Back2"} << 1 << "GridUnit" << 1;
+}
+
+void TestStepByStep::arrivalFocus()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QString &name : clicks)
+        w.click(name);
+    QCOMPARE(window.currentPage(), page);
+    QTableView *grid = w.grid(table);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, column));
+    // Space on arrival types into the cell; it presses no button.
+    typeSlowly(QStringLiteral(" x"), 0);
+    pressKey(Qt::Key_Return);
+    QTRY_COMPARE(cellText(grid, column, 0), QStringLiteral(" x"));
+    QCOMPARE(window.tables().sessionLabel(2), QStringLiteral("S 2"));
+    QCOMPARE(window.state().RoundIndex, w.state.RoundIndex);
 }
 
 QTEST_MAIN(TestStepByStep)

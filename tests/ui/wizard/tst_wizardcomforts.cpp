@@ -39,6 +39,9 @@ private slots:
     void proceedBox_data();
     void proceedBox();
     void undoFileNameButtons();
+    void undoTypedCells();
+    void factorStripTab();
+    void unfocusedCurrentCell();
     void keptGeometry_data();
     void keptGeometry();
 
@@ -75,7 +78,19 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// Types into a cell the way a user does: start editing, type, press Return.
+// Keys typed one at a time to whichever widget has the focus, as a person
+// types: the first opens the current cell, the rest go to its editor.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// Colours alike up to the shading a style gives a selection.
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+}
 } // namespace
 
 void TestWizardComforts::init()
@@ -132,7 +147,8 @@ void TestWizardComforts::openSessions()
     QCOMPARE(w.dialogs.fileDialogs.size(), 1);
     const FileDialogSpec &spec = w.dialogs.fileDialogs.first();
     QCOMPARE(spec.objectName, QStringLiteral("OpenDialogSessions"));
-    QCOMPARE(spec.filters.first(), (FileFilter{"Session table (*.txt)", {"*.txt"}}));
+    QCOMPARE(spec.filters.first(), (FileFilter{"Session table (*.tsv *.txt)", {"*.tsv", "*.txt"}}));
+    QCOMPARE(spec.defaultSuffix, QStringLiteral("tsv"));
     QCOMPARE(w.dialogs.shown, error.isEmpty() ? QStringList() : QStringList{"error: " + error});
     QCOMPARE(w.log.lines, error.isEmpty() ? QStringList{"* sessions.txt opened"} : QStringList());
     QCOMPARE(w.labels(), labels);
@@ -166,6 +182,9 @@ void TestWizardComforts::saveSessions()
     w.trigger(QStringLiteral("ActSaveSessions"));
     QCOMPARE(w.dialogs.shown, QStringList{"error: The output obs1.txt is also an input; choose another file."});
     QCOMPARE(w.dialogs.fileDialogs.size(), 2);
+    // The first proposal is named after the first export, beside it.
+    QCOMPARE(w.dialogs.fileDialogs.at(0).selectedFile, dir.filePath(QStringLiteral("obs1 sessions.tsv")));
+    QCOMPARE(w.dialogs.fileDialogs.at(0).defaultSuffix, QStringLiteral("tsv"));
     QCOMPARE(w.dialogs.fileDialogs.at(1).objectName, QStringLiteral("SaveDialogSessions"));
     QCOMPARE(w.dialogs.fileDialogs.at(1).selectedFile, exportFile);
     QCOMPARE(w.log.lines, QStringList{"* sessions.txt saved"});
@@ -292,9 +311,12 @@ void TestWizardComforts::undoFileNameButtons()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *undo = w.find<QAction>("ActUndo");
     QCOMPARE(w.find<QMenu>("EditMenu")->title(), QStringLiteral("&Edit"));
-    QCOMPARE(w.find<QMenu>("EditMenu")->actions(), QList<QAction *>{undo});
+    auto *redo = w.find<QAction>("ActRedo");
+    QCOMPARE(w.find<QMenu>("EditMenu")->actions(), (QList<QAction *>{undo, redo}));
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo"));
     QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
 
     const QStringList found{"S1", "S 2", "S3"};
     const QStringList added{"obs1_S1", "obs1_S 2", "obs2_S3"};
@@ -316,15 +338,152 @@ void TestWizardComforts::undoFileNameButtons()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.labels(), found);
 
-    // An opened session table replaces the labels; what came before it is
-    // no longer undone.
-    QTest::mouseClick(w.find<QPushButton>("ButtonFileUnit"), Qt::LeftButton);
+    // Redo presses the buttons again, one at a time.
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(w.labels(), added);
+    redo->trigger();
+    QCOMPARE(w.labels(), made);
+    QVERIFY(!redo->isEnabled());
+
+    // An opened session table is one step too, factors and all; so is a
+    // step of the factor count.
     QTemporaryDir dir;
-    w.dialogs.fileAnswers = {{writeFile(dir, QStringLiteral("s.txt"),
-                                        "File name\tSession name\t# lines\nobs1\tA\t12\nobs1\tB\t7\nobs2\tC\t1\n")}};
+    w.dialogs.fileAnswers = {
+        {writeFile(dir, QStringLiteral("s.txt"),
+                   "File name\tSession name\t# lines\tPlace\nobs1\tA\t12\tpark\nobs1\tB\t7\t\nobs2\tC\t1\t\n")}};
     w.trigger(QStringLiteral("ActOpenSessions"));
     QCOMPARE(w.labels(), (QStringList{"A", "B", "C"}));
-    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
+    QCOMPARE(w.window->tables().FactorCount, 2);
+    undo->trigger();
+    QCOMPARE(w.window->tables().FactorCount, 1);
+    QCOMPARE(w.find<QSpinBox>("udNFacs")->value(), 1);
+    QCOMPARE(w.unit()->model()->columnCount(), 4);
+    undo->trigger();
+    QCOMPARE(w.labels(), made);
+    QCOMPARE(w.window->tables().FactorCount, 0);
+    QCOMPARE(w.find<QSpinBox>("udNFacs")->value(), 0);
+    QVERIFY(!w.find<QTableView>("GridFactorNames")->isVisible());
+    redo->trigger();
+    QCOMPARE(w.labels(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(w.window->tables().factorName(1), QStringLiteral("Place"));
+    QVERIFY(w.find<QTableView>("GridFactorNames")->isVisible());
+}
+
+// Typed cells are undone one stored edit at a time, on whichever page they
+// were typed, by the menu and by Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y redo.
+void TestWizardComforts::undoTypedCells()
+{
+    Wizard w;
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView *unit = w.unit();
+    unit->setFocus();
+    unit->setCurrentIndex(unit->model()->index(1, 1));
+    typeKeys("Tea");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(w.label(2), QStringLiteral("Tea"));
+    QTest::mouseClick(w.find<QPushButton>("Next1"), Qt::LeftButton);
+    auto *act = w.find<QTableView>("GridAct");
+    act->setFocus();
+    act->setCurrentIndex(act->model()->index(0, 1));
+    typeKeys("Mum");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(window.tables().GridAct.cell(1, 1), QStringLiteral("Mum"));
+
+    auto press = [](const QKeySequence &keys) { QTest::keySequence(QApplication::focusWidget(), keys); };
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(window.tables().GridAct.cell(1, 1), QStringLiteral("Mother"));
+    QCOMPARE(act->model()->index(0, 1).data().toString(), QStringLiteral("Mother"));
+    QCOMPARE(window.currentPage(), 2);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(w.label(2), QStringLiteral("S 2"));
+    // The page of the undone cell comes up with the cell current.
+    QCOMPARE(window.currentPage(), 1);
+    QCOMPARE(unit->currentIndex(), unit->model()->index(1, 1));
+    QCOMPARE(QApplication::focusWidget(), unit);
+    QVERIFY(!w.find<QAction>("ActUndo")->isEnabled());
+
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(w.label(2), QStringLiteral("Tea"));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(window.tables().GridAct.cell(1, 1), QStringLiteral("Mum"));
+    QCOMPARE(window.currentPage(), 2);
+
+    // An edit still open is stored first, and is the step that Undo takes back.
+    act->setCurrentIndex(act->model()->index(0, 1));
+    typeKeys("Ma");
+    QVERIFY(act->indexWidget(act->currentIndex()));
+    w.trigger(QStringLiteral("ActUndo"));
+    QCOMPARE(window.tables().GridAct.cell(1, 1), QStringLiteral("Mum"));
+    QVERIFY(w.find<QAction>("ActRedo")->isEnabled());
+}
+
+// Tab and Shift+Tab walk the factor names and leave the strip only past
+// its last (first) name: keys typed after Tab never reach a session label.
+void TestWizardComforts::factorStripTab()
+{
+    Wizard w;
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSpinBox *count = w.find<QSpinBox>("udNFacs");
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    auto *strip = w.find<QTableView>("GridFactorNames");
+    strip->setFocus();
+    QCOMPARE(strip->currentIndex(), strip->model()->index(0, 3));
+    // Tab from an open name, then from the table itself.
+    typeKeys("Tool");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(strip->currentIndex(), strip->model()->index(0, 4));
+    QCOMPARE(QApplication::focusWidget(), strip);
+    typeKeys("Group");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(window.tables().factorName(2), QStringLiteral("Group"));
+    QCOMPARE(window.tables().factorName(1), QStringLiteral("Tool"));
+    QCOMPARE(w.labels(), (QStringList{"S1", "S 2", "S3"}));
+    QTest::keyClick(strip, Qt::Key_Backtab);
+    QCOMPARE(strip->currentIndex(), strip->model()->index(0, 3));
+    QCOMPARE(QApplication::focusWidget(), strip);
+
+    // Past the last name Tab goes on to the sessions table; Shift+Tab from
+    // there comes back to the last name.
+    QTest::keyClick(strip, Qt::Key_Tab);
+    QTest::keyClick(strip, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.unit());
+    QTest::keyClick(w.unit(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), strip);
+    QCOMPARE(strip->currentIndex(), strip->model()->index(0, 4));
+    // Before the first name Shift+Tab leaves for the control before the strip.
+    QTest::keyClick(strip, Qt::Key_Backtab);
+    QTest::keyClick(strip, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.find<QWidget>("IgnoreCommentsCB"));
+}
+
+// A table without the focus draws its current cell unlike the focused one.
+void TestWizardComforts::unfocusedCurrentCell()
+{
+    Wizard w;
+    TStepByStep &window = w.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView *unit = w.unit();
+    unit->setFocus();
+    unit->setCurrentIndex(unit->model()->index(1, 1));
+    const QRect cell = unit->visualRect(unit->currentIndex());
+    // A point of the cell left of its text.
+    const QPoint inside(cell.left() + 1, cell.center().y());
+    auto shown = [&] { return unit->viewport()->grab().toImage().pixelColor(inside); };
+    const QColor highlight = unit->palette().color(QPalette::Active, QPalette::Highlight);
+    QTRY_VERIFY(near(shown(), highlight));
+    w.find<QWidget>("IgnoreCommentsCB")->setFocus();
+    QTRY_VERIFY(!near(shown(), highlight));
+    const QColor pale = shown();
+    const QColor base = unit->palette().color(QPalette::Active, QPalette::Base);
+    // Paler than the selection, nearer the table's ground.
+    QVERIFY(std::abs(pale.lightness() - base.lightness()) < std::abs(highlight.lightness() - base.lightness()));
+    unit->setFocus();
+    QTRY_VERIFY(near(shown(), highlight));
 }
 
 // --- The window's size and place ---------------------------------------------
