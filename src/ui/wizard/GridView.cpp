@@ -23,11 +23,16 @@ GridView::GridView(QWidget *parent)
     horizontalHeader()->viewport()->installEventFilter(this);
     // The current cell is drawn anew in its focused or unfocused style
     // whenever the focus comes to the table or its editor, or leaves them.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto within = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
         if (within(old) != within(now))
             viewport()->update();
     });
+}
+
+GridView::~GridView()
+{
+    disconnect(m_focusWatch);
 }
 
 void GridView::setModel(QAbstractItemModel *model)

@@ -23,6 +23,7 @@ class GridView : public QTableView
     Q_OBJECT
 public:
     explicit GridView(QWidget *parent = nullptr);
+    ~GridView() override;
 
     void setModel(QAbstractItemModel *model) override;
 
@@ -64,4 +65,7 @@ private:
     bool hasFocusWithin() const;
 
     bool m_tabWalksRow = false;
+    // Draws the current cell anew as the focus comes or goes; cut before the
+    // view is taken apart (its base still moves the focus on the way).
+    QMetaObject::Connection m_focusWatch;
 };
