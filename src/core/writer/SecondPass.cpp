@@ -431,8 +431,12 @@ public:
         }
         first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
         m_linesDone = m_parts[0].to;
-        // No more threads than parts after the first.
-        const int threads = int(std::min(size_t(run.Threads), m_parts.size()));
+        // No more threads than parts after the first, nor than the file has
+        // work for: each holds a session of its own in memory, and past a
+        // thread per two and a half times the lines that make a file worth
+        // cutting (250,000 by default) one more no longer pays.
+        const size_t worthy = size_t(std::max<qsizetype>(2, lines / std::max<qsizetype>(1, run.SplitLines * 5 / 2)));
+        const int threads = int(std::min({size_t(run.Threads), m_parts.size(), worthy}));
         m_helpers = std::vector<Helper>(size_t(threads));
         m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
         try {
@@ -534,13 +538,15 @@ private:
     };
 
     // Waits until part k is at most as many parts ahead of the next one to
-    // be taken in as there are threads: a thread that has run ahead does not
-    // pile up the output of parts that cannot be written yet. False when the
-    // parts are to stop meanwhile.
+    // be taken in as there are threads converting parts: a thread that has
+    // run ahead does not pile up the output of parts that cannot be written
+    // yet. False when the parts are to stop meanwhile.
     bool waitForRoom(size_t k)
     {
+        // Beside more than one other thread, the run's own only takes in.
+        const size_t converting = m_threads.size() < 2 ? m_threads.size() + 1 : m_threads.size();
         std::unique_lock<std::mutex> lock(m_lock);
-        m_partDone.wait(lock, [k, this] { return stop || k < m_takenIn + m_helpers.size(); });
+        m_partDone.wait(lock, [k, converting, this] { return stop || k < m_takenIn + converting; });
         return !stop;
     }
 
