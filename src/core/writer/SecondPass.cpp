@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/writer/SecondPass.h"
 
 #include "core/app/ConversionState.h"
@@ -439,6 +440,7 @@ public:
         const int threads = int(std::min({size_t(run.Threads), m_parts.size(), worthy}));
         m_helpers = std::vector<Helper>(size_t(threads));
         m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
+        m_converting = convertingThreads(size_t(threads - 1));
         try {
             for (int h = 1; h < threads; ++h)
                 m_threads.emplace_back([this, h] {
@@ -449,6 +451,7 @@ public:
         } catch (const std::system_error &) {
             // No more threads to be had: those there convert every part.
         }
+        m_converting = convertingThreads(m_threads.size());
         return true;
     }
 
@@ -543,12 +546,15 @@ private:
     // yet. False when the parts are to stop meanwhile.
     bool waitForRoom(size_t k)
     {
-        // Beside more than one other thread, the run's own only takes in.
-        const size_t converting = m_threads.size() < 2 ? m_threads.size() + 1 : m_threads.size();
+        const size_t converting = m_converting.load();
         std::unique_lock<std::mutex> lock(m_lock);
         m_partDone.wait(lock, [k, converting, this] { return stop || k < m_takenIn + converting; });
         return !stop;
     }
+
+    // How many threads convert parts beside `others` other threads: beside
+    // more than one, the run's own only takes them in.
+    static size_t convertingThreads(size_t others) { return others < 2 ? others + 1 : others; }
 
     // Tells the progress the lines of the parts done; whether the user
     // cancelled.
@@ -754,7 +760,8 @@ private:
     std::condition_variable m_partDone;
     Stretch m_verdict = Stretch::Done;
     std::vector<QByteArray> m_spareChunks;
-    size_t m_takenIn = 1; // the parts before this one are taken in
+    size_t m_takenIn = 1;                // the parts before this one are taken in
+    std::atomic<size_t> m_converting{1}; // threads converting parts (convertingThreads)
 };
 
 } // namespace
