@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how a code set grows with many distinct codes: a million behavior
 // codes added in sorted order and in random order, then read once, as a pass
 // over a huge export with that many behaviors does.

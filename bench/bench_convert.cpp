@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures both passes over export files: the validation pass and the
 // conversion (and optionally the save), in MB/s of input.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the conversion with its output echoed into the main window's log
 // (the "Display" option): the log is a real QPlainTextEdit on screen (the
 // offscreen platform when none is set), fed through LogView as in the

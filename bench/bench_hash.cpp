@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times HashText, the hash of the core's own tables, against Qt's qHash on
 // the fields of export files: every field of the first lines, hashed again
 // and again, the best of a few runs, in nanoseconds a field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads export files and splits every line into fields, and prints how fast.
 //
 //   bench_reading FILE...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the drawing of a conversion's timeline: the conversion with and
 // without collecting it, then the best of a few rounds of
 //   - the sheet of every session at a plot width of 1200, as tallowick-convert

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the validation pass alone over export files, in MB/s of input
 // and lines per second, the best of a few runs.
 //

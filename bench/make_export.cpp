@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a synthetic export of The Observer: a few lines of preamble, a
 // header, then sessions of timed State start / State stop / Point events for
 // a few subjects and tens of behaviors, some with comments in accented

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release) in build-bench/, writes a synthetic export
 # of BENCH_MB megabytes (100) in every encoding, then loads and splits each
 # one in its own process, with peak memory when /usr/bin/time is there.

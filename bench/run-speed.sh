@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The speed of a whole conversion, as a user meets it: tallowick-convert as a
 # process against `wc -l` on the same file in the same run, on the shapes of
 # make-export ("many" short sessions, a "study" of 20 long ones, and

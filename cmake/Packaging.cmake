@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder packs what
 # `cmake --install` would put under /usr (scripts/package.sh does it all).
 # Its dependencies are those of the built programs, found by dpkg-shlibdeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the edited-codes reader as a .tdf file and
 // restores them into small code tables. The first byte answers the
 // missing-header question (odd = Yes); the rest is the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes through the export-file loader. The first byte of the input
 // chooses whether dropped UTF-16 characters are asked about (bit 0) and how
 // the questions are answered (bits 1..7 in turn: set = Yes, clear = Abort);

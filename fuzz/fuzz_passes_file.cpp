@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as an export file on disk, through both passes as the
 // programs run them: the file is read as a file (mapped where the system
 // maps files), checked, and converted once whole on one thread and once cut

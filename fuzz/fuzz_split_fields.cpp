@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary lines (one byte a character) through the field splitter, checked
 // against a plain rendering of the rules that cuts a working copy of the line
 // from the front, as slow as it is easy to follow. Every line is split twice:

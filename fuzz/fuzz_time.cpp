@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes, read as a UTF-8 time field, to the time parser:
 // every field that CheckTime accepts must format at each precision without
 // overflow, into minutes, ":", seconds 0..59 and exactly R fraction digits.

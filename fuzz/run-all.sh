@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every libFuzzer target (fuzz/fuzz_*.cpp) with clang in fuzz-build/
 # and runs each for a while. Fails when any target finds a crash; the input
 # that caused it is left in fuzz-build/artifacts/<target>/.

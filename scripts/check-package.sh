@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (scripts/package.sh), checks what it holds and
 # validates its menu entry and metainfo, installs it, runs the installed
 # tool and finds its manual page, then removes it and checks that none of its
@@ -73,7 +74,7 @@ done
 echo "== install"
 export DEBIAN_FRONTEND=noninteractive
 run_as_root apt-get install -y -qq --reinstall "./$package"
-[ "$(/usr/bin/tallowick-convert --version)" = "tallowick-convert $version" ] ||
+[ "$(/usr/bin/tallowick-convert --version | head -n 1)" = "tallowick-convert $version" ] ||
     fail "/usr/bin/tallowick-convert --version does not show $version"
 /usr/bin/tallowick-convert --version
 # The installed tool finds its drawing module.

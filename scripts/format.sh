@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats the C++ sources by .clang-format (Debian's clang-format 14), or,
 # with --check, lists the files that are not formatted and fails.
 set -euo pipefail

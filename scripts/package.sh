@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package tallowick_<version>_<arch>.deb in the project
 # folder: a Release build without tests in build-package/ (reused when it is
 # there; TALLOWICK_PACKAGE_DIR chooses another folder), packed by CPack from

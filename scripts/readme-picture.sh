@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws docs/timeline.png, the picture in the README, with a built
 # tallowick-convert from the example export docs/timeline-example.csv.
 # Builds nothing:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing Tallowick needs on Debian 12, as root
 # (or through sudo). Packages already present are left alone.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian machine, builds Tallowick and runs every test.
 # Extra arguments are passed to CMake (for instance -DTALLOWICK_SANITIZE=ON),
 # and TALLOWICK_BUILD_DIR chooses the build folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (the checks in .clang-tidy) over the core library's sources
 # with the compile commands of a configured build folder: build/ or the folder
 # given as $1. Fails on any finding.

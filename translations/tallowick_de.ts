@@ -600,6 +600,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2027 the Tallowick developers.</source>
+        <translation>Copyright (C) 2027 die Entwickler von Tallowick.</translation>
+    </message>
+    <message>
+        <source>Tallowick is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your choice) any later version. It comes with no warranty, to the extent permitted by law.</source>
+        <translation>Tallowick ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert, soweit das Gesetz es zulässt.</translation>
+    </message>
+    <message>
+        <source>See &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt; for the licence&apos;s text.</source>
+        <translation>Den Text der Lizenz finden Sie unter &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>TObsToErx</name>

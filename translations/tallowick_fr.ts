@@ -600,6 +600,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2027 the Tallowick developers.</source>
+        <translation>Copyright (C) 2027 les développeurs de Tallowick.</translation>
+    </message>
+    <message>
+        <source>Tallowick is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your choice) any later version. It comes with no warranty, to the extent permitted by law.</source>
+        <translation>Tallowick est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie, dans la mesure permise par la loi.</translation>
+    </message>
+    <message>
+        <source>See &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt; for the licence&apos;s text.</source>
+        <translation>Le texte de la licence se trouve à l&apos;adresse &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>TObsToErx</name>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the inputs kept for a fuzz target (its seeds, and every input a
 // fuzzer ever found) with the ordinary compiler, so that a plain build runs
 // them as a test too. A target that finds a fault aborts, which fails the test.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats each manual page given with man's warnings on and reads its NAME
 # section as mandb would: fails on any warning, or on a NAME it cannot read.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/Constants.h"
 #include "core/writer/ErxOutput.h"
 #include "support/GoldenChoices.h"
@@ -345,7 +346,9 @@ void TestConvertCli::helpAndVersion()
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.startsWith(startOfOutput), outcome.out.constData());
     QCOMPARE(outcome.errLines, QStringList());
-    if (arguments.first() != QLatin1String("--version")) {
+    if (arguments.first() == QLatin1String("--version"))
+        QVERIFY2(outcome.out.contains("\nLicense GPLv3+: GNU GPL version 3 or later"), outcome.out.constData());
+    else {
         // Every option of the tool is named in the help.
         for (const char *option :
              {"--output", "--codes", "--sessions", "--write-sessions", "--write-codes", "--check", "--precision",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchConsole.h"
 #include "CommandLine.h"
 #include "DrawingModule.h"
@@ -313,7 +314,14 @@ int main(int argc, char *argv[])
         print(stdout, HelpText());
         return Written;
     case ParseOutcome::Version:
-        print(stdout, QStringLiteral("tallowick-convert %1\n").arg(QCoreApplication::applicationVersion()));
+        // As GNU tools print it: the version, then the licence.
+        print(stdout,
+              QStringLiteral("tallowick-convert %1\n"
+                             "Copyright (C) 2027 the Tallowick developers.\n"
+                             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n")
+                  .arg(QCoreApplication::applicationVersion()));
         return Written;
     case ParseOutcome::UsageError:
         printUsageError(error);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/KeptText.h"
 
 void KeptText::noteFile(const QString &path, const FileIdentity &identity)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wizard/TextTable.h"
 
 QString TextTable::cell(int column, int row) const

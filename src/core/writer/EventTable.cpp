@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/writer/EventTable.h"
 
 #include "core/app/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app/AboutTallowickUnit.h"
 
 #include "ui/app/ProgramIcon.h"
@@ -43,15 +44,25 @@ TAboutTallowick::TAboutTallowick(QWidget *parent)
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
-    const QStringList lines{QString(), tr("Your feedback, comments, and suggestions"), tr("are hightly appreciated."),
-                            QString(), tr("Please report problems through the project's issue tracker.")};
+    // The licence under the dialogue's own lines.
+    const QStringList lines{QString(),
+                            tr("Your feedback, comments, and suggestions"),
+                            tr("are hightly appreciated."),
+                            QString(),
+                            tr("Please report problems through the project's issue tracker."),
+                            QString(),
+                            tr("Copyright (C) 2027 the Tallowick developers."),
+                            tr("Tallowick is free software: you may share and change it under the terms of the "
+                               "GNU General Public License, version 3 or (at your choice) any later version. "
+                               "It comes with no warranty, to the extent permitted by law."),
+                            tr("See <https://www.gnu.org/licenses/gpl-3.0.html> for the licence's text.")};
     memo->setPlainText(lines.join(u'\n'));
     QTextCursor cursor(memo->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
-    memo->setFixedHeight(110);
+    memo->setFixedHeight(190);
 
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

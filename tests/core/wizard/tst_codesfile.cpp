@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/reading/SourceText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "core/roles/Inventories.h"
 #include "core/wizard/SessionsPage.h"

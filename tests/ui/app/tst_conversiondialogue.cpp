@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "ui/app/TallowickUnit.h"
 #include "ui/wizard/StepByStepUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "core/app/Settings.h"
 #include "ui/app/Dialogs.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 
@@ -377,6 +379,12 @@ void TestMainWindow::aboutCloses()
         sawBox = true;
         QCOMPARE(box->windowTitle(), QStringLiteral("About Tallowick"));
         QCOMPARE(box->findChild<QLabel *>("Version")->text(), QStringLiteral("Version 4.1, February 20, 2019"));
+        // The licence stands under the dialogue's own lines.
+        const QString memo = box->findChild<QTextEdit *>("Memo1")->toPlainText();
+        QVERIFY2(
+            memo.startsWith(QStringLiteral("\nYour feedback, comments, and suggestions\nare hightly appreciated.")),
+            qPrintable(memo));
+        QVERIFY2(memo.contains(QStringLiteral("GNU General Public License, version 3")), qPrintable(memo));
         auto *ok = box->findChild<QPushButton *>("OKButton");
         QVERIFY(ok->isDefault());
         if (byEscape)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/roles/ValidationProgress.h"
 
 #include "core/app/ConversionState.h"
