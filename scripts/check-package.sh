@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package (scripts/package.sh), checks what it holds and
-# validates its menu entry and metainfo, installs it, runs the installed
+# Builds the Debian package (scripts/package.sh), checks what it holds, has
+# lintian check it, validates its menu entry and metainfo, installs it, runs the installed
 # tool and finds its manual page, then removes it and checks that none of its
 # files are left. As root (or through sudo), on Debian 12.
 set -euo pipefail
@@ -16,7 +16,7 @@ fail() {
 }
 
 missing=()
-for package in desktop-file-utils appstream man-db; do
+for package in desktop-file-utils appstream man-db lintian; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
@@ -45,15 +45,24 @@ expected=(
     "/usr/share/icons/hicolor/256x256/apps/$app_id.png"
     /usr/share/man/man1/tallowick.1.gz
     /usr/share/man/man1/tallowick-convert.1.gz
+    /usr/share/doc/tallowick/copyright
+    /usr/share/doc/tallowick/changelog.gz
+    /usr/share/doc/tallowick/README.gz
 )
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents" || fail "$package does not hold $path"
 done
 # The module that draws --timeline, in the library folder (with or without
 # the machine's triplet).
-grep -qx '/usr/lib/\(.*/\)\?tallowick/tallowick-drawing.so' "$work/contents" ||
+grep -qx '/usr/lib/\(.*/\)\?tallowick/plugins/tallowick-drawing.so' "$work/contents" ||
     fail "$package does not hold the drawing module"
 echo "== the package holds every expected file"
+
+# Debian's package checker: no error and no warning; what it only tells
+# (informational and pedantic tags) is shown.
+lintian --fail-on error,warning --info --pedantic "$package" 2> >(grep -v 'running with root privileges' >&2) ||
+    fail "lintian found errors or warnings in $package"
+echo "== lintian accepts the package"
 
 # The menu entry and the metainfo as packed.
 dpkg-deb -x "$package" "$work/root"
