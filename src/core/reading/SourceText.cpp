@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/SourceText.h"
 
-#include "core/app/HugePages.h"
+#include "core/platform/HugePages.h"
+#include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
-#include "core/reading/MappedFile.h"
 
 #include <QMutex>
 

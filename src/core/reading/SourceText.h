@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/app/HugePageAllocator.h"
+#include "core/platform/HugePageAllocator.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

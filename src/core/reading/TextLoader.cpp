@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/TextLoader.h"
 
-#include "core/app/HugePages.h"
+#include "core/platform/HugePages.h"
 
 #include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
-#include "core/app/Threads.h"
+#include "core/parallel/Threads.h"
+#include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
-#include "core/reading/MappedFile.h"
 #include "core/reading/Utf8Check.h"
 
 #include <QCoreApplication>

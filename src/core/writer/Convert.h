@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/app/Threads.h"
+#include "core/parallel/Threads.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/Timeline.h"
 

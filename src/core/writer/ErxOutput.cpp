@@ -4,7 +4,7 @@
 #include "core/app/FileChecks.h"
 #include "core/app/SafeSave.h"
 
-#include "core/app/HugePages.h"
+#include "core/platform/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>

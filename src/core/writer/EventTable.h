@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
-#include "core/app/HugePageAllocator.h"
+#include "core/platform/HugePageAllocator.h"
 #include "core/roles/TimeValues.h"
 #include "core/writer/TextKeys.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/CodeSet.h"
 #include "core/app/ConversionState.h"
-#include "core/app/HugePageAllocator.h"
 #include "core/app/Paths.h"
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
+#include "core/platform/HugePageAllocator.h"
 
 #include "support/TestSettings.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/app/Threads.h"
+#include "core/parallel/Threads.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/app/HugePages.h"
-#include "core/app/HugePageAllocator.h"
+#include "core/platform/HugePages.h"
+#include "core/platform/HugePageAllocator.h"
 
 #include <cstdlib>
 

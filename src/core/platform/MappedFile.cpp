@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/reading/MappedFile.h"
+#include "core/platform/MappedFile.h"
 
 #include <QFile>
 
