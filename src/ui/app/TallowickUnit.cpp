@@ -6,6 +6,7 @@
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/reading/SourceText.h"
+#include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
@@ -40,6 +41,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -279,9 +281,16 @@ void TObsToErx::OpenFiles(const QStringList &files)
     }
     if (m_state.WordsAccepted) {
         if (const CheckResult checked = checkFiles()) {
-            TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
-            wizard.useKeptText(&m_kept, &checked.lineKinds);
-            wizard.exec();
+            // The wizard's tables of a great many codes may not fit where
+            // the check's findings did; its Convert and Preview say so
+            // themselves.
+            try {
+                TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
+                wizard.useKeptText(&m_kept, &checked.lineKinds);
+                wizard.exec();
+            } catch (const std::bad_alloc &) {
+                log().problem(TooLargeText(m_state.DataFiles.value(m_state.DataFiles.size() - 1)));
+            }
         } else {
             logCheckOutcome(checked);
         }
