@@ -81,6 +81,15 @@ const QStringList &CodeSet::sorted() const
     return m_sorted;
 }
 
+const QString &CodeSet::stored(QStringView text)
+{
+    if (const auto found = m_seen.find(text); found != m_seen.end())
+        return *found;
+    QString owned = text.toString();
+    m_unsorted.append(owned);
+    return *m_seen.insert(std::move(owned)).first;
+}
+
 void CodeSet::addAll(const CodeSet &other)
 {
     for (const QString &text : other.m_seen)

@@ -30,6 +30,9 @@ public:
     bool add(QStringView text);
     // The same for a text the set may share instead of copying it.
     bool add(const QString &text);
+    // The set's own copy of `text`, to share, added first when the set
+    // lacks it.
+    const QString &stored(QStringView text);
     // Adds every text of `other`, sharing them; `other` is not sorted for it.
     void addAll(const CodeSet &other);
     bool contains(QStringView text) const;

@@ -27,12 +27,17 @@ quint64 HashText(QStringView text, quint64 seed)
 QString LowerAscii(QStringView text)
 {
     QString result = text.toString();
-    for (QChar &c : result) {
+    LowerAsciiInPlace(result);
+    return result;
+}
+
+void LowerAsciiInPlace(QString &text)
+{
+    for (QChar &c : text) {
         const char16_t u = c.unicode();
         if (u >= u'A' && u <= u'Z')
             c = QChar(char16_t(u + (u'a' - u'A')));
     }
-    return result;
 }
 
 quint64 HashBytes(const char *bytes, qsizetype size, quint64 seed)

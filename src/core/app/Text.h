@@ -10,6 +10,8 @@
 // Lower-casing as every matching rule of the program does it: only the
 // letters 'A' to 'Z' change; every other character stays as it is.
 QString LowerAscii(QStringView text);
+// The same in place.
+void LowerAsciiInPlace(QString &text);
 
 // A hash for the short texts of fields (codes, event types, session
 // values), eight bytes a step: far cheaper on a few characters than Qt's

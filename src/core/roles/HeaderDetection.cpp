@@ -8,47 +8,72 @@
 #include "core/reading/SourceText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-// Lower-cases `text` in place, as LowerAscii does.
-void lowerInPlace(QString &text)
-{
-    for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            c = QChar(char16_t(u + (u'a' - u'A')));
-    }
-}
 
 char lowerByte(char byte)
 {
     return byte >= 'A' && byte <= 'Z' ? char(byte + ('a' - 'A')) : byte;
 }
 
-// Whether `bytes`, lower-cased as text is (A to Z only), hold `word`: a
-// word, as found in lower-cased text, in the bytes of `page`. Never for an
-// empty word, nor for one with a character the page lacks (no line kept in
-// the page holds it).
-bool containsLowered(QByteArrayView bytes, QStringView word, const CodePage &page)
+// A word, as found in lower-cased text, in the bytes of `page`; empty when
+// the page lacks one of its characters (no line kept in the page holds it).
+QByteArray wordBytes(QStringView word, const CodePage &page)
 {
-    if (word.isEmpty() || word.size() > bytes.size())
-        return false;
-    QByteArray wanted(word.size(), Qt::Uninitialized);
+    QByteArray bytes(word.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int byte = page.byteOf(word[i].unicode());
         if (byte < 0)
-            return false;
-        wanted[i] = char(byte);
+            return QByteArray();
+        bytes[i] = char(byte);
     }
+    return bytes;
+}
+
+// Whether `bytes`, lower-cased as text is (A to Z only), hold `word` (of
+// wordBytes); never an empty word, as ContainsWord.
+bool containsLowered(QByteArrayView bytes, QByteArrayView word)
+{
+    if (word.isEmpty() || word.size() > bytes.size())
+        return false;
     const auto same = [](char a, char b) { return lowerByte(a) == b; };
-    return std::search(bytes.begin(), bytes.end(), wanted.cbegin(), wanted.cend(), same) != bytes.end();
+    return std::search(bytes.begin(), bytes.end(), word.begin(), word.end(), same) != bytes.end();
+}
+
+// Whether a line's lower-cased text holds the three header words.
+bool hasHeaderWords(QStringView lowerLine, const ConversionState &state)
+{
+    return ContainsWord(lowerLine, state.HeaderWords[HeaderTime]) &&
+        ContainsWord(lowerLine, state.HeaderWords[HeaderBehavior]) &&
+        ContainsWord(lowerLine, state.HeaderWords[HeaderType]);
 }
 
 bool isHeaderLine(const QString &lowerLine, int fieldCount, const ConversionState &state)
 {
-    return fieldCount >= 3 && HasHeaderWords(lowerLine, state);
+    return fieldCount >= 3 && hasHeaderWords(lowerLine, state);
 }
+
+// The three header words in a page's bytes, made once for a whole search:
+// whether a line's bytes hold them all, told without decoding or copying
+// the line, so that a long line that is no header costs no text.
+class HeaderWordBytes
+{
+public:
+    HeaderWordBytes(const ConversionState &state, const CodePage &page)
+        : m_words{wordBytes(state.HeaderWords[HeaderTime], page), wordBytes(state.HeaderWords[HeaderBehavior], page),
+                  wordBytes(state.HeaderWords[HeaderType], page)}
+    {
+    }
+    bool heldBy(QByteArrayView line) const
+    {
+        return std::all_of(m_words.begin(), m_words.end(),
+                           [line](const QByteArray &word) { return containsLowered(line, word); });
+    }
+
+private:
+    std::array<QByteArray, 3> m_words;
+};
 
 // The headings of a header line as the rules look at them, lower-cased:
 // whether heading k holds a word, and whether it ends in "hms". Of the
@@ -64,7 +89,7 @@ struct ByteHeadings
 {
     const ByteFields &fields;
     const CodePage &page;
-    bool holds(int k, QStringView word) const { return containsLowered(fields[k], word, page); }
+    bool holds(int k, QStringView word) const { return containsLowered(fields[k], wordBytes(word, page)); }
     bool endsInHms(int k) const
     {
         const QByteArrayView field = fields[k];
@@ -130,20 +155,6 @@ HeaderSearch found(HeaderSearch &search, qsizetype number, qsizetype lines, cons
 
 } // namespace
 
-bool HasHeaderWords(QStringView lowerLine, const ConversionState &state)
-{
-    return ContainsWord(lowerLine, state.HeaderWords[HeaderTime]) &&
-        ContainsWord(lowerLine, state.HeaderWords[HeaderBehavior]) &&
-        ContainsWord(lowerLine, state.HeaderWords[HeaderType]);
-}
-
-bool HasHeaderWords(QByteArrayView line, const CodePage &page, const ConversionState &state)
-{
-    return containsLowered(line, state.HeaderWords[HeaderTime], page) &&
-        containsLowered(line, state.HeaderWords[HeaderBehavior], page) &&
-        containsLowered(line, state.HeaderWords[HeaderType], page);
-}
-
 HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, Log &log)
 {
     HeaderSearch search;
@@ -154,6 +165,7 @@ HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, L
     // text and split so.
     const bool byBytes = lines.keepsBytes() && lines.page().isAsciiCompatible() && lines.page().isOneToOne() &&
         state.CsvSeparator < 0x80;
+    const HeaderWordBytes headerWords(state, lines.page());
     ByteFields byteFields;
     QString lower;
     for (qsizetype number = 1; number <= lines.count(); ++number) {
@@ -162,14 +174,14 @@ HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, L
             const int count = SplitFieldsSilently(bytes, byteFields, char(state.CsvSeparator));
             // A split that logs nothing: the line is read from its bytes.
             if (count >= 0 && count <= MaxFields) {
-                if (count < 3 || !HasHeaderWords(bytes, lines.page(), state))
+                if (count < 3 || !headerWords.heldBy(bytes))
                     continue;
                 return found(search, number, lines.count(),
                              readColumns(ByteHeadings{byteFields, lines.page()}, count, state));
             }
         }
         lines.readLine(number, lower);
-        lowerInPlace(lower);
+        LowerAsciiInPlace(lower);
         const int count = SplitFields(lower, fields, log, state.CsvSeparator);
         if (!isHeaderLine(lower, count, state))
             continue;

@@ -3,10 +3,6 @@
 
 #include "core/roles/ColumnLayout.h"
 
-#include <QByteArrayView>
-#include <QStringView>
-
-class CodePage;
 class Log;
 class SourceText;
 struct ConversionState;
@@ -32,10 +28,3 @@ struct HeaderSearch
 // words of `state`, and reads the role columns from its headings with the
 // role words.
 HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, Log &log);
-
-// Whether a line's lower-cased text holds the three header words.
-bool HasHeaderWords(QStringView lowerLine, const ConversionState &state);
-// The same, told from the line's bytes in `page` (ASCII-compatible, no two
-// bytes alike) without decoding or copying them: a long line that is no
-// header costs no text of its own.
-bool HasHeaderWords(QByteArrayView line, const CodePage &page, const ConversionState &state);

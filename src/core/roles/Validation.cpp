@@ -74,12 +74,7 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
 {
     // The combination shares the code sets' texts: a file of many kinds of
     // line holds each code once.
-    const auto taken = [](CodeSet &codes, QStringView code) {
-        if (code.isEmpty())
-            return QString();
-        codes.add(code);
-        return *codes.find(code);
-    };
+    const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? QString() : codes.stored(code); };
     const QString actor = taken(found.ActorCodes, reader.field(RoleActor));
     const QString behavior = taken(found.BehaviorCodes, reader.field(RoleBehavior));
     modifiers.resize(0);

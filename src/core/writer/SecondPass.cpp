@@ -546,9 +546,8 @@ private:
     // yet. False when the parts are to stop meanwhile.
     bool waitForRoom(size_t k)
     {
-        const size_t converting = m_converting.load();
         std::unique_lock<std::mutex> lock(m_lock);
-        m_partDone.wait(lock, [k, converting, this] { return stop || k < m_takenIn + converting; });
+        m_partDone.wait(lock, [k, this] { return stop || k < m_takenIn + m_converting.load(); });
         return !stop;
     }
 
