@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/parallel/Tuning.h"
+
 // How many threads a pass over a long file walks its parts with: one per
-// core, at least 1 and at most MaxPassThreads (past that, the parts that
-// cannot be split and the memory's speed are what is left).
-constexpr int MaxPassThreads = 8;
+// core the process may run on, at least 1 and at most MaxPassThreads.
 int PassThreads();

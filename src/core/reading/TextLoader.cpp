@@ -6,6 +6,7 @@
 #include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/parallel/OrderedParts.h"
 #include "core/parallel/Threads.h"
 #include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
@@ -16,11 +17,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -170,52 +168,37 @@ bool FindLineEnds(const char *base, const char *from, const char *end, EndAt end
 // memory runs out.
 bool ReadMappedLines(std::shared_ptr<const MappedFile> file, SourceText &lines)
 {
-    // Below this, a second thread costs more than it saves.
-    constexpr qsizetype WorthSplitting = 16 << 20;
     const char *const base = file->data();
     const char *const end = base + file->size();
     lines.startMapped(CodePage::ansi(), std::move(file));
     const char *cut = end;
-    if (end - base >= WorthSplitting && PassThreads() >= 2) {
+    if (end - base >= LineEndsWorthSplitting && PassThreads() >= 2) {
         const char *middle = base + (end - base) / 2;
         if (const void *lineFeed = std::memchr(middle, '\n', size_t(end - middle)))
             cut = static_cast<const char *>(lineFeed) + 1;
     }
+    // The first half's ends go straight into the text, the later half's
+    // into a list of their own, which the text then takes over.
     LargeVector<qsizetype> laterEnds;
-    bool laterBeyondAscii = false;
-    std::atomic<bool> laterOutOfMemory{false};
-    std::thread later;
-    if (cut < end) {
-        try {
-            later = std::thread([&] {
-                try {
-                    laterEnds.reserve(size_t((end - cut) / 16));
-                    laterBeyondAscii =
-                        FindLineEnds(base, cut, end, [&laterEnds](qsizetype at) { laterEnds.push_back(at); });
-                } catch (const std::bad_alloc &) {
-                    laterOutOfMemory = true;
-                }
-            });
-        } catch (const std::system_error &) {
-            cut = end; // no second thread to be had
+    bool beyondAscii[2] = {false, false};
+    OrderedParts halves({cut < end ? size_t(2) : size_t(1), 2});
+    OrderedParts::Job job;
+    job.work = [&](int, size_t half) {
+        if (half == 0) {
+            beyondAscii[0] = FindLineEnds(base, base, cut, [&lines](qsizetype at) { lines.endLineAt(at); });
+        } else {
+            laterEnds.reserve(size_t((end - cut) / 16));
+            beyondAscii[1] = FindLineEnds(base, cut, end, [&laterEnds](qsizetype at) { laterEnds.push_back(at); });
         }
-    }
-    bool beyondAscii = false;
-    try {
-        beyondAscii = FindLineEnds(base, base, cut, [&lines](qsizetype at) { lines.endLineAt(at); });
-    } catch (const std::bad_alloc &) {
-        if (later.joinable())
-            later.join();
-        throw;
-    }
-    if (later.joinable()) {
-        later.join();
-        if (laterOutOfMemory)
-            throw std::bad_alloc();
+        return true;
+    };
+    job.takeIn = [&](size_t) {
         lines.endLinesAt(std::move(laterEnds));
-        beyondAscii = beyondAscii || laterBeyondAscii;
-    }
-    if (beyondAscii) {
+        return true;
+    };
+    if (halves.run(job) == OrderedParts::Outcome::OutOfMemory)
+        throw std::bad_alloc();
+    if (beyondAscii[0] || beyondAscii[1]) {
         Utf8Check utf8;
         utf8.feed(QByteArrayView(base, end - base));
         if (utf8.isValidAtEnd() && utf8.sawMultiByte())

@@ -155,9 +155,3 @@ void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QStri
     if (codeSep == QLatin1String("_") && !joined.isEmpty())
         joined.remove(0, 1);
 }
-
-qsizetype PartCount(qsizetype lines, qsizetype splitLines)
-{
-    constexpr qsizetype MaxParts = 64;
-    return qBound(qsizetype(2), lines / qMax(qsizetype(1), splitLines / 2), MaxParts);
-}

@@ -124,9 +124,3 @@ private:
 // storage is reused.
 void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep, QString &joined);
 QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep);
-
-// How many parts both passes cut `lines` data lines into, for files of at
-// least `splitLines` lines, which several threads then walk at once: one
-// for every splitLines / 2 lines, at least 2 and at most 64 (the many small
-// parts keep every thread busy to the end).
-qsizetype PartCount(qsizetype lines, qsizetype splitLines);

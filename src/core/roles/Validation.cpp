@@ -5,6 +5,8 @@
 #include "core/app/Log.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
+#include "core/parallel/OrderedParts.h"
+#include "core/parallel/Tuning.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/KeptText.h"
 #include "core/reading/SourceText.h"
@@ -19,8 +21,6 @@
 
 #include <atomic>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -271,18 +271,18 @@ void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, in
     }
 }
 
+// What came of scanning the data lines of a file.
+enum class ScanOutcome { Done, Stopped, OutOfMemory };
+
 // Scans the data lines of one file (the header already found), as ScanLines.
 // A file of at least `splitLines` lines is cut into parts (PartCount) that
-// `threads` threads scan at once: the run's thread the first, the others
-// the next, then each the next part no one has taken. The parts' log lines
-// and findings are appended in order, so the result is the one a single
-// walk finds. With `tags`, tags the file's lines (see LineKindTags).
-bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state, Log &log,
-              Progress &progress, qsizetype splitLines, int threads, FileReport &report, Inventories &found,
-              LineKindTags *tags)
+// `threads` threads scan at once (OrderedParts); the parts' log lines and
+// findings are appended in order, so the result is the one a single walk
+// finds. With `tags`, tags the file's lines (see LineKindTags).
+ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
+                     Log &log, Progress &progress, qsizetype splitLines, int threads, FileReport &report,
+                     Inventories &found, LineKindTags *tags)
 {
-    DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
-    LineKinds seen;
     if (tags) {
         tags->fileIndex = fileIndex;
         tags->layout = report.layout;
@@ -293,14 +293,12 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
     }
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;
-    if (splitLines <= 0 || span < splitLines || threads < 2) {
-        if (!ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
-                       tags ? &tags->comments : nullptr))
-            return false;
-        progress.advance(lines.count());
-        return !progress.cancelled();
-    }
+    const bool inParts = splitLines > 0 && span >= splitLines && threads >= 2;
+    if (!inParts)
+        threads = 1;
 
+    // Part 0 is scanned straight into `report` and `found`; the later
+    // parts each into their own, appended in order.
     struct Part
     {
         qsizetype from = 0;
@@ -310,86 +308,65 @@ bool ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, c
         Inventories found;
         LineKindTags::CommentNotes comments;
     };
-    const qsizetype partCount = PartCount(span, splitLines);
+    const qsizetype partCount = inParts ? PartCount(span, splitLines) : 1;
     std::vector<Part> parts(static_cast<size_t>(partCount));
     for (qsizetype k = 0; k < partCount; ++k) {
         parts[size_t(k)].from = first + span * k / partCount;
         parts[size_t(k)].to = first + span * (k + 1) / partCount - 1;
     }
-    std::atomic<size_t> nextPart{1}; // the next part no thread has taken
-    std::atomic<bool> stop{false};
-    std::atomic<bool> outOfMemory{false};
-    std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
-    // Scans the parts no one has taken, with the thread's own kinds seen;
-    // on the run's thread (0), tells the progress between parts and asks it
-    // whether the user cancelled.
-    const auto scanParts = [&](LineKinds &kinds, int thread) {
-        const bool onRunThread = thread == 0;
-        try {
-            for (size_t k = nextPart++; k < parts.size() && !stop; k = nextPart++) {
-                Part &part = parts[k];
-                DataLineReader partReader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
-                partReader.limitTo(part.from, part.to);
-                ScanLines(partReader, lines, fileIndex, baseName, state, nullptr, &stop, kinds, part.report, part.found,
-                          tags, &part.comments, thread, threads);
-                linesDone += part.to - part.from + 1;
-                if (onRunThread) {
-                    progress.advance(linesDone);
-                    if (progress.cancelled())
-                        stop = true;
-                }
-            }
-        } catch (const std::bad_alloc &) {
-            outOfMemory = true;
-            stop = true;
-        }
-    };
-    // The kinds each of the other threads met, by its number (from 1).
+    OrderedParts runner({size_t(partCount), threads});
+    // The kinds each thread met: the caller's thread's in `seen`, the
+    // others' by their number (from 1).
+    LineKinds seen;
     std::vector<LineKinds> othersSeen(static_cast<size_t>(threads));
-    std::vector<std::thread> others;
-    const auto joinOthers = [&others] {
-        for (std::thread &other : others)
-            other.join();
-    };
-    try {
-        for (int thread = 1; thread < threads; ++thread)
-            others.emplace_back([&scanParts, &othersSeen, thread] { scanParts(othersSeen[size_t(thread)], thread); });
-    } catch (const std::system_error &) {
-        // No more threads to be had: those there scan every part.
-    }
+    std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
     const qsizetype fileSessions = found.SessionNames.size();
-    reader.limitTo(first, parts[0].to);
-    bool done = true;
-    try {
-        done = ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
-                         tags ? &tags->comments : nullptr, 0, threads);
-        if (done)
-            scanParts(seen, 0);
-    } catch (...) {
-        stop = true;
-        joinOthers();
-        throw;
-    }
-    if (!done)
-        stop = true;
-    joinOthers();
-    if (outOfMemory)
-        throw std::bad_alloc();
-    if (!done || stop)
-        return false;
-    for (size_t k = 1; k < parts.size(); ++k) {
-        log.appendLines(parts[k].log.lines);
-        appendLaterPart(parts[k].found, parts[k].report, fileSessions, report, found);
+
+    OrderedParts::Job job;
+    job.work = [&](int worker, size_t k) {
+        if (k == 0) {
+            DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
+            if (inParts)
+                reader.limitTo(first, parts[0].to);
+            return ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
+                             tags ? &tags->comments : nullptr, 0, threads);
+        }
+        Part &part = parts[k];
+        DataLineReader reader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
+        reader.limitTo(part.from, part.to);
+        ScanLines(reader, lines, fileIndex, baseName, state, nullptr, &runner.stopping(),
+                  worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, tags, &part.comments,
+                  worker, threads);
+        linesDone += part.to - part.from + 1;
+        return true;
+    };
+    job.takeIn = [&](size_t k) {
+        Part &part = parts[k];
+        log.appendLines(part.log.lines);
+        appendLaterPart(part.found, part.report, fileSessions, report, found);
         if (tags)
-            tags->comments.append(parts[k].comments);
+            tags->comments.append(part.comments);
         // What the part found is in `found` now: its own lists go at once,
         // so that a file of very many sessions or codes is not held twice.
-        parts[k] = Part();
+        part = Part();
+        return true;
+    };
+    job.keepGoing = [&] {
+        progress.advance(linesDone);
+        return !progress.cancelled();
+    };
+    switch (runner.run(job)) {
+    case OrderedParts::Outcome::Done:
+        break;
+    case OrderedParts::Outcome::Stopped:
+        return ScanOutcome::Stopped;
+    case OrderedParts::Outcome::OutOfMemory:
+        return ScanOutcome::OutOfMemory;
     }
-    if (tags)
+    if (tags && inParts)
         noteAlikeTags(seen, othersSeen, threads, *tags);
     progress.advance(lines.count());
-    return !progress.cancelled();
+    return progress.cancelled() ? ScanOutcome::Stopped : ScanOutcome::Done;
 }
 
 // The start of a file's first line, as much as tells the program's own
@@ -424,6 +401,17 @@ QString NoHeaderText(const SourceText &lines, const QString &name)
         break;
     }
     return CheckTexts::tr("%1 does not have a header line.").arg(name);
+}
+
+// A file for which memory ran out is not OK: its lines are dropped so that
+// the next file has room.
+FileVerdict tooLarge(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, LineKindTags *tags)
+{
+    lines.clear();
+    if (tags)
+        *tags = LineKindTags();
+    log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
+    return FileVerdict::Failed;
 }
 
 // Checks one file and logs what it found, unless the user stopped the check.
@@ -468,9 +456,15 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
 
-    if (!ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, options.threads, report,
-                  found, tags))
+    switch (ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, options.threads,
+                     report, found, tags)) {
+    case ScanOutcome::Done:
+        break;
+    case ScanOutcome::Stopped:
         return FileVerdict::Stopped;
+    case ScanOutcome::OutOfMemory:
+        return tooLarge(lines, fileIndex, state, log, tags);
+    }
     // Another program cut the file short while it was scanned.
     if (lines.wasCut()) {
         log.problem(CheckTexts::tr("%1 is corrupted.").arg(name));
@@ -491,20 +485,16 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
     return FileVerdict::Ok;
 }
 
-// ValidateFile, with a file for which memory runs out counted as not OK:
-// its lines are dropped so that the next file has room.
-FileVerdict validateFileWithin(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
+// ValidateFile, with a file for which memory runs out on the way counted
+// as not OK.
+FileVerdict validateOrTooLarge(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
                                Prompter &prompter, Progress &progress, const CheckOptions &options, FileReport &report,
                                Inventories &found, LineKindTags *tags)
 {
     try {
         return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found, tags);
     } catch (const std::bad_alloc &) {
-        lines.clear();
-        if (tags)
-            *tags = LineKindTags();
-        log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
-        return FileVerdict::Failed;
+        return tooLarge(lines, fileIndex, state, log, tags);
     }
 }
 
@@ -539,7 +529,7 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
             keep->noteFile(state.DataFiles.at(fileIndex), identity);
         // Only the last file's text is kept, and only its lines are tagged.
         const bool tagged = keep && fileIndex == state.DataFiles.size() - 1;
-        switch (validateFileWithin(lines, fileIndex, state, log, prompter, progress, options, report,
+        switch (validateOrTooLarge(lines, fileIndex, state, log, prompter, progress, options, report,
                                    result.inventories, tagged ? &result.lineKinds : nullptr)) {
         case FileVerdict::Ok:
             report.verdict = FileReport::Verdict::Ok;

@@ -73,7 +73,7 @@ struct CheckOptions
     // Files of at least this many data lines are cut into parts (of about
     // half as many lines, up to 64) that `threads` threads scan at once; 0:
     // never. The result is the same either way.
-    qsizetype splitLines = 100000;
+    qsizetype splitLines = DefaultSplitLines;
     int threads = PassThreads();
 };
 

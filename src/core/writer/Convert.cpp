@@ -33,14 +33,7 @@ bool convertFileWithin(ConversionRun &run, int f)
     try {
         return ConvertFile(run, f);
     } catch (const std::bad_alloc &) {
-        run.SourceLines.clear();
-        run.OutputLines.clear();
-        run.Events.clear();
-        run.LineBuffer = QString();
-        run.log.flush();
-        run.log.problem(TooLargeText(run.state.DataFiles.at(f - 1)));
-        run.log.flush();
-        return false;
+        return StopAsTooLarge(run, f);
     }
 }
 

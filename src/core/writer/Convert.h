@@ -42,7 +42,7 @@ struct ConversionOptions
     // threads convert at once, where they hold sessions to cut them between
     // (not with keepOutputLines or ShowConvert); 0: never. The output and
     // the timeline are the same either way.
-    qsizetype splitLines = 100000;
+    qsizetype splitLines = DefaultSplitLines;
     int threads = PassThreads();
     // The text of an export file that the check has just read (null: none):
     // taken in place of reading that file again when it has not changed since.

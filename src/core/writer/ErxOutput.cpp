@@ -4,6 +4,7 @@
 #include "core/app/FileChecks.h"
 #include "core/app/SafeSave.h"
 
+#include "core/parallel/Tuning.h"
 #include "core/platform/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 // Characters collected before a chunk is encoded.
 constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
-// The chunks handed to a sink, which wait in memory until they are taken
-// in: large enough for huge pages, so that the memory costs few faults (a
-// chunk of 64 KB a time, on fresh pages, made the later half of a 1 GB
-// export a third slower to convert than the earlier).
-constexpr qsizetype SinkChunkSize = qsizetype(2) << 20;
 // Encoded chunks gather in blocks that double in size up to this one: a
 // long output is held in few blocks, large enough for huge pages.
 constexpr qsizetype MaxBlockSize = 8 << 20;
@@ -76,7 +72,7 @@ void ErxOutput::appendEncodedLine(QByteArrayView line)
 
 void ErxOutput::addLine(QByteArrayView line)
 {
-    const qsizetype chunkSize = m_sink ? SinkChunkSize : ChunkSize;
+    const qsizetype chunkSize = m_sink ? PartChunkBytes : ChunkSize;
     const qsizetype room = chunkSize + 256;
     if (m_pending.size() < room) {
         if (m_spare && m_pendingSize == 0)

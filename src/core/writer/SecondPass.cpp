@@ -7,6 +7,8 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/app/Text.h"
+#include "core/parallel/OrderedParts.h"
+#include "core/parallel/Tuning.h"
 #include "core/platform/FileIdentity.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/KeptText.h"
@@ -25,14 +27,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <new>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -301,14 +298,14 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
 }
 
 // What came of converting the data lines of (a part of) a file.
-enum class Stretch { Done, Changed, Cancelled };
+enum class Stretch { Done, Changed, Cancelled, OutOfMemory };
 
 // Converts the data lines `line` reads, session by session, into the run's
 // output; the error that names a changed file is left to the caller. With
 // `stop`, the walk ends early once it is set (a helper run converting a part
 // of a file).
 Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool withComments,
-                       std::atomic<bool> *stop = nullptr)
+                       const std::atomic<bool> *stop = nullptr)
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
@@ -352,11 +349,6 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
     return Stretch::Done;
 }
 
-// Spare output buffers kept for the parts still to come.
-constexpr size_t MaxSpareChunks = 4;
-// How long the run waits for a part before it tells the progress again.
-constexpr std::chrono::milliseconds ProgressWait{100};
-
 // Hands on the progress of a part that the run converts through a helper
 // run: the lines of the parts done before it, and how far it has come.
 class PartProgress : public Progress
@@ -381,17 +373,15 @@ private:
 };
 
 // A long file cut at sessions into parts that several threads convert at
-// once. The run converts the first part straight into its output while the
-// other threads convert the next; then each thread takes the next part that
-// no one has taken, and the run appends each part to its output, in file
-// order, as soon as it and every part before it are done: the output goes
-// to its target all along, and the threads end together. Parts after the
-// first are converted by a helper run of the thread (kept from part to
-// part, with its line kinds and codes), whose output waits in chunks, and
-// whose codes, log lines, pairing problems and picture marks are appended
-// to the run's in order. Each part checks its sessions against the check's
-// and must end where the next begins, so the output is the one a single
-// walk over the file writes.
+// once (OrderedParts). The run converts the first part straight into its
+// output; the parts after it are converted by a helper run of the thread
+// that takes them (kept from part to part, with its line kinds and codes),
+// whose output waits in chunks, and whose codes, log lines, pairing problems
+// and picture marks the run appends to its own in file order, as soon as
+// the part and every part before it are done: the output goes to its target
+// all along. Each part checks its sessions against the check's and must end
+// where the next begins, so the output is the one a single walk over the
+// file writes.
 class FileParts
 {
 public:
@@ -401,15 +391,11 @@ public:
         , m_withComments(withComments)
     {
     }
-    FileParts(const FileParts &) = delete;
-    FileParts &operator=(const FileParts &) = delete;
-    ~FileParts() { stopThreads(); }
 
-    // Cuts the file into parts and starts the other threads on them when
-    // the file is long enough and has sessions to cut it between; limits
-    // `first` to the lines of the first part. False when the file is
-    // converted whole by the run.
-    bool begin(DataLineReader &first)
+    // Cuts the file into parts when it is long enough and has sessions to
+    // cut it between, and limits `first` to the lines of the first part.
+    // False when the file is converted whole by the run.
+    bool cut(DataLineReader &first)
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
@@ -432,80 +418,54 @@ public:
         }
         first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
         m_linesDone = m_parts[0].to;
-        // No more threads than parts after the first, nor than the file has
-        // work for: each holds a session of its own in memory, and past a
-        // thread per two and a half times the lines that make a file worth
-        // cutting (250,000 by default) one more no longer pays.
-        const size_t worthy = size_t(std::max<qsizetype>(2, lines / std::max<qsizetype>(1, run.SplitLines * 5 / 2)));
-        const int threads = int(std::min({size_t(run.Threads), m_parts.size(), worthy}));
-        m_helpers = std::vector<Helper>(size_t(threads));
-        m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
-        m_converting = convertingThreads(size_t(threads - 1));
-        try {
-            for (int h = 1; h < threads; ++h)
-                m_threads.emplace_back([this, h] {
-                    for (size_t k = m_nextPart++; k < m_parts.size() && !stop; k = m_nextPart++)
-                        if (waitForRoom(k))
-                            convertPart(h, k);
-                });
-        } catch (const std::system_error &) {
-            // No more threads to be had: those there convert every part.
-        }
-        m_converting = convertingThreads(m_threads.size());
         return true;
     }
 
-    // Once the run has converted the first part, to `first`: converts and
-    // takes in the rest with the other threads, and returns what came of
-    // the whole file. Throws std::bad_alloc when memory ran out in a part.
-    Stretch finish(ConversionRun &run, Stretch first)
+    // Converts the parts, the first with `first`, and returns what came of
+    // the whole file.
+    Stretch convert(DataLineReader &first)
     {
-        // The first part must have met every session before the second's.
-        if (first == Stretch::Done && run.SessionRow != m_parts[1].firstSession)
-            first = Stretch::Changed;
-        if (first != Stretch::Done)
-            fail(first);
-        for (size_t next = 1; next < m_parts.size() && !stop; ++next) {
-            Part &part = m_parts[next];
-            std::unique_lock<std::mutex> lock(m_lock);
-            while (!part.done && !stop) {
-                // A part no one has taken is converted here meanwhile,
-                // beside a single other thread; beside more, this one keeps
-                // to taking in what they convert, as soon as it is there.
-                if (const size_t k = m_threads.size() < 2 ? m_nextPart++ : m_parts.size(); k < m_parts.size()) {
-                    lock.unlock();
-                    convertPart(RunHelper, k);
-                    lock.lock();
-                } else if (!m_partDone.wait_for(lock, ProgressWait, [&part, this] { return part.done || stop; })) {
-                    // A long part on another thread: the progress goes
-                    // on being told, and the user may cancel meanwhile.
-                    lock.unlock();
-                    if (cancelledMeanwhile(run))
-                        fail(Stretch::Cancelled);
-                    lock.lock();
-                }
+        ConversionRun &run = m_run;
+        // No more threads than parts, nor than the file has work for.
+        const qsizetype worth = ConvertingThreadsWorth(run.SourceLines.count(), run.SplitLines);
+        const int threads = int(std::min({qsizetype(run.Threads), qsizetype(m_parts.size()), worth}));
+        m_helpers = std::vector<Helper>(size_t(threads));
+        m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
+        // Beside more than one other thread, the run's own only takes the
+        // parts in; and no thread runs further ahead of that than there are
+        // threads converting.
+        OrderedParts runner({m_parts.size(), threads, 1, true});
+        OrderedParts::Job job;
+        job.work = [&](int worker, size_t k) {
+            Stretch result = Stretch::Done;
+            if (k == 0) {
+                result = convertStretch(run, m_f, first, m_withComments);
+                // It must have met every session before the second part's.
+                if (result == Stretch::Done && run.SessionRow != m_parts[1].firstSession)
+                    result = Stretch::Changed;
+            } else {
+                result = convertPart(worker, k, runner.stopping());
             }
-            lock.unlock();
-            if (stop)
-                break;
-            takeIn(run, part);
-            {
-                const std::lock_guard<std::mutex> taken(m_lock);
-                m_takenIn = next + 1;
-            }
-            m_partDone.notify_all();
-            if (cancelledMeanwhile(run))
-                fail(Stretch::Cancelled);
-        }
-        stopThreads();
+            if (result != Stretch::Done)
+                fail(result);
+            return result == Stretch::Done;
+        };
+        job.takeIn = [&](size_t k) {
+            takeIn(run, m_parts[k]);
+            return true;
+        };
+        job.keepGoing = [&] {
+            if (!cancelledMeanwhile(run))
+                return true;
+            fail(Stretch::Cancelled);
+            return false;
+        };
+        const OrderedParts::Outcome outcome = runner.run(job);
         // A part that found the file changed says so, whatever befell the others.
-        if (m_outOfMemory && m_verdict != Stretch::Changed)
-            throw std::bad_alloc();
-        return m_verdict;
+        if (outcome == OrderedParts::Outcome::OutOfMemory && m_verdict != Stretch::Changed)
+            return Stretch::OutOfMemory;
+        return outcome == OrderedParts::Outcome::Done ? Stretch::Done : m_verdict;
     }
-
-    // Set when the parts are to stop early.
-    std::atomic<bool> stop{false};
 
 private:
     struct Part
@@ -514,11 +474,8 @@ private:
         qsizetype to = 0;
         int firstSession = 0; // the check's index of its first session
         int endSession = -1;  // and of the next part's, or -1 for the last part
-        // What came of it, set by the thread that converted it; `done` and
-        // `helper` under the lock.
-        bool done = false;
-        int helper = 0; // the index of the helper that converted it
-        Stretch result = Stretch::Cancelled;
+        // What came of it, set by the thread that converted it.
+        int helper = 0;          // the index of the helper that converted it
         int sessionRowAfter = 0; // the check's index of the session after its last
         std::vector<QByteArray> chunks;
         qsizetype lines = 0;
@@ -539,21 +496,6 @@ private:
         Part *part = nullptr; // the part in hand
         int codesTold = 0;    // of the helper's codes, those handed on with a part
     };
-
-    // Waits until part k is at most as many parts ahead of the next one to
-    // be taken in as there are threads converting parts: a thread that has
-    // run ahead does not pile up the output of parts that cannot be written
-    // yet. False when the parts are to stop meanwhile.
-    bool waitForRoom(size_t k)
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_partDone.wait(lock, [k, this] { return stop || k < m_takenIn + m_converting.load(); });
-        return !stop;
-    }
-
-    // How many threads convert parts beside `others` other threads: beside
-    // more than one, the run's own only takes them in.
-    static size_t convertingThreads(size_t others) { return others < 2 ? others + 1 : others; }
 
     // Tells the progress the lines of the parts done; whether the user
     // cancelled.
@@ -596,51 +538,41 @@ private:
         return cuts;
     }
 
-    // Converts part k with helper h (made at its first part).
-    void convertPart(int h, size_t k)
+    // Converts part k (after the first) with helper h, made at its first
+    // part; the helper of the run's own thread is 0.
+    Stretch convertPart(int h, size_t k, const std::atomic<bool> &stop)
     {
         Part &part = m_parts[k];
         Helper &helper = m_helpers[size_t(h)];
-        Stretch result = Stretch::Cancelled;
-        try {
-            if (!helper.run)
-                makeHelper(helper, h == RunHelper);
-            ConversionRun &later = *helper.run;
-            helper.part = &part;
-            later.SessionRow = part.firstSession;
-            later.PairingProblems.clear();
-            later.FilePairingProblems = 0;
-            if (m_run.Picture)
-                later.Picture = &part.picture;
-            if (helper.progress)
-                helper.progress->startPart(part.from);
-            const qsizetype linesBefore = later.OutputLines.lineCount();
-            helper.reader->limitTo(part.from, part.to);
-            result = convertStretch(later, m_f, *helper.reader, m_withComments, &stop);
-            // It must have met every session before the next part's.
-            if (result == Stretch::Done && part.endSession >= 0 && later.SessionRow != part.endSession)
-                result = Stretch::Changed;
-            later.OutputLines.flushBody();
-            later.log.flush();
-            part.logLines = std::exchange(helper.log.lines, QStringList());
-            part.lines = later.OutputLines.lineCount() - linesBefore;
-            for (; helper.codesTold < later.Codes.count(); ++helper.codesTold)
-                part.newCodes.append(later.Codes.text(helper.codesTold));
-            part.pairingProblems = later.PairingProblems;
-            part.filePairingProblems = later.FilePairingProblems;
-            part.sessionRowAfter = later.SessionRow;
-        } catch (const std::bad_alloc &) {
-            m_outOfMemory = true;
-            result = Stretch::Cancelled;
-        }
-        m_linesDone += part.to - part.from + 1;
-        const std::lock_guard<std::mutex> lock(m_lock);
-        part.result = result;
+        if (!helper.run)
+            makeHelper(helper, h == 0);
+        ConversionRun &later = *helper.run;
+        helper.part = &part;
+        later.SessionRow = part.firstSession;
+        later.PairingProblems.clear();
+        later.FilePairingProblems = 0;
+        if (m_run.Picture)
+            later.Picture = &part.picture;
+        if (helper.progress)
+            helper.progress->startPart(part.from);
+        const qsizetype linesBefore = later.OutputLines.lineCount();
+        helper.reader->limitTo(part.from, part.to);
+        Stretch result = convertStretch(later, m_f, *helper.reader, m_withComments, &stop);
+        // It must have met every session before the next part's.
+        if (result == Stretch::Done && part.endSession >= 0 && later.SessionRow != part.endSession)
+            result = Stretch::Changed;
+        later.OutputLines.flushBody();
+        later.log.flush();
+        part.logLines = std::exchange(helper.log.lines, QStringList());
+        part.lines = later.OutputLines.lineCount() - linesBefore;
+        for (; helper.codesTold < later.Codes.count(); ++helper.codesTold)
+            part.newCodes.append(later.Codes.text(helper.codesTold));
+        part.pairingProblems = later.PairingProblems;
+        part.filePairingProblems = later.FilePairingProblems;
+        part.sessionRowAfter = later.SessionRow;
         part.helper = h;
-        part.done = true;
-        if (result != Stretch::Done)
-            failLocked(result);
-        m_partDone.notify_all();
+        m_linesDone += part.to - part.from + 1;
+        return result;
     }
 
     void makeHelper(Helper &helper, bool onRunThread)
@@ -666,7 +598,7 @@ private:
         // next chunk fills a buffer the run has written out, where one waits.
         later.OutputLines.setBodySink([&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
                                       [this] {
-                                          const std::lock_guard<std::mutex> lock(m_lock);
+                                          const std::lock_guard<std::mutex> lock(m_spareLock);
                                           if (m_spareChunks.empty())
                                               return QByteArray();
                                           QByteArray spare = std::move(m_spareChunks.back());
@@ -685,7 +617,7 @@ private:
         for (QByteArray &chunk : part.chunks) {
             run.OutputLines.appendBodyBytes(chunk);
             chunk.resize(0);
-            const std::lock_guard<std::mutex> lock(m_lock);
+            const std::lock_guard<std::mutex> lock(m_spareLock);
             if (m_spareChunks.size() < MaxSpareChunks)
                 m_spareChunks.push_back(std::move(chunk));
         }
@@ -714,53 +646,24 @@ private:
     // outweighs a stop, which the other parts then make.
     void fail(Stretch result)
     {
-        const std::lock_guard<std::mutex> lock(m_lock);
-        failLocked(result);
-        m_partDone.notify_all();
-    }
-    void failLocked(Stretch result)
-    {
+        const std::lock_guard<std::mutex> lock(m_verdictLock);
         if (m_verdict != Stretch::Changed)
             m_verdict = result;
-        stop = true;
-    }
-
-    void stopThreads()
-    {
-        if (m_threads.empty())
-            return;
-        {
-            // Under the lock, so that a thread waiting for room hears it.
-            const std::lock_guard<std::mutex> lock(m_lock);
-            stop = true;
-        }
-        m_partDone.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-        m_threads.clear();
     }
 
     ConversionRun &m_run;
     const int m_f;
     const bool m_withComments;
     std::vector<Part> m_parts;
-    std::atomic<size_t> m_nextPart{1};     // the next part no thread has taken
     std::atomic<qsizetype> m_linesDone{0}; // for the progress: lines of the parts done
-    // The run's own helper (RunHelper) and one for each other thread, by
-    // the thread's number; each thread's parts come in file order, and so
-    // do the codes they hand on.
-    static constexpr int RunHelper = 0;
+    // One helper for each thread, by the thread's number; each thread's
+    // parts come in file order, and so do the codes they hand on.
     std::vector<Helper> m_helpers;
     std::vector<std::vector<int>> m_codeInRun; // the run's number of each code a helper handed on
-    std::vector<std::thread> m_threads;        // the other threads, from helper 1 on
-    std::atomic<bool> m_outOfMemory{false};
-    // Under m_lock: the parts' `done`, the verdict, and the spare buffers.
-    std::mutex m_lock;
-    std::condition_variable m_partDone;
+    std::mutex m_verdictLock;
     Stretch m_verdict = Stretch::Done;
+    std::mutex m_spareLock;
     std::vector<QByteArray> m_spareChunks;
-    size_t m_takenIn = 1;                // the parts before this one are taken in
-    std::atomic<size_t> m_converting{1}; // threads converting parts (convertingThreads)
 };
 
 } // namespace
@@ -787,6 +690,18 @@ int FileWithUnmetCode(const ConversionRun &run)
         if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.Codes.contains(code))
             return parts.sourceFile;
     return -1;
+}
+
+bool StopAsTooLarge(ConversionRun &run, int f)
+{
+    run.SourceLines.clear();
+    run.OutputLines.clear();
+    run.Events.clear();
+    run.LineBuffer = QString();
+    run.log.flush();
+    run.log.problem(TooLargeText(run.state.DataFiles.at(f - 1)));
+    run.log.flush();
+    return false;
 }
 
 QString ChangedFileMessage(const QString &fileName)
@@ -842,8 +757,9 @@ bool ConvertFile(ConversionRun &run, int f)
     run.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
     FileParts parts(run, f, withComments);
-    Stretch done = parts.begin(line) ? parts.finish(run, convertStretch(run, f, line, withComments))
-                                     : convertStretch(run, f, line, withComments);
+    Stretch done = parts.cut(line) ? parts.convert(line) : convertStretch(run, f, line, withComments);
+    if (done == Stretch::OutOfMemory)
+        return StopAsTooLarge(run, f);
     // Another program changed the file, or cut it short, while it was
     // converted: what was read of it may be part old and part new.
     if (done == Stretch::Done && (run.SourceLines.wasCut() || changedSinceCheck(run, f)))

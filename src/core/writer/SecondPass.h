@@ -31,4 +31,11 @@ QString ChangedFileMessage(const QString &fileName);
 // loaded again, or that yields other sessions now, stops the conversion:
 // an error box names the file and the result is false. False too, without
 // a box, when the run's progress says the user cancelled.
+// False too, with the log line that names it as too large, when memory ran
+// out on the way (StopAsTooLarge).
 [[nodiscard]] bool ConvertFile(ConversionRun &run, int f);
+
+// Ends the conversion of entry f as too large for the memory available:
+// what the run holds is dropped first, so that the log line and the program
+// after it have room again. Returns false.
+bool StopAsTooLarge(ConversionRun &run, int f);
