@@ -11,7 +11,6 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Prompter.h"
-#include "core/reading/KeptText.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
@@ -67,14 +66,12 @@ Outcome Run(const QString &path, std::uint8_t choices, int threads, bool kept)
     RecordingLog log;
     NoPrompter prompter;
     NullProgress progress;
-    KeptText keptText;
     CheckOptions checking;
     checking.questions = ValidationQuestions::Never;
     checking.threads = threads;
     checking.splitLines = threads > 1 ? 1 : 0;
-    if (kept)
-        checking.keep = &keptText;
-    const CheckResult check = ValidateFiles(state, log, prompter, progress, checking);
+    checking.keepLastFile = kept;
+    CheckResult check = ValidateFiles(state, log, prompter, progress, checking);
     outcome.checked = check.allOk;
     if (check.allOk) {
         WizardTables tables;
@@ -84,10 +81,8 @@ Outcome Run(const QString &path, std::uint8_t choices, int threads, bool kept)
         steps.conversion.timestamp = QStringLiteral("01/01/2027 00:00:00");
         steps.conversion.threads = threads;
         steps.conversion.splitLines = threads > 1 ? 1 : 0;
-        if (kept) {
-            steps.conversion.kept = &keptText;
-            steps.conversion.keptKinds = &check.lineKinds;
-        }
+        if (kept)
+            steps.conversion.scanned = &check.scanned;
         const ConversionResult result = CleanAndConvert(state, check.inventories, tables, log, prompter, steps);
         outcome.converted = result.ok;
         const QByteArray bytes = result.output.bytes();

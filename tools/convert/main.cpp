@@ -9,7 +9,6 @@
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
 #include "core/app/Translations.h"
-#include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
@@ -167,12 +166,10 @@ int run(const BatchOptions &options, const Drawing &drawing)
     // A single export file is converted right after its check, from the text
     // the check read. (With several, the last one's text would wait in memory
     // beside each of the others.)
-    KeptText kept;
     CheckOptions checking;
     checking.questions = ValidationQuestions::Never;
-    if (!options.checkOnly && options.exportFiles.size() == 1)
-        checking.keep = &kept;
-    const CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
+    checking.keepLastFile = !options.checkOnly && options.exportFiles.size() == 1;
+    CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
     progress.finish();
     if (!checked)
         return Stopped;
@@ -210,8 +207,7 @@ int run(const BatchOptions &options, const Drawing &drawing)
     const QString output = options.erxTarget();
     SaveSteps steps;
     steps.conversion.progress = &progress;
-    steps.conversion.kept = &kept;
-    steps.conversion.keptKinds = &checked.lineKinds;
+    steps.conversion.scanned = &checked.scanned;
     if (output == QLatin1String("-")) {
         steps.writeStream = writeToStandardOutput;
     } else {

@@ -81,7 +81,7 @@ private:
     void joinThreads();
 
     Shape m_shape;
-    std::vector<unsigned char> m_done; // by part, under m_lock
+    std::vector<unsigned char> m_done;  // by part, under m_lock
     std::atomic<std::size_t> m_next{1}; // the next part no thread has taken
     std::atomic<bool> m_stop{false};
     std::mutex m_lock;

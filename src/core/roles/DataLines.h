@@ -44,14 +44,14 @@ public:
     // For a walk that knows lines from an earlier walk over the same text:
     // the number of the line next() looks at first (0 past the last), and
     // whether that line begins the lines read (and so a session).
-    qsizetype upcoming() const { return m_number < m_last ? m_number + 1 : 0; }
+    qsizetype nextLineNumber() const { return m_number < m_last ? m_number + 1 : 0; }
     bool atFirstLine() const { return m_firstLine; }
     // Moves to that line as a data line of the session in hand, without
     // splitting it: the fields and lineBytes() must not be read until the
     // next next().
-    void passKnownLine() { ++m_number; }
+    void skipLine() { ++m_number; }
     // The same for `count` lines in a row, up to lastLine() at most.
-    void passKnownLines(qsizetype count) { m_number += count; }
+    void skipLines(qsizetype count) { m_number += count; }
     qsizetype lastLine() const { return m_last; }
     // Whether the lines are split as bytes; and then, a field of the current
     // line as bytes (empty for a role without a column).

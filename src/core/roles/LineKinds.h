@@ -31,9 +31,9 @@ public:
         quint8 flags = 0;
     };
     static constexpr size_t MaxEntries = 1 << 16;
-    static constexpr int MaxParts = 16;
+    static constexpr int MaxDecidingParts = 16;
 
-    // The parts of one line; `count` at most MaxParts. Entries past `count`
+    // The parts of one line; `count` at most MaxDecidingParts. Entries past `count`
     // are left uninitialised: a line builds these twice over. A part is the
     // bytes of a field: of Unicode text (two a unit) or of a line kept in a
     // single-byte page, told apart so that neither ever matches the other.
@@ -45,7 +45,7 @@ public:
             qsizetype size;
             bool wide;
         };
-        Part part[MaxParts];
+        Part part[MaxDecidingParts];
         int count = 0;
         quint64 hash = 0;
         void add(QStringView text);

@@ -8,13 +8,13 @@
 #include "core/parallel/OrderedParts.h"
 #include "core/parallel/Tuning.h"
 #include "core/reading/AnsiCodePage.h"
-#include "core/reading/KeptText.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
 #include "core/roles/LineKinds.h"
 #include "core/roles/OwnFiles.h"
+#include "core/roles/ScannedFile.h"
 #include "core/roles/TimeValues.h"
 
 #include <QCoreApplication>
@@ -85,17 +85,18 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
     return CheckEventType(lowerType, state.EventTypeWords);
 }
 
-// Notes in `tags` what the conversion may take from the current data line
-// without reading it again: its tag, its time (`milliseconds`, -1: none)
-// and where its time field lies, whether it has a comment, and the comment
-// in `comments`. A line whose split logged a problem is left untagged: the
-// conversion splits it again and logs the problem again, at its place.
-void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, LineKindTags &tags,
-             LineKindTags::CommentNotes &comments)
+// Records in `scanned` what the conversion may take from the current data
+// line without reading it again: its tag, its time (`milliseconds`, -1:
+// none) and where its time field lies, whether it has a comment, and the
+// comment in `comments`. A line whose split logged a problem is left
+// untagged: the conversion splits it again and logs the problem again, at
+// its place.
+void recordLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, ScannedFile &scanned,
+                ScannedFile::CommentNotes &comments)
 {
     if (reader.splitLogged())
         return;
-    LineKindTags::Line &known = tags.lines[size_t(reader.lineNumber())];
+    ScannedFile::LineRecord &known = scanned.records[size_t(reader.lineNumber())];
     known.tag = tag;
     if (!reader.splitsBytes())
         return;
@@ -108,7 +109,7 @@ void tagLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, Lin
     const quintptr begin = quintptr(line.data());
     const quintptr at = quintptr(time.data());
     if (!time.isEmpty() && at >= begin && at - begin + quintptr(time.size()) <= quintptr(line.size()) &&
-        at - begin <= quintptr(LineKindTags::MaxTimeAt) && time.size() <= LineKindTags::MaxTimeLength) {
+        at - begin <= quintptr(ScannedFile::MaxTimeAt) && time.size() <= ScannedFile::MaxTimeLength) {
         known.timeAt = quint32(at - begin);
         known.timeLength = quint32(time.size());
     }
@@ -143,15 +144,16 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // whether the user cancelled when it is given; without it, stops once `stop`
 // is set (a part scanned beside another). `seen` holds the combinations of
 // codes and event type taken in before, by this thread: a line that repeats
-// one adds nothing to the code sets, only its verdict counts. With `tags`,
-// each line remembered in `seen` gets the tag of its entry there, `thread`
-// telling the threads' tables apart, and its comment goes to `comments`.
+// one adds nothing to the code sets, only its verdict counts. With
+// `scanned`, each line remembered in `seen` is recorded with the tag of its
+// entry there, `thread` telling the threads' tables apart, and its comment
+// goes to `comments`.
 // False when it stopped on the way (the session lists are whole all the
 // same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
                const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
-               FileReport &report, Inventories &found, LineKindTags *tags = nullptr,
-               LineKindTags::CommentNotes *comments = nullptr, int thread = 0, int threads = 1)
+               FileReport &report, Inventories &found, ScannedFile *scanned = nullptr,
+               ScannedFile::CommentNotes *comments = nullptr, int thread = 0, int threads = 1)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -176,10 +178,10 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
             ++sessionLines;
         }
 
-        // The time of a line to tag is noted in the same look as it is checked.
+        // The time of a line to record is noted in the same look as it is checked.
         qint64 milliseconds = -1;
         const bool timeValid =
-            tags && reader.splitsBytes() ? reader.timeMilliseconds(milliseconds) : reader.hasValidTime();
+            scanned && reader.splitsBytes() ? reader.timeMilliseconds(milliseconds) : reader.hasValidTime();
         if (!timeValid && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         int entry = seen.findEntry(parts);
@@ -187,8 +189,8 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
                                           : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
         if (entry < 0)
             entry = seen.insert(parts, {0, quint8(typeValid)});
-        if (tags && entry >= 0)
-            tagLine(reader, LineKindTags::tagOf(entry, thread, threads), milliseconds, *tags, *comments);
+        if (scanned && entry >= 0)
+            recordLine(reader, ScannedFile::tagOf(entry, thread, threads), milliseconds, *scanned, *comments);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
             report.badEventTypes.append(
                 {lines.fileLineNumber(reader.lineNumber()), reader.field(RoleEventType).toString()});
@@ -249,7 +251,7 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
 // run's thread (`seen`, whose own entries keep their numbers), and notes for
 // each tag the number of its kind, so that the conversion knows lines alike
 // whichever thread tagged them.
-void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, int threads, LineKindTags &tags)
+void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, int threads, ScannedFile &scanned)
 {
     std::vector<std::vector<int>> numbers(static_cast<size_t>(threads));
     numbers[0].resize(size_t(seen.count()));
@@ -257,16 +259,17 @@ void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, in
         numbers[0][entry] = int(entry);
     for (int thread = 1; thread < threads; ++thread)
         numbers[size_t(thread)] = seen.takeEntriesOf(othersSeen[size_t(thread)]);
-    tags.alike.clear();
+    std::vector<quint32> &alike = scanned.alike;
+    alike.clear();
     for (int thread = 0; thread < threads; ++thread) {
         const std::vector<int> &numbered = numbers[size_t(thread)];
         for (size_t entry = 0; entry < numbered.size(); ++entry) {
-            const quint32 tag = LineKindTags::tagOf(int(entry), thread, threads);
+            const quint32 tag = ScannedFile::tagOf(int(entry), thread, threads);
             if (tag == 0 || numbered[entry] < 0)
                 continue;
-            if (tag >= tags.alike.size())
-                tags.alike.resize(size_t(tag) + 1, 0);
-            tags.alike[tag] = quint32(numbered[entry]) + 1;
+            if (tag >= alike.size())
+                alike.resize(size_t(tag) + 1, 0);
+            alike[tag] = quint32(numbered[entry]) + 1;
         }
     }
 }
@@ -278,19 +281,13 @@ enum class ScanOutcome { Done, Stopped, OutOfMemory };
 // A file of at least `splitLines` lines is cut into parts (PartCount) that
 // `threads` threads scan at once (OrderedParts); the parts' log lines and
 // findings are appended in order, so the result is the one a single walk
-// finds. With `tags`, tags the file's lines (see LineKindTags).
+// finds. With `scanned`, records the file's lines there (see ScannedFile).
 ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
                      Log &log, Progress &progress, qsizetype splitLines, int threads, FileReport &report,
-                     Inventories &found, LineKindTags *tags)
+                     Inventories &found, ScannedFile *scanned)
 {
-    if (tags) {
-        tags->fileIndex = fileIndex;
-        tags->layout = report.layout;
-        tags->csvSeparator = state.CsvSeparator;
-        // Zeroed, not written: each thread touches the part it tags.
-        tags->lines = ZeroedArray<LineKindTags::Line>(size_t(lines.count()) + 1);
-        tags->comments = LineKindTags::CommentNotes();
-    }
+    if (scanned)
+        scanned->startRecords(report.layout, state.CsvSeparator, lines.count());
     const qsizetype first = report.layout.FirstDataLine;
     const qsizetype span = lines.count() - first + 1;
     const bool inParts = splitLines > 0 && span >= splitLines && threads >= 2;
@@ -306,7 +303,7 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
         RecordingLog log;
         FileReport report;
         Inventories found;
-        LineKindTags::CommentNotes comments;
+        ScannedFile::CommentNotes comments;
     };
     const qsizetype partCount = inParts ? PartCount(span, splitLines) : 1;
     std::vector<Part> parts(static_cast<size_t>(partCount));
@@ -328,14 +325,14 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
             DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
             if (inParts)
                 reader.limitTo(first, parts[0].to);
-            return ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found, tags,
-                             tags ? &tags->comments : nullptr, 0, threads);
+            return ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found,
+                             scanned, scanned ? &scanned->comments : nullptr, 0, threads);
         }
         Part &part = parts[k];
         DataLineReader reader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
         reader.limitTo(part.from, part.to);
         ScanLines(reader, lines, fileIndex, baseName, state, nullptr, &runner.stopping(),
-                  worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, tags, &part.comments,
+                  worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, scanned, &part.comments,
                   worker, threads);
         linesDone += part.to - part.from + 1;
         return true;
@@ -344,8 +341,8 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
         Part &part = parts[k];
         log.appendLines(part.log.lines);
         appendLaterPart(part.found, part.report, fileSessions, report, found);
-        if (tags)
-            tags->comments.append(part.comments);
+        if (scanned)
+            scanned->comments.append(part.comments);
         // What the part found is in `found` now: its own lists go at once,
         // so that a file of very many sessions or codes is not held twice.
         part = Part();
@@ -363,8 +360,8 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
     case OrderedParts::Outcome::OutOfMemory:
         return ScanOutcome::OutOfMemory;
     }
-    if (tags && inParts)
-        noteAlikeTags(seen, othersSeen, threads, *tags);
+    if (scanned && inParts)
+        noteAlikeTags(seen, othersSeen, threads, *scanned);
     progress.advance(lines.count());
     return progress.cancelled() ? ScanOutcome::Stopped : ScanOutcome::Done;
 }
@@ -405,11 +402,11 @@ QString NoHeaderText(const SourceText &lines, const QString &name)
 
 // A file for which memory ran out is not OK: its lines are dropped so that
 // the next file has room.
-FileVerdict tooLarge(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, LineKindTags *tags)
+FileVerdict tooLarge(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, ScannedFile *scanned)
 {
     lines.clear();
-    if (tags)
-        *tags = LineKindTags();
+    if (scanned)
+        *scanned = ScannedFile();
     log.problem(TooLargeText(state.DataFiles.at(fileIndex)));
     return FileVerdict::Failed;
 }
@@ -417,7 +414,7 @@ FileVerdict tooLarge(SourceText &lines, int fileIndex, const ConversionState &st
 // Checks one file and logs what it found, unless the user stopped the check.
 FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Prompter &prompter,
                          Progress &progress, const CheckOptions &options, FileReport &report, Inventories &found,
-                         LineKindTags *tags)
+                         ScannedFile *scanned)
 {
     const QString &path = state.DataFiles.at(fileIndex);
     const QString name = FileNameOnly(path);
@@ -457,13 +454,13 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
     }
 
     switch (ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, options.threads,
-                     report, found, tags)) {
+                     report, found, scanned)) {
     case ScanOutcome::Done:
         break;
     case ScanOutcome::Stopped:
         return FileVerdict::Stopped;
     case ScanOutcome::OutOfMemory:
-        return tooLarge(lines, fileIndex, state, log, tags);
+        return tooLarge(lines, fileIndex, state, log, scanned);
     }
     // Another program cut the file short while it was scanned.
     if (lines.wasCut()) {
@@ -489,12 +486,12 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
 // as not OK.
 FileVerdict validateOrTooLarge(SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
                                Prompter &prompter, Progress &progress, const CheckOptions &options, FileReport &report,
-                               Inventories &found, LineKindTags *tags)
+                               Inventories &found, ScannedFile *scanned)
 {
     try {
-        return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found, tags);
+        return ValidateFile(lines, fileIndex, state, log, prompter, progress, options, report, found, scanned);
     } catch (const std::bad_alloc &) {
-        return tooLarge(lines, fileIndex, state, log, tags);
+        return tooLarge(lines, fileIndex, state, log, scanned);
     }
 }
 
@@ -503,7 +500,6 @@ FileVerdict validateOrTooLarge(SourceText &lines, int fileIndex, const Conversio
 CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prompter, Progress &progress,
                           const CheckOptions &options)
 {
-    KeptText *keep = options.keep;
     CheckResult result;
     if (state.DataFiles.isEmpty()) {
         log.problem(CheckTexts::tr("No files selected to convert."));
@@ -525,12 +521,12 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
         FileReport &report = result.files[fileIndex];
         const FileIdentity identity = IdentityOf(state.DataFiles.at(fileIndex));
         result.inventories.FileIdentities[fileIndex] = identity;
-        if (keep)
-            keep->noteFile(state.DataFiles.at(fileIndex), identity);
-        // Only the last file's text is kept, and only its lines are tagged.
-        const bool tagged = keep && fileIndex == state.DataFiles.size() - 1;
+        // Only the last file's text is kept, and only its lines are recorded.
+        const bool handedOn = options.keepLastFile && fileIndex == state.DataFiles.size() - 1;
+        if (handedOn)
+            result.scanned.noteFile(fileIndex, state.DataFiles.at(fileIndex), identity);
         switch (validateOrTooLarge(lines, fileIndex, state, log, prompter, progress, options, report,
-                                   result.inventories, tagged ? &result.lineKinds : nullptr)) {
+                                   result.inventories, handedOn ? &result.scanned : nullptr)) {
         case FileVerdict::Ok:
             report.verdict = FileReport::Verdict::Ok;
             ++filesOk;
@@ -547,13 +543,11 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
     stopped = stopped || progress.cancelled();
     progress.finish();
     result.allOk = !stopped && filesOk == state.DataFiles.size();
-    if (keep && result.allOk) {
-        keep->keep(std::move(lines));
+    if (options.keepLastFile && result.allOk) {
+        result.scanned.keepText(std::move(lines));
     } else {
-        if (keep)
-            keep->clear();
         lines.clear();
-        result.lineKinds = LineKindTags();
+        result.scanned = ScannedFile();
     }
     if (stopped) {
         log.problem(CheckTexts::tr("The check was stopped."));

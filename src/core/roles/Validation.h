@@ -4,12 +4,11 @@
 #include "core/parallel/Threads.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/Inventories.h"
-#include "core/roles/LineKindTags.h"
+#include "core/roles/ScannedFile.h"
 
 #include <QList>
 #include <QString>
 
-class KeptText;
 class Log;
 class Progress;
 class Prompter;
@@ -56,9 +55,10 @@ struct CheckResult
     Inventories inventories;
     // One report per entry of DataFiles, in order.
     QList<FileReport> files;
-    // With CheckOptions::keep, what the check found of each line of the
-    // text kept there (when every file is OK).
-    LineKindTags lineKinds;
+    // With CheckOptions::keepLastFile, the last file's text and what the
+    // check found of each of its lines (when every file is OK), for the
+    // conversion to take over (ConversionOptions::scanned).
+    ScannedFile scanned;
 
     explicit operator bool() const { return allOk; }
 };
@@ -67,9 +67,10 @@ struct CheckResult
 struct CheckOptions
 {
     ValidationQuestions questions = ValidationQuestions::Ask;
-    // When given, the text of the last file is left there when every file
-    // is OK, for a conversion that follows at once.
-    KeptText *keep = nullptr;
+    // Hand on the last file's text and what the check found of its lines
+    // (CheckResult::scanned) when every file is OK, for a conversion that
+    // follows at once.
+    bool keepLastFile = false;
     // Files of at least this many data lines are cut into parts (of about
     // half as many lines, up to 64) that `threads` threads scan at once; 0:
     // never. The result is the same either way.

@@ -16,8 +16,7 @@
 #include <memory>
 #include <vector>
 
-class KeptText;
-struct LineKindTags;
+class ScannedFile;
 class Progress;
 class Prompter;
 struct ConversionState;
@@ -25,10 +24,11 @@ struct Inventories;
 struct WizardTables;
 
 // One conversion: the driver creates it, every step works on it, and it is
-// released when the conversion ends. The first nine members are the run's
-// own state; the rest is where it reads from and reports to, and what it
-// keeps so that each line costs little. The settings, the check's
-// inventories and the tables are only read.
+// released when the conversion ends. It holds the file in hand and the
+// output with the line being assembled; what it reads from (the settings,
+// the check's inventories and the tables, only read) and reports to; the
+// session being collected and the codes met; and what it keeps so that
+// each line costs little.
 struct ConversionRun
 {
     // Reads the edited codes of `tables` once: the code tables must be
@@ -68,17 +68,16 @@ struct ConversionRun
     bool EchoLines = false;
     Prompter &prompter;
     Progress *progress = nullptr;
-    // A file's text the check has just read, or null; and what the check
-    // found of its lines, or null.
-    KeptText *Kept = nullptr;
-    const LineKindTags *KeptKinds = nullptr;
-    // For the file in hand, when its text is the kept one: the tags of its
-    // lines (null otherwise), and the kind of each tag met so far, by tag
-    // (code -1: not met yet); and of each kind of the check's numbering
-    // met so far, by that number (LineKindTags::alike).
-    const LineKindTags *LineTags = nullptr;
-    std::vector<LineKinds::Kind> KindOfTag;
-    std::vector<LineKinds::Kind> KindOfAlike;
+    // What the check handed on of the last file it read, or null.
+    ScannedFile *Scanned = nullptr;
+    // For the file in hand, when its text is the one the check handed on:
+    // the check's records of its lines (null otherwise), and the kind of
+    // each tag met so far, by tag (code -1: not met yet); and of each kind
+    // of the check's numbering met so far, by that number
+    // (ScannedFile::alike).
+    const ScannedFile *Records = nullptr;
+    std::vector<LineKinds::Kind> KindByTag;
+    std::vector<LineKinds::Kind> KindByCheckNumber;
 
     // The session being collected, and every output code given to an event
     // so far.
@@ -121,5 +120,5 @@ struct ConversionRun
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString CommentText; // a comment the check noted, decoded
-    TimeText TimeBytes;  // an event's output time text (ASCII)
+    TimeText EventTime;  // an event's output time text (ASCII)
 };

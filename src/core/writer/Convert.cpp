@@ -73,8 +73,7 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
         state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex ? state.MaxLineIndex : 0;
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
-    run.Kept = options.kept;
-    run.KeptKinds = options.keptKinds;
+    run.Scanned = options.scanned;
     run.SplitLines = options.splitLines;
     run.Threads = options.threads;
     Timeline timeline;

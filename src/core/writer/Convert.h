@@ -9,8 +9,7 @@
 
 #include <functional>
 
-class KeptText;
-struct LineKindTags;
+class ScannedFile;
 class Log;
 class Progress;
 class Prompter;
@@ -44,12 +43,11 @@ struct ConversionOptions
     // the timeline are the same either way.
     qsizetype splitLines = DefaultSplitLines;
     int threads = PassThreads();
-    // The text of an export file that the check has just read (null: none):
-    // taken in place of reading that file again when it has not changed since.
-    KeptText *kept = nullptr;
-    // What the check found of the lines of the kept text (see
-    // LineKindTags), used with it; may be null.
-    const LineKindTags *keptKinds = nullptr;
+    // What the check handed on of the last file it read
+    // (CheckResult::scanned), or null: its text is taken in place of reading
+    // that file again while it has not changed since, and most of its lines
+    // are known from what the check found of them.
+    ScannedFile *scanned = nullptr;
     // Told about each file and the lines done, and asked whether the user
     // cancelled; may be null.
     Progress *progress = nullptr;

@@ -11,12 +11,11 @@
 #include "core/parallel/Tuning.h"
 #include "core/platform/FileIdentity.h"
 #include "core/reading/AnsiCodePage.h"
-#include "core/reading/KeptText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
 #include "core/roles/HeaderDetection.h"
 #include "core/roles/Inventories.h"
-#include "core/roles/LineKindTags.h"
+#include "core/roles/ScannedFile.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
@@ -126,14 +125,14 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
 }
 
 // The kind of the current data line by its deciding fields, into `kind`,
-// and its output time into run.TimeBytes; false when its time, event type
+// and its output time into run.EventTime; false when its time, event type
 // or codes are no longer ones the check would accept.
 bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind)
 {
     const LineKinds::Parts parts = line.decidingParts();
     // The time is read while the kind's slot is fetched.
     run.Kinds.prefetch(parts);
-    if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
+    if (!line.formatValidTime(run.state.RoundIndex, run.EventTime, &facts.value))
         return false;
     if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
         kind = *known;
@@ -153,26 +152,26 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
 }
 
 // Adds the event of line `number`, of kind `kind`, to the session's table:
-// its output time is in run.TimeBytes.
+// its output time is in run.EventTime.
 void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts, qsizetype number, QStringView comment)
 {
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = number;
-    run.Events.add(kind.code, run.TimeBytes.view(), facts, comment);
+    run.Events.add(kind.code, run.EventTime.view(), facts, comment);
 }
 
 // The run now knows lines of tag `tag` (not 0) to be of kind `kind`: and so
 // every line alike, whichever thread of the check tagged it.
 void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
 {
-    if (tag >= run.KindOfTag.size())
-        run.KindOfTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
-    run.KindOfTag[tag] = kind;
-    if (const quint32 alike = run.LineTags->alikeOf(tag); alike != 0) {
-        if (alike >= run.KindOfAlike.size())
-            run.KindOfAlike.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
-        run.KindOfAlike[alike] = kind;
+    if (tag >= run.KindByTag.size())
+        run.KindByTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
+    run.KindByTag[tag] = kind;
+    if (const quint32 alike = run.Records->alikeOf(tag); alike != 0) {
+        if (alike >= run.KindByCheckNumber.size())
+            run.KindByCheckNumber.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
+        run.KindByCheckNumber[alike] = kind;
     }
 }
 
@@ -180,12 +179,12 @@ void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
 // or one alike; code -1 otherwise.
 LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
 {
-    if (tag < run.KindOfTag.size() && run.KindOfTag[tag].code >= 0)
-        return run.KindOfTag[tag];
-    const quint32 alike = run.LineTags->alikeOf(tag);
-    if (alike == 0 || alike >= run.KindOfAlike.size() || run.KindOfAlike[alike].code < 0)
+    if (tag < run.KindByTag.size() && run.KindByTag[tag].code >= 0)
+        return run.KindByTag[tag];
+    const quint32 alike = run.Records->alikeOf(tag);
+    if (alike == 0 || alike >= run.KindByCheckNumber.size() || run.KindByCheckNumber[alike].code < 0)
         return LineKinds::Kind{-1, 0};
-    const LineKinds::Kind kind = run.KindOfAlike[alike];
+    const LineKinds::Kind kind = run.KindByCheckNumber[alike];
     rememberKindOfTag(run, tag, kind);
     return kind;
 }
@@ -198,9 +197,9 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     EventTable::Facts facts;
     LineKinds::Kind kind;
     // A line tagged like one met before is of its kind.
-    const quint32 tag = run.LineTags ? run.LineTags->at(line.lineNumber()).tag : 0;
+    const quint32 tag = run.Records ? run.Records->at(line.lineNumber()).tag : 0;
     if (const LineKinds::Kind known = tag != 0 ? kindOfTag(run, tag) : LineKinds::Kind{-1, 0}; known.code >= 0) {
-        if (!line.formatValidTime(run.state.RoundIndex, run.TimeBytes, &facts.value))
+        if (!line.formatValidTime(run.state.RoundIndex, run.EventTime, &facts.value))
             return false;
         kind = known;
     } else if (!decideKind(run, line, facts, kind)) {
@@ -232,18 +231,18 @@ qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
 // noted of them.
 qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
 {
-    const qsizetype first = line.upcoming();
+    const qsizetype first = line.nextLineNumber();
     if (first == 0 || line.atFirstLine())
         return 0;
     const qsizetype end =
-        std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f), qsizetype(run.LineTags->lines.size())});
-    const LineKindTags::Line *tags = run.LineTags->lines.data();
-    const LineKinds::Kind *kinds = run.KindOfTag.data();
-    quint32 kindCount = quint32(run.KindOfTag.size());
+        std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f), qsizetype(run.Records->records.size())});
+    const ScannedFile::LineRecord *tags = run.Records->records.data();
+    const LineKinds::Kind *kinds = run.KindByTag.data();
+    quint32 kindCount = quint32(run.KindByTag.size());
     const int roundIndex = run.state.RoundIndex;
     qsizetype number = first;
     for (; number < end; ++number) {
-        const LineKindTags::Line known = tags[number];
+        const ScannedFile::LineRecord known = tags[number];
         if (known.tag == 0 || !known.hasMilliseconds())
             break;
         LineKinds::Kind kind = known.tag < kindCount ? kinds[known.tag] : LineKinds::Kind{-1, 0};
@@ -252,12 +251,12 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
             kind = kindOfTag(run, known.tag);
             if (kind.code < 0)
                 break;
-            kinds = run.KindOfTag.data();
-            kindCount = quint32(run.KindOfTag.size());
+            kinds = run.KindByTag.data();
+            kindCount = quint32(run.KindByTag.size());
         }
         QStringView comment;
         if (withComments && !known.noComment) {
-            const QByteArrayView noted = run.LineTags->comments.of(number);
+            const QByteArrayView noted = run.Records->comments.of(number);
             if (noted.isNull())
                 break;
             run.source().page().decodeInto(noted, run.CommentText);
@@ -266,7 +265,7 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
         run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
                             roundIndex, number, comment);
     }
-    line.passKnownLines(number - first);
+    line.skipLines(number - first);
     return number - first;
 }
 
@@ -277,10 +276,10 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
 // field alone, the line not split. False, with nothing done, otherwise.
 bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
 {
-    const qsizetype number = line.upcoming();
+    const qsizetype number = line.nextLineNumber();
     if (number == 0 || line.atFirstLine() || number >= nextCheckedSessionLine(run, f))
         return false;
-    const LineKindTags::Line known = run.LineTags->at(number);
+    const ScannedFile::LineRecord known = run.Records->at(number);
     if (known.tag == 0 || known.timeLength == 0 || (withComments && !known.noComment))
         return false;
     const LineKinds::Kind kind = kindOfTag(run, known.tag);
@@ -289,27 +288,27 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     EventTable::Facts facts;
     const QByteArrayView bytes = run.source().lineBytesOf(number);
     if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
-        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.TimeBytes,
+        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.EventTime,
                          &facts.value))
         return false;
-    line.passKnownLine();
+    line.skipLine();
     addEvent(run, kind, facts, number, QStringView());
     return true;
 }
 
 // What came of converting the data lines of (a part of) a file.
-enum class Stretch { Done, Changed, Cancelled, OutOfMemory };
+enum class LinesOutcome { Done, Changed, Cancelled, OutOfMemory };
 
 // Converts the data lines `line` reads, session by session, into the run's
 // output; the error that names a changed file is left to the caller. With
 // `stop`, the walk ends early once it is set (a helper run converting a part
 // of a file).
-Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool withComments,
-                       const std::atomic<bool> *stop = nullptr)
+LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool withComments,
+                          const std::atomic<bool> *stop = nullptr)
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
-    const bool knowsLines = run.LineTags != nullptr;
+    const bool knowsLines = run.Records != nullptr;
     for (;;) {
         // Runs of lines the check knows cost no more than a look at what it
         // noted, up to the next progress report.
@@ -323,30 +322,30 @@ Stretch convertStretch(ConversionRun &run, int f, DataLineReader &line, bool wit
                 if (sessionBegun)
                     WriteSession(run);
                 if (!isRecordedSession(run, f, line.session()))
-                    return Stretch::Changed;
+                    return LinesOutcome::Changed;
                 sessionBegun = true;
                 run.Events.clear();
                 run.Events.reserve(run.LargestSession);
                 ++run.SessionRow;
             }
             if (!storeEvent(run, line, withComments))
-                return Stretch::Changed;
+                return LinesOutcome::Changed;
         }
         if (line.lineNumber() >= nextReport) {
             nextReport = line.lineNumber() + ProgressStep;
             if (run.progress) {
                 run.progress->advance(line.lineNumber());
                 if (run.progress->cancelled())
-                    return Stretch::Cancelled;
+                    return LinesOutcome::Cancelled;
             }
             if (stop && stop->load(std::memory_order_relaxed))
-                return Stretch::Cancelled;
+                return LinesOutcome::Cancelled;
         }
     }
     if (sessionBegun)
         WriteSession(run);
     run.Events.clear();
-    return Stretch::Done;
+    return LinesOutcome::Done;
 }
 
 // Hands on the progress of a part that the run converts through a helper
@@ -423,13 +422,13 @@ public:
 
     // Converts the parts, the first with `first`, and returns what came of
     // the whole file.
-    Stretch convert(DataLineReader &first)
+    LinesOutcome convert(DataLineReader &first)
     {
         ConversionRun &run = m_run;
         // No more threads than parts, nor than the file has work for.
         const qsizetype worth = ConvertingThreadsWorth(run.SourceLines.count(), run.SplitLines);
         const int threads = int(std::min({qsizetype(run.Threads), qsizetype(m_parts.size()), worth}));
-        m_helpers = std::vector<Helper>(size_t(threads));
+        m_workers = std::vector<PartWorker>(size_t(threads));
         m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
         // Beside more than one other thread, the run's own only takes the
         // parts in; and no thread runs further ahead of that than there are
@@ -437,18 +436,18 @@ public:
         OrderedParts runner({m_parts.size(), threads, 1, true});
         OrderedParts::Job job;
         job.work = [&](int worker, size_t k) {
-            Stretch result = Stretch::Done;
+            LinesOutcome result = LinesOutcome::Done;
             if (k == 0) {
-                result = convertStretch(run, m_f, first, m_withComments);
+                result = convertLines(run, m_f, first, m_withComments);
                 // It must have met every session before the second part's.
-                if (result == Stretch::Done && run.SessionRow != m_parts[1].firstSession)
-                    result = Stretch::Changed;
+                if (result == LinesOutcome::Done && run.SessionRow != m_parts[1].firstSession)
+                    result = LinesOutcome::Changed;
             } else {
                 result = convertPart(worker, k, runner.stopping());
             }
-            if (result != Stretch::Done)
+            if (result != LinesOutcome::Done)
                 fail(result);
-            return result == Stretch::Done;
+            return result == LinesOutcome::Done;
         };
         job.takeIn = [&](size_t k) {
             takeIn(run, m_parts[k]);
@@ -457,14 +456,14 @@ public:
         job.keepGoing = [&] {
             if (!cancelledMeanwhile(run))
                 return true;
-            fail(Stretch::Cancelled);
+            fail(LinesOutcome::Cancelled);
             return false;
         };
         const OrderedParts::Outcome outcome = runner.run(job);
         // A part that found the file changed says so, whatever befell the others.
-        if (outcome == OrderedParts::Outcome::OutOfMemory && m_verdict != Stretch::Changed)
-            return Stretch::OutOfMemory;
-        return outcome == OrderedParts::Outcome::Done ? Stretch::Done : m_verdict;
+        if (outcome == OrderedParts::Outcome::OutOfMemory && m_verdict != LinesOutcome::Changed)
+            return LinesOutcome::OutOfMemory;
+        return outcome == OrderedParts::Outcome::Done ? LinesOutcome::Done : m_verdict;
     }
 
 private:
@@ -487,7 +486,7 @@ private:
     };
 
     // What a thread converts the parts it takes with.
-    struct Helper
+    struct PartWorker
     {
         RecordingLog log;
         std::unique_ptr<ConversionRun> run;
@@ -540,72 +539,73 @@ private:
 
     // Converts part k (after the first) with helper h, made at its first
     // part; the helper of the run's own thread is 0.
-    Stretch convertPart(int h, size_t k, const std::atomic<bool> &stop)
+    LinesOutcome convertPart(int h, size_t k, const std::atomic<bool> &stop)
     {
         Part &part = m_parts[k];
-        Helper &helper = m_helpers[size_t(h)];
+        PartWorker &helper = m_workers[size_t(h)];
         if (!helper.run)
             makeHelper(helper, h == 0);
-        ConversionRun &later = *helper.run;
+        ConversionRun &partRun = *helper.run;
         helper.part = &part;
-        later.SessionRow = part.firstSession;
-        later.PairingProblems.clear();
-        later.FilePairingProblems = 0;
+        partRun.SessionRow = part.firstSession;
+        partRun.PairingProblems.clear();
+        partRun.FilePairingProblems = 0;
         if (m_run.Picture)
-            later.Picture = &part.picture;
+            partRun.Picture = &part.picture;
         if (helper.progress)
             helper.progress->startPart(part.from);
-        const qsizetype linesBefore = later.OutputLines.lineCount();
+        const qsizetype linesBefore = partRun.OutputLines.lineCount();
         helper.reader->limitTo(part.from, part.to);
-        Stretch result = convertStretch(later, m_f, *helper.reader, m_withComments, &stop);
+        LinesOutcome result = convertLines(partRun, m_f, *helper.reader, m_withComments, &stop);
         // It must have met every session before the next part's.
-        if (result == Stretch::Done && part.endSession >= 0 && later.SessionRow != part.endSession)
-            result = Stretch::Changed;
-        later.OutputLines.flushBody();
-        later.log.flush();
+        if (result == LinesOutcome::Done && part.endSession >= 0 && partRun.SessionRow != part.endSession)
+            result = LinesOutcome::Changed;
+        partRun.OutputLines.flushBody();
+        partRun.log.flush();
         part.logLines = std::exchange(helper.log.lines, QStringList());
-        part.lines = later.OutputLines.lineCount() - linesBefore;
-        for (; helper.codesTold < later.Codes.count(); ++helper.codesTold)
-            part.newCodes.append(later.Codes.text(helper.codesTold));
-        part.pairingProblems = later.PairingProblems;
-        part.filePairingProblems = later.FilePairingProblems;
-        part.sessionRowAfter = later.SessionRow;
+        part.lines = partRun.OutputLines.lineCount() - linesBefore;
+        for (; helper.codesTold < partRun.Codes.count(); ++helper.codesTold)
+            part.newCodes.append(partRun.Codes.text(helper.codesTold));
+        part.pairingProblems = partRun.PairingProblems;
+        part.filePairingProblems = partRun.FilePairingProblems;
+        part.sessionRowAfter = partRun.SessionRow;
         part.helper = h;
         m_linesDone += part.to - part.from + 1;
         return result;
     }
 
-    void makeHelper(Helper &helper, bool onRunThread)
+    void makeHelper(PartWorker &helper, bool onRunThread)
     {
         ConversionRun &run = m_run;
         helper.run = std::make_unique<ConversionRun>(run, helper.log);
-        ConversionRun &later = *helper.run;
+        ConversionRun &partRun = *helper.run;
         // The run's own table has done its part of the file: its memory,
         // grown for a session, serves the helper instead of fresh pages.
         if (onRunThread)
-            later.Events = std::move(run.Events);
-        later.SharedSource = &run.SourceLines;
-        later.LineTags = run.LineTags;
-        later.Layout = run.Layout;
-        later.MaxLineLength = run.MaxLineLength;
-        later.FileName = run.FileName;
-        later.ExpectedCodes = run.ExpectedCodes;
+            partRun.Events = std::move(run.Events);
+        partRun.SharedSource = &run.SourceLines;
+        partRun.Records = run.Records;
+        partRun.Layout = run.Layout;
+        partRun.MaxLineLength = run.MaxLineLength;
+        partRun.FileName = run.FileName;
+        partRun.ExpectedCodes = run.ExpectedCodes;
         if (onRunThread && run.progress) {
             helper.progress = std::make_unique<PartProgress>(*run.progress, m_linesDone);
-            later.progress = helper.progress.get();
+            partRun.progress = helper.progress.get();
         }
         // The part's bytes wait in chunks for the run to take them in; the
         // next chunk fills a buffer the run has written out, where one waits.
-        later.OutputLines.setBodySink([&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
-                                      [this] {
-                                          const std::lock_guard<std::mutex> lock(m_spareLock);
-                                          if (m_spareChunks.empty())
-                                              return QByteArray();
-                                          QByteArray spare = std::move(m_spareChunks.back());
-                                          m_spareChunks.pop_back();
-                                          return spare;
-                                      });
-        helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, later.log,
+        partRun.OutputLines.setBodySink(
+            [&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
+            [this] {
+                const std::lock_guard<std::mutex> lock(m_spareLock);
+                if (m_spareChunks.empty())
+                    return QByteArray();
+                QByteArray spare = std::move(m_spareChunks.back());
+                m_spareChunks.pop_back();
+                return spare;
+            });
+        helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, partRun.log,
                                                          run.state.CsvSeparator);
     }
 
@@ -644,10 +644,10 @@ private:
 
     // What came of the file when a part came to `result`: a changed file
     // outweighs a stop, which the other parts then make.
-    void fail(Stretch result)
+    void fail(LinesOutcome result)
     {
         const std::lock_guard<std::mutex> lock(m_verdictLock);
-        if (m_verdict != Stretch::Changed)
+        if (m_verdict != LinesOutcome::Changed)
             m_verdict = result;
     }
 
@@ -658,10 +658,10 @@ private:
     std::atomic<qsizetype> m_linesDone{0}; // for the progress: lines of the parts done
     // One helper for each thread, by the thread's number; each thread's
     // parts come in file order, and so do the codes they hand on.
-    std::vector<Helper> m_helpers;
+    std::vector<PartWorker> m_workers;
     std::vector<std::vector<int>> m_codeInRun; // the run's number of each code a helper handed on
     std::mutex m_verdictLock;
-    Stretch m_verdict = Stretch::Done;
+    LinesOutcome m_verdict = LinesOutcome::Done;
     std::mutex m_spareLock;
     std::vector<QByteArray> m_spareChunks;
 };
@@ -723,10 +723,10 @@ bool ConvertFile(ConversionRun &run, int f)
     run.FileName = FileNameOnly(path);
     run.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
-    const bool kept = run.Kept && run.Kept->take(path, run.SourceLines);
-    run.LineTags = nullptr;
-    run.KindOfTag.clear();
-    run.KindOfAlike.clear();
+    const bool kept = run.Scanned && run.Scanned->takeText(path, run.SourceLines);
+    run.Records = nullptr;
+    run.KindByTag.clear();
+    run.KindByCheckNumber.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(
@@ -740,12 +740,10 @@ bool ConvertFile(ConversionRun &run, int f)
         return false;
     }
     run.Layout = header.layout;
-    // The check's tags hold for the very text it read, split by the same
+    // The check's records hold for the very text it read, split by the same
     // header and separator.
-    if (kept && run.KeptKinds && run.KeptKinds->fileIndex == f - 1 && run.KeptKinds->layout == run.Layout &&
-        run.KeptKinds->csvSeparator == state.CsvSeparator &&
-        run.KeptKinds->lines.size() == size_t(run.SourceLines.count()) + 1) {
-        run.LineTags = run.KeptKinds;
+    if (kept && run.Scanned->recordsHold(f - 1, run.Layout, state.CsvSeparator, run.SourceLines)) {
+        run.Records = run.Scanned;
         // The check noted what the conversion needs of most lines: few are
         // read again.
         run.SourceLines.releaseMappedPages();
@@ -757,16 +755,16 @@ bool ConvertFile(ConversionRun &run, int f)
     run.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
     FileParts parts(run, f, withComments);
-    Stretch done = parts.cut(line) ? parts.convert(line) : convertStretch(run, f, line, withComments);
-    if (done == Stretch::OutOfMemory)
+    LinesOutcome done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
+    if (done == LinesOutcome::OutOfMemory)
         return StopAsTooLarge(run, f);
     // Another program changed the file, or cut it short, while it was
     // converted: what was read of it may be part old and part new.
-    if (done == Stretch::Done && (run.SourceLines.wasCut() || changedSinceCheck(run, f)))
-        done = Stretch::Changed;
-    if (done == Stretch::Changed)
+    if (done == LinesOutcome::Done && (run.SourceLines.wasCut() || changedSinceCheck(run, f)))
+        done = LinesOutcome::Changed;
+    if (done == LinesOutcome::Changed)
         reportChangedFile(run, f);
-    if (done != Stretch::Done)
+    if (done != LinesOutcome::Done)
         return false;
     if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
         run.PairingProblems.append(
@@ -778,6 +776,6 @@ bool ConvertFile(ConversionRun &run, int f)
     }
     // For the next conversion of the same check (a preview, then the save).
     if (kept)
-        run.Kept->giveBack(path, std::move(run.SourceLines));
+        run.Scanned->giveBackText(path, std::move(run.SourceLines));
     return true;
 }

@@ -5,7 +5,6 @@
 #include "core/app/Paths.h"
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
-#include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
@@ -280,13 +279,14 @@ void TObsToErx::OpenFiles(const QStringList &files)
         words.exec();
     }
     if (m_state.WordsAccepted) {
-        if (const CheckResult checked = checkFiles()) {
+        CheckResult checked = checkFiles();
+        if (checked) {
             // The wizard's tables of a great many codes may not fit where
             // the check's findings did; its Convert and Preview say so
             // themselves.
             try {
                 TStepByStep wizard(m_state, checked.inventories, m_dialogs, log(), this);
-                wizard.useKeptText(&m_kept, &checked.lineKinds);
+                wizard.useScannedFile(&checked.scanned);
                 wizard.exec();
             } catch (const std::bad_alloc &) {
                 log().problem(TooLargeText(m_state.DataFiles.value(m_state.DataFiles.size() - 1)));
@@ -294,11 +294,10 @@ void TObsToErx::OpenFiles(const QStringList &files)
         } else {
             logCheckOutcome(checked);
         }
+        // What the check read is kept for the conversions; the window, idle
+        // now, gives it back.
+        checked.scanned.release();
     }
-    // The memory in which the files were read is kept between the check and
-    // the conversion; the window, idle now, gives it back.
-    m_kept.clear();
-    SourceText::dropSpareStore();
 
     log().append(QString());
     log().append(tr("Select more files to convert or exit."));
@@ -311,7 +310,7 @@ CheckResult TObsToErx::checkFiles()
     // last one's would wait in memory beside each of the others.)
     CheckOptions options;
     if (m_state.DataFiles.size() == 1)
-        options.keep = &m_kept;
+        options.keepLastFile = true;
     CheckResult result = ValidateFiles(m_state, log(), m_dialogs, progress, options);
     progress.finish();
     return result;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/app/ConversionState.h"
-#include "core/reading/KeptText.h"
 #include "core/roles/Validation.h"
 
 #include <QMainWindow>
@@ -69,7 +68,6 @@ private:
     Dialogs &m_dialogs;
     ConversionState m_state;
     // The last file's text, from the check to the wizard's conversions.
-    KeptText m_kept;
     QPlainTextEdit *Memo1 = nullptr;
     std::unique_ptr<LogView> m_log;
     bool m_closed = false;

@@ -468,8 +468,7 @@ SaveSteps TStepByStep::conversionSteps(ValidationProgress &progress)
     progress.setActivity(ValidationProgress::Activity::Converting);
     SaveSteps steps;
     steps.conversion.progress = &progress;
-    steps.conversion.kept = m_kept;
-    steps.conversion.keptKinds = m_keptKinds;
+    steps.conversion.scanned = m_scanned;
     steps.tablesChanged = [this] { refreshTables(); };
     return steps;
 }

@@ -17,13 +17,13 @@ class QAction;
 class QMenuBar;
 class QModelIndex;
 class QTableView;
+class ScannedFile;
 class SessionsPanel;
 class ValidationProgress;
 class WizardPanel;
 struct ConversionState;
 struct Inventories;
 struct SaveSteps;
-class KeptText;
 struct LineKindTags;
 
 // The four-page wizard in which the user edits session labels, factors and
@@ -45,15 +45,10 @@ public:
 
     WizardTables &tables() { return m_tables; }
     const WizardTables &tables() const { return m_tables; }
-    // The text of the last export file as the check read it, and what the
-    // check found of its lines: each conversion takes them instead of
-    // reading that file again while it has not changed. Both must outlive
-    // the wizard.
-    void useKeptText(KeptText *kept, const LineKindTags *kinds)
-    {
-        m_kept = kept;
-        m_keptKinds = kinds;
-    }
+    // What the check handed on of the last export file (its text and what
+    // it found of its lines): each conversion takes it instead of reading
+    // that file again while it has not changed. It must outlive the wizard.
+    void useScannedFile(ScannedFile *scanned) { m_scanned = scanned; }
     ConversionState &state() { return m_state; }
 
     // 1 to 4.
@@ -126,8 +121,7 @@ private:
 
     ConversionState &m_state;
     const Inventories &m_checked;
-    KeptText *m_kept = nullptr;
-    const LineKindTags *m_keptKinds = nullptr;
+    ScannedFile *m_scanned = nullptr;
     Dialogs &m_dialogs;
     Log &m_log;
     QWidget *m_previousDialogParent = nullptr;

@@ -98,7 +98,7 @@ void TestLineKinds::matchesPlainMap()
     std::map<QStringList, int> plain;
     for (int step = 0; step < 20000; ++step) {
         QStringList texts;
-        const int count = 1 + random.bounded(LineKinds::MaxParts);
+        const int count = 1 + random.bounded(LineKinds::MaxDecidingParts);
         for (int i = 0; i < count; ++i)
             texts.append(longTexts.isEmpty() ? randomText(random.bounded(longest + 1))
                                              : longTexts.at(random.bounded(int(longTexts.size()))));

@@ -3,7 +3,6 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/SafeSave.h"
-#include "core/reading/KeptText.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/ConversionRun.h"
@@ -683,9 +682,7 @@ void TestWriter::changedWhileConvertedStops()
         RecordingLog log;
         ScriptedPrompter prompter;
         NullProgress checking;
-        KeptText kept;
-        const CheckResult checked =
-            ValidateFiles(state, log, prompter, checking, {ValidationQuestions::Never, way == Kept ? &kept : nullptr});
+        CheckResult checked = ValidateFiles(state, log, prompter, checking, {ValidationQuestions::Never, way == Kept});
         QVERIFY(checked);
         const WizardTables tables = TablesOf(checked, state);
 
@@ -696,10 +693,8 @@ void TestWriter::changedWhileConvertedStops()
         options.progress = &converting;
         options.target = target;
         options.splitLines = way == Split ? 1 : 0;
-        if (way == Kept) {
-            options.kept = &kept;
-            options.keptKinds = &checked.lineKinds;
-        }
+        if (way == Kept)
+            options.scanned = &checked.scanned;
         const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
         QVERIFY(!result.ok);
         QCOMPARE(prompter.shown,
@@ -736,8 +731,7 @@ void TestWriter::keptTextOnlyWhileUnchanged()
     RecordingLog log;
     ScriptedPrompter prompter;
     NullProgress progress;
-    KeptText kept;
-    const CheckResult checked = ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, &kept});
+    CheckResult checked = ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, true});
     QVERIFY(checked);
     const WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
@@ -757,7 +751,7 @@ void TestWriter::keptTextOnlyWhileUnchanged()
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         }
     }
-    options.kept = &kept;
+    options.scanned = &checked.scanned;
     const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QCOMPARE(result.ok, later.isEmpty());
     if (later.isEmpty())
@@ -766,7 +760,7 @@ void TestWriter::keptTextOnlyWhileUnchanged()
         QCOMPARE(prompter.shown.value(0), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("kept.csv")));
     // Given back by the conversion that used it; dropped by one that did not.
     SourceText left;
-    QCOMPARE(kept.take(path, left), later.isEmpty());
+    QCOMPARE(checked.scanned.takeText(path, left), later.isEmpty());
     if (later.isEmpty())
         QCOMPARE(left.line(1), QStringLiteral("Observation export"));
 }
@@ -834,24 +828,23 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     RecordingLog log;
     ScriptedPrompter prompter;
     NullProgress progress;
-    KeptText kept;
-    CheckOptions checking{ValidationQuestions::Never, &kept};
+    CheckOptions checking{ValidationQuestions::Never, true};
     checking.splitLines = checkSplit;
     checking.threads = threads;
     CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
     QVERIFY(checked);
-    QCOMPARE(checked.lineKinds.fileIndex, 0);
-    QCOMPARE(checked.lineKinds.lines.size(), size_t(24002));
+    QCOMPARE(checked.scanned.fileIndex, 0);
+    QCOMPARE(checked.scanned.records.size(), size_t(24002));
     if (spoil > 0) {
         // Every line tagged alike: used, they would give every event one code.
-        for (LineKindTags::Line &line : checked.lineKinds.lines)
-            line.tag = LineKindTags::tagOf(0, 0, 1);
+        for (ScannedFile::LineRecord &line : checked.scanned.records)
+            line.tag = ScannedFile::tagOf(0, 0, 1);
         if (spoil == 1)
-            checked.lineKinds.fileIndex = 1;
+            checked.scanned.fileIndex = 1;
         else if (spoil == 2)
-            ++checked.lineKinds.layout.FirstDataLine;
+            ++checked.scanned.layout.FirstDataLine;
         else
-            checked.lineKinds.csvSeparator = u';';
+            checked.scanned.csvSeparator = u';';
     }
     const WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
@@ -864,8 +857,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     QCOMPARE(afreshLog.lines.count(QStringLiteral("*** More than 50items; excess ignored.")), 8);
     QCOMPARE(afreshLog.lines.count(QStringLiteral("*** No closing \" or no comma after closing \"; line ignored.")), 5);
 
-    options.kept = &kept;
-    options.keptKinds = &checked.lineKinds;
+    options.scanned = &checked.scanned;
     RecordingLog taggedLog;
     const ConversionResult tagged = RunConversion(state, checked.inventories, tables, taggedLog, prompter, options);
     QVERIFY(tagged.ok);
@@ -1468,19 +1460,15 @@ void TestWriter::pairingProblems()
         RecordingLog log;
         ScriptedPrompter prompter;
         NullProgress progress;
-        KeptText kept;
-        const CheckResult checked =
-            ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, keptText ? &kept : nullptr});
+        CheckResult checked = ValidateFiles(state, log, prompter, progress, {ValidationQuestions::Never, keptText});
         QVERIFY(checked);
         WizardTables tables = TablesOf(checked, state);
         tables.IgnoreComments = ignoreComments;
         log.lines.clear();
         ConversionOptions options;
         options.timestamp = Stamp;
-        if (keptText) {
-            options.kept = &kept;
-            options.keptKinds = &checked.lineKinds;
-        }
+        if (keptText)
+            options.scanned = &checked.scanned;
         const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
         QVERIFY(result.ok);
         const qsizetype echoEnd = log.lines.lastIndexOf(QString()); // the empty line before the declaration's echo

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
-#include "core/reading/KeptText.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/Convert.h"
 
@@ -60,25 +59,22 @@ void TestWriterGolden::convert()
             state.DataFiles.append(QDir(folder).filePath(file));
         RecordingLog checkLog;
         RecordingLog log;
-        KeptText keptText;
         CheckOptions checking;
         checking.questions = ValidationQuestions::Never;
         if (kept) {
-            checking.keep = &keptText;
+            checking.keepLastFile = true;
             checking.splitLines = 1;
             checking.threads = options.threads;
         }
         NullProgress progress;
-        const CheckResult check = ValidateFiles(state, checkLog, prompter, progress, checking);
+        CheckResult check = ValidateFiles(state, checkLog, prompter, progress, checking);
         checked = checked && check.allOk;
         WizardTables tables;
         FillWizardTables(tables, check.inventories, state);
         ApplyEdits(choices, tables);
         NormaliseFactors(tables, state);
-        if (kept) {
-            options.kept = &keptText;
-            options.keptKinds = &check.lineKinds;
-        }
+        if (kept)
+            options.scanned = &check.scanned;
         ConversionResult result = RunConversion(state, check.inventories, tables, log, prompter, options);
         conversionLog = log.lines;
         return result;

@@ -1,35 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/platform/FileIdentity.h"
 #include "core/platform/HugePageAllocator.h"
+#include "core/reading/SourceText.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
 #include "core/roles/TimeValues.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <vector>
 
-// What the check found of each data line of one file, for a conversion that
-// follows at once on the very text the check read (KeptText): lines with the
-// same tag have the same deciding fields (actor, behavior, event type,
-// modifiers), so the conversion decides the kind of the first line of a tag
-// and knows it for the others without looking at their fields again; and
-// its time, or where its time field lies in its bytes, so that such a line
-// need not be split or read again. A line without a tag (0) is read and
-// decided as ever.
-struct LineKindTags
+// What the check found of the last export file it read, handed to a
+// conversion that follows at once on the same check: the very text it read,
+// taken instead of reading the file again while the file keeps the identity
+// it had when the check began to read it, and a record of each data line.
+// Lines with the same tag have the same deciding fields (actor, behavior,
+// event type, modifiers), so the conversion decides the kind of the first
+// line of a tag and knows it for the others without looking at their fields
+// again; and a record holds the line's time, or where its time field lies in
+// its bytes, so that such a line need not be split or read again. A line
+// without a tag (0) is read and decided as ever.
+class ScannedFile
 {
+public:
     // What the check found of a line, in 64 bits: its tag (0: none), where
     // its time field begins in the line's bytes and how long it is (length
     // 0: not known; a field that begins further in or is longer is not
     // noted), whether the line has no comment text, and its time in
     // milliseconds (CheckTimeMilliseconds) when it was noted. All zero: a
     // line not tagged, so that the table starts as zeroed memory.
-    struct Line
+    struct LineRecord
     {
         quint32 tag : 18 = 0;
         quint32 timeAt : 7 = 0;
@@ -83,10 +89,10 @@ struct LineKindTags
         }
     };
 
-    int fileIndex = -1;           // the file's index in DataFiles; -1: none
-    ColumnLayout layout;          // the header the check read its lines by
-    char16_t csvSeparator = u','; // and the separator it split them by
-    ZeroedArray<Line> lines;      // by line number, from 1
+    int fileIndex = -1;              // the file's index in DataFiles; -1: none
+    ColumnLayout layout;             // the header the check read its lines by
+    char16_t csvSeparator = u',';    // and the separator it split them by
+    ZeroedArray<LineRecord> records; // by line number, from 1
     CommentNotes comments;
     // By tag, when several threads tagged the lines: the number of its
     // lines' kind among the kinds every thread met, plus one (0: not
@@ -106,8 +112,41 @@ struct LineKindTags
         return tag <= MaxTag ? quint32(tag) : 0;
     }
     // What the check found of line `number`; a line it did not tag has tag 0.
-    Line at(qsizetype number) const
+    LineRecord at(qsizetype number) const
     {
-        return number >= 0 && size_t(number) < lines.size() ? lines[size_t(number)] : Line();
+        return number >= 0 && size_t(number) < records.size() ? records[size_t(number)] : LineRecord();
     }
+    // Whether the records hold for the text `text` of entry `index` of
+    // DataFiles, read by this header and split by this separator.
+    bool recordsHold(int index, const ColumnLayout &header, char16_t separator, const SourceText &text) const
+    {
+        return fileIndex == index && layout == header && csvSeparator == separator &&
+            records.size() == size_t(text.count()) + 1;
+    }
+
+    // Notes the file at `path` and its identity, taken before the check reads
+    // it; forgets any file noted before.
+    void noteFile(int index, const QString &path, const FileIdentity &identity);
+    // Starts the records of the file noted, of `lineCount` lines, read by
+    // `header` and split by `separator`.
+    void startRecords(const ColumnLayout &header, char16_t separator, qsizetype lineCount);
+    // Keeps `text`, the text of the file noted.
+    void keepText(SourceText &&text) { m_text = std::move(text); }
+    // Moves the kept text into `text` when it is the text of `path` and the
+    // file has not changed since it was noted; true then. Either way no
+    // text is kept afterwards, until it is given back.
+    [[nodiscard]] bool takeText(const QString &path, SourceText &text);
+    // Keeps again the text takeText() gave for `path`, for a later
+    // conversion of the same check (a preview, then the save); it is taken
+    // only while the file still looks as it did when first noted.
+    void giveBackText(const QString &path, SourceText &&text);
+    // Forgets the file: its text, its records, and the memory the reading
+    // of files kept ready for the next one (once no conversion follows).
+    void release();
+
+private:
+    QString m_path;
+    FileIdentity m_identity;
+    SourceText m_text;
+    bool m_lent = false; // the text was taken, and may be given back
 };
