@@ -7,9 +7,8 @@
 #include "core/wizard/WizardTables.h"
 
 ConversionRun::ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
-                             Log &log, Prompter &prompter, bool keepOutputLines)
-    : OutputLines(keepOutputLines)
-    , state(state)
+                             Log &log, Prompter &prompter)
+    : state(state)
     , checked(checked)
     , tables(tables)
     , log(log)

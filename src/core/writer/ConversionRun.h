@@ -34,7 +34,7 @@ struct ConversionRun
     // Reads the edited codes of `tables` once: the code tables must be
     // final (cleaned) when the run is created.
     ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
-                  Prompter &prompter, bool keepOutputLines = false);
+                  Prompter &prompter);
     // A run that converts a part of `whole`'s file, logging to `log`: it
     // shares the edited codes `whole` read, not a copy of its own.
     ConversionRun(const ConversionRun &whole, Log &log);
@@ -42,10 +42,8 @@ struct ConversionRun
     SourceText SourceLines; // the export file being converted
     ColumnLayout Layout;    // its columns
     ErxOutput OutputLines;  // the output: session blocks, then the declaration at the top
-    QString LineBuffer;     // the line being assembled; empty between lines
-    // Or the same in the output code page (AddEncodedItem): the first
-    // LineBytesSize bytes of LineBytes, which keeps its size from line to
-    // line (a size change for every item costs a call).
+    // The line being assembled (AddItem), in the output code page: the
+    // first LineBytesSize bytes of LineBytes, empty between lines.
     QByteArray LineBytes;
     qsizetype LineBytesSize = 0;
     qsizetype LineUnits = 0; // its length in characters of its text

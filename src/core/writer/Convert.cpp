@@ -66,7 +66,7 @@ ConversionResult withinMemory(const ConversionState &state, Log &log, Progress *
 ConversionResult runConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
                                Log &log, Prompter &prompter, const ConversionOptions &options)
 {
-    ConversionRun run(state, checked, tables, log, prompter, options.keepOutputLines);
+    ConversionRun run(state, checked, tables, log, prompter);
     run.OutputLines.setSpillFolder(options.spillFolder);
     run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
     const int lineIndex =
@@ -85,8 +85,8 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     // it is made before the sessions from the codes the check met, and the
     // conversion stops on any other code (the file has changed since).
     CodeSet expectedCodes = NewCodeSet();
-    QStringList declaration;
-    if (!options.target.isEmpty() && !options.keepOutputLines && PredictUsedCodes(run, expectedCodes)) {
+    QByteArrayList declaration;
+    if (!options.target.isEmpty() && PredictUsedCodes(run, expectedCodes)) {
         declaration = DeclarationLines(run, timestamp, expectedCodes);
         if (run.OutputLines.beginFile(options.target, declaration))
             run.ExpectedCodes = &expectedCodes;

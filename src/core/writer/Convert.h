@@ -21,8 +21,6 @@ struct ConversionOptions
 {
     // The date and time of the converted-by line; empty = the current local ones.
     QString timestamp;
-    // Keep the output's lines as text as well (ErxOutput::lines()), for tests.
-    bool keepOutputLines = false;
     // Collect the picture of every session (ConversionResult::timeline).
     bool collectTimeline = false;
     // Where the session blocks go once they are too many to hold (see
@@ -39,7 +37,7 @@ struct ConversionOptions
     QString target;
     // Files of at least this many lines are cut into parts that `threads`
     // threads convert at once, where they hold sessions to cut them between
-    // (not with keepOutputLines or ShowConvert); 0: never. The output and
+    // (not with ShowConvert); 0: never. The output and
     // the timeline are the same either way.
     qsizetype splitLines = DefaultSplitLines;
     int threads = PassThreads();

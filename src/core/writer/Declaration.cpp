@@ -5,6 +5,7 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
+#include "core/reading/AnsiCodePage.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
@@ -13,12 +14,11 @@ namespace {
 
 // "*" or " ", then " name (", every level once in code-set order each with a
 // blank after it, and ")". Levels are taken from every session row.
-void appendFactor(ConversionRun &run, int k)
+void appendFactor(const ConversionRun &run, int k, QString &line)
 {
     CodeSet levels = NewCodeSet();
     for (int row = 1; row < run.tables.GridUnit.rowCount(); ++row)
         levels.add(run.tables.factorLevel(k, row));
-    QString &line = run.LineBuffer;
     line += QLatin1Char(' ');
     line += run.tables.factorName(k);
     line += QLatin1String(" (");
@@ -31,51 +31,54 @@ void appendFactor(ConversionRun &run, int k)
 
 } // namespace
 
-QStringList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
+QByteArrayList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
 {
     // Lines are echoed when the declaration takes its place in the output.
     const bool echo = run.EchoLines;
     run.EchoLines = false;
     LineList declaration;
-    run.LineBuffer = QStringLiteral("% File converted by Tallowick ") + timestamp;
-    FlushLine(run, declaration);
+    WriteLine(run, QStringLiteral("% File converted by Tallowick ") + timestamp, declaration);
     const int roundIndex = qBound(0, run.state.RoundIndex, Constants::MaxRoundIndex);
-    run.LineBuffer = QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>');
+    WriteLine(run, QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>'),
+              declaration);
+
+    QString item;
+    for (const QString &code : codes) {
+        item = QLatin1Char(' ') + code;
+        AddItem(run, {ItemPiece(item, EncodeOutputText(item))}, declaration);
+    }
     FlushLine(run, declaration);
 
-    for (const QString &code : codes)
-        AddItem(run, QLatin1Char(' ') + code, declaration);
-    FlushLine(run, declaration);
-
+    QString line;
     const int factors = run.tables.FactorCount;
     if (factors >= 1) {
-        run.LineBuffer = QStringLiteral("*");
+        line = QStringLiteral("*");
         for (int k = 1; k <= factors; ++k) {
-            appendFactor(run, k);
+            appendFactor(run, k, line);
             if (k < factors) {
-                FlushLine(run, declaration);
-                run.LineBuffer = QStringLiteral(" ");
+                WriteLine(run, line, declaration);
+                line = QStringLiteral(" ");
             }
         }
     }
-    run.LineBuffer += QLatin1String(" ;");
-    FlushLine(run, declaration);
-    declaration.lines.append(QString());
+    line += QLatin1String(" ;");
+    WriteLine(run, line, declaration);
+    declaration.lines.append(QByteArray());
     run.EchoLines = echo;
     return declaration.lines;
 }
 
-void EchoDeclaration(ConversionRun &run, const QStringList &lines)
+void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines)
 {
     if (!run.EchoLines)
         return;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the final empty line is not echoed
-        run.log.append(lines.at(i));
+        run.log.append(CodePage::ansi().decode(lines.at(i)));
 }
 
 void WriteDeclaration(ConversionRun &run, const QString &timestamp)
 {
-    const QStringList lines = DeclarationLines(run, timestamp, run.Codes.codeSet());
+    const QByteArrayList lines = DeclarationLines(run, timestamp, run.Codes.codeSet());
     EchoDeclaration(run, lines);
     run.OutputLines.setDeclaration(lines);
 }

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 class CodeSet;
 struct ConversionRun;
 
-// The declaration block, as WriteDeclaration makes it, listing `codes`;
-// logs nothing.
-QStringList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes);
+// The lines of the declaration block in the output code page, as
+// WriteDeclaration makes it, listing `codes`; logs nothing.
+QByteArrayList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes);
 // Logs the lines of a declaration block when the run echoes its output,
 // except the final empty line.
-void EchoDeclaration(ConversionRun &run, const QStringList &lines);
+void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines);
 
 // Builds the declaration block (the converted-by line with `timestamp`, the
 // time unit, every used code, the factors with their levels, " ;" and an

@@ -28,8 +28,6 @@ constexpr qsizetype MaxBlockSize = 8 << 20;
 // durable (on a second thread).
 constexpr qint64 WriteBackStep = 4 << 20;
 
-const QString LineEnd = QStringLiteral("\r\n");
-
 QString SaveErrorText(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
@@ -37,40 +35,18 @@ QString SaveErrorText(const QString &path, const QString &reason)
 
 } // namespace
 
-void LineTarget::appendEncodedLine(QByteArrayView line)
-{
-    appendLine(CodePage::ansi().decode(line));
-}
-
 QByteArray EncodeOutputText(QStringView text)
 {
     return EncodeAnsi(text);
 }
 
-ErxOutput::ErxOutput(bool keepLines)
-    : m_keepLines(keepLines)
-{
-}
+ErxOutput::ErxOutput() = default;
 
 ErxOutput::~ErxOutput() = default;
 ErxOutput::ErxOutput(ErxOutput &&other) noexcept = default;
 ErxOutput &ErxOutput::operator=(ErxOutput &&other) noexcept = default;
 
-void ErxOutput::appendLine(const QString &line)
-{
-    addLine(EncodeOutputText(line));
-    if (m_keepLines)
-        m_bodyLines.append(line);
-}
-
-void ErxOutput::appendEncodedLine(QByteArrayView line)
-{
-    addLine(line);
-    if (m_keepLines)
-        m_bodyLines.append(CodePage::ansi().decode(line));
-}
-
-void ErxOutput::addLine(QByteArrayView line)
+void ErxOutput::appendLine(QByteArrayView line)
 {
     const qsizetype chunkSize = m_sink ? PartChunkBytes : ChunkSize;
     const qsizetype room = chunkSize + 256;
@@ -180,17 +156,14 @@ void ErxOutput::fail(const QString &reason) const
         m_error = reason;
 }
 
-void ErxOutput::setDeclaration(const QStringList &lines)
+void ErxOutput::setDeclaration(const QByteArrayList &lines)
 {
-    QString text;
-    for (const QString &line : lines) {
-        text += line;
-        text += LineEnd;
+    m_declaration.clear();
+    for (const QByteArray &line : lines) {
+        m_declaration += line;
+        m_declaration += "\r\n";
     }
-    m_declaration = EncodeOutputText(text);
     m_declarationCount = lines.size();
-    if (m_keepLines)
-        m_declarationLines = lines;
 }
 
 void ErxOutput::appendBodyBytes(QByteArrayView bytes)
@@ -199,7 +172,7 @@ void ErxOutput::appendBodyBytes(QByteArrayView bytes)
     storeBody(bytes);
 }
 
-bool ErxOutput::beginFile(const QString &path, const QStringList &declaration)
+bool ErxOutput::beginFile(const QString &path, const QByteArrayList &declaration)
 {
     if (m_bodyCount > 0 || m_file)
         return false;
@@ -268,11 +241,6 @@ bool ErxOutput::commitFile(QString *errorText)
     return reason.isEmpty();
 }
 
-QStringList ErxOutput::lines() const
-{
-    return m_declarationLines + m_bodyLines;
-}
-
 bool ErxOutput::writeBody(const std::function<bool(QByteArrayView)> &write) const
 {
     encodePending();
@@ -336,7 +304,6 @@ void ErxOutput::clear()
 {
     m_declaration.clear();
     m_declarationCount = 0;
-    m_declarationLines.clear();
     m_pending.clear();
     m_pendingSize = 0;
     m_body.clear();
@@ -347,7 +314,6 @@ void ErxOutput::clear()
     m_filePath.clear();
     m_error.clear();
     m_bodyCount = 0;
-    m_bodyLines.clear();
 }
 
 namespace {
@@ -389,12 +355,4 @@ bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *ou
 bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText, const SaveProgressFunction &progress)
 {
     return writeParts(path, output.declarationBytes(), &output, errorText, progress);
-}
-
-bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText)
-{
-    ErxOutput output;
-    for (const QString &line : lines)
-        output.appendLine(line);
-    return writeParts(path, QByteArray(), &output, errorText);
 }

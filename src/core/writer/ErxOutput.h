@@ -13,25 +13,21 @@ class QSaveFile;
 class QTemporaryFile;
 class SyncBehind;
 
-// Where finished lines go: the output file being built, or a plain list.
+// Where finished lines go, in the output code page and without their line
+// break: the output file being built, or a plain list.
 class LineTarget
 {
 public:
     virtual ~LineTarget() = default;
-    virtual void appendLine(const QString &line) = 0;
-    // Whether the target keeps the text of its lines; one that does not
-    // takes lines already encoded to the output code page as well.
-    virtual bool keepsText() const { return true; }
-    // A line in the output code page, for a target that does not keep text.
-    virtual void appendEncodedLine(QByteArrayView line);
+    virtual void appendLine(QByteArrayView line) = 0;
 };
 
 // A plain list of lines: the declaration block while it is built, and tests.
 class LineList : public LineTarget
 {
 public:
-    void appendLine(const QString &line) override { lines.append(line); }
-    QStringList lines;
+    void appendLine(QByteArrayView line) override { lines.append(line.toByteArray()); }
+    QByteArrayList lines;
 };
 
 // The .erx file being built: its lines are encoded to the output code page
@@ -52,9 +48,7 @@ public:
     // Session bytes held in memory before they go to a temporary file.
     static constexpr qsizetype DefaultMemoryLimit = 8 << 20;
 
-    // With `keepLines` the text of every line is kept too, for readers that
-    // want lines (tests); the file needs only the bytes.
-    explicit ErxOutput(bool keepLines = false);
+    ErxOutput();
     ~ErxOutput() override;
     ErxOutput(ErxOutput &&other) noexcept;
     ErxOutput &operator=(ErxOutput &&other) noexcept;
@@ -66,9 +60,7 @@ public:
     void setMemoryLimit(qsizetype bytes) { m_memoryLimit = bytes; }
     qsizetype memoryLimit() const { return m_memoryLimit; }
 
-    void appendLine(const QString &line) override;
-    bool keepsText() const override { return m_keepLines; }
-    void appendEncodedLine(QByteArrayView line) override;
+    void appendLine(QByteArrayView line) override;
     // Hands the session bytes, a chunk of whole lines at a time as they are
     // encoded, to `sink` instead of keeping them (set before the first line):
     // for a part of a file made beside the rest, which takes them in once it
@@ -87,14 +79,14 @@ public:
     void appendBodyBytes(QByteArrayView bytes);
     void countBodyLines(qsizetype lines) { m_bodyCount += lines; }
     // Puts these lines at the top of the file, in place of any given before.
-    void setDeclaration(const QStringList &lines);
+    void setDeclaration(const QByteArrayList &lines);
 
     // Writes the output straight into `path` as it is made, through a
     // QSaveFile: `declaration` at once, then the session lines as they come
     // (none may have come before). Only commitFile() puts the file in place: an
     // output cleared or destroyed before leaves any file of that name as it
     // was. False when the file cannot be opened, or lines came before.
-    [[nodiscard]] bool beginFile(const QString &path, const QStringList &declaration);
+    [[nodiscard]] bool beginFile(const QString &path, const QByteArrayList &declaration);
     // Whether the output is being written into `path` by beginFile().
     bool isWritingTo(const QString &path) const;
     // Puts the file begun by beginFile() in place once its last bytes are
@@ -105,8 +97,6 @@ public:
 
     // Number of lines: declaration and session lines.
     qsizetype lineCount() const { return m_declarationCount + m_bodyCount; }
-    // The lines in file order; only with `keepLines`, empty otherwise.
-    QStringList lines() const;
 
     // The file's bytes: the declaration, then the session blocks. Reads a
     // temporary file back whole: for small outputs (tests) only.
@@ -131,7 +121,6 @@ public:
     void clear();
 
 private:
-    void addLine(QByteArrayView line);
     void encodePending() const;
     void storeBody(QByteArrayView bytes) const;
     bool spill() const;
@@ -141,12 +130,10 @@ private:
     void startWriteBack() const;
     void fail(const QString &reason) const;
 
-    bool m_keepLines;
     QString m_spillFolder;
     qsizetype m_memoryLimit = DefaultMemoryLimit;
     QByteArray m_declaration;
     qsizetype m_declarationCount = 0;
-    QStringList m_declarationLines;
     // Lines are encoded as they come and collected in m_pending, which goes
     // a chunk at a time into the last of the blocks in m_body (while in
     // memory) or to m_spill; the blocks are never copied into one.
@@ -165,7 +152,6 @@ private:
     mutable std::unique_ptr<SyncBehind> m_syncBehind;
     mutable QString m_error;
     qsizetype m_bodyCount = 0;
-    QStringList m_bodyLines;
 };
 
 // Encodes one text to the code page of the files the program writes.
@@ -183,4 +169,3 @@ using SaveProgressFunction = std::function<bool(qint64 written, qint64 total)>;
 // empty.
 [[nodiscard]] bool SaveErxFile(const QString &path, const ErxOutput &output, QString *errorText = nullptr,
                                const SaveProgressFunction &progress = {});
-[[nodiscard]] bool SaveErxFile(const QString &path, const QStringList &lines, QString *errorText = nullptr);

@@ -398,8 +398,7 @@ public:
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
-        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.OutputLines.keepsText() ||
-            run.Threads < 2)
+        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.Threads < 2)
             return false;
         const std::vector<int> cuts = cutSessions();
         if (cuts.empty())
@@ -697,7 +696,9 @@ bool StopAsTooLarge(ConversionRun &run, int f)
     run.SourceLines.clear();
     run.OutputLines.clear();
     run.Events.clear();
-    run.LineBuffer = QString();
+    run.LineBytes = QByteArray();
+    run.LineBytesSize = 0;
+    run.LineUnits = 0;
     run.log.flush();
     run.log.problem(TooLargeText(run.state.DataFiles.at(f - 1)));
     run.log.flush();

@@ -100,8 +100,7 @@ void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool has
 
 void writeHeaderLine(ConversionRun &run)
 {
-    QString &line = run.LineBuffer;
-    line = QLatin1Char('<') + run.tables.sessionLabel(run.SessionRow) + QLatin1Char('>');
+    QString line = QLatin1Char('<') + run.tables.sessionLabel(run.SessionRow) + QLatin1Char('>');
     if (run.tables.FactorCount >= 1) {
         line += QLatin1String(" (");
         for (int k = 1; k <= run.tables.FactorCount; ++k) {
@@ -110,16 +109,14 @@ void writeHeaderLine(ConversionRun &run)
         }
         line += QLatin1Char(')');
     }
-    FlushLine(run, run.OutputLines);
+    WriteLine(run, line, run.OutputLines);
 }
 
 // The lines above the header line except the one directly above it.
 void writePreamble(ConversionRun &run)
 {
-    for (int j = 1; j <= run.Layout.FirstDataLine - 3; ++j) {
-        run.LineBuffer = QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %");
-        FlushLine(run, run.OutputLines);
-    }
+    for (int j = 1; j <= run.Layout.FirstDataLine - 3; ++j)
+        WriteLine(run, QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %"), run.OutputLines);
 }
 
 } // namespace
@@ -142,13 +139,7 @@ void WriteSession(ConversionRun &run)
     // no end part. Rows after i are consumed only by Starts before them, so
     // one walk both marks and writes.
     std::vector<bool> consumed(size_t(e), false);
-    static const QString comma = QStringLiteral(",");
-    static const QString dash = QStringLiteral("-");
     static const QString close = QStringLiteral(")");
-    static const QString blank = QStringLiteral(" ");
-    // Items go to the file already encoded, unless their text is wanted as
-    // well (lines kept, or logged): both ways write the same bytes.
-    const bool encoded = !run.EchoLines && !run.OutputLines.keepsText();
     TimelineSession *picture = nullptr;
     if (run.Picture) {
         picture = &run.Picture->sessions.emplace_back();
@@ -178,32 +169,16 @@ void WriteSession(ConversionRun &run)
         if (!consumed[size_t(i)]) {
             const QString &code = run.Codes.text(events.code(i));
             const QByteArrayView endTime = endAt >= 0 ? events.timeBytes(endAt) : lastTime;
-            if (encoded) {
-                AddEncodedEvent(run, code.size(), run.Codes.bytes(events.code(i)), events.timeBytes(i), endTime, hasEnd,
-                                run.OutputLines);
-            } else if (hasEnd) {
-                AddItem(run, {code, comma, events.time(i), dash, QString::fromLatin1(endTime), close, blank},
-                        run.OutputLines);
-            } else {
-                AddItem(run, {code, comma, events.time(i), blank}, run.OutputLines);
-            }
+            AddEvent(run, code.size(), run.Codes.bytes(events.code(i)), events.timeBytes(i), endTime, hasEnd,
+                     run.OutputLines);
             if (picture)
                 addMark(run, *picture, i, hasEnd, endTime, problem, endAt);
         }
         const QStringView comment = events.comment(i);
-        if (!comment.isEmpty()) {
-            FlushLine(run, run.OutputLines);
-            run.LineBuffer = QStringLiteral(" % ");
-            run.LineBuffer += comment;
-            FlushLine(run, run.OutputLines);
-        }
+        if (!comment.isEmpty())
+            WriteLine(run, QStringLiteral(" % ") + comment.toString(), run.OutputLines);
     }
-    if (encoded) {
-        AddEncodedItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
-        AddEncodedItem(run, {QStringLiteral(" /")}, run.OutputLines);
-    } else {
-        AddItem(run, {QStringLiteral(" ,"), QString::fromLatin1(lastTime), close}, run.OutputLines);
-        AddItem(run, QStringLiteral(" /"), run.OutputLines);
-    }
+    AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
+    AddItem(run, {QStringLiteral(" /")}, run.OutputLines);
     FlushLine(run, run.OutputLines);
 }

@@ -15,6 +15,7 @@
 #include "WriterFixture.h"
 #include "support/CancellingProgress.h"
 #include "support/FileSizeLimit.h"
+#include "support/OutputLines.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QtTest>
@@ -202,17 +203,23 @@ void TestWriter::lineAssembly()
     ScriptedPrompter prompter;
     ConversionRun run(state, checked, tables, log, prompter);
     run.MaxLineLength = maxLength;
-    run.LineBuffer = buffer;
     LineList target;
+    // The line so far, then the items.
+    if (!buffer.isEmpty())
+        AddItem(run, {buffer}, target);
     for (const QString &item : items)
-        AddItem(run, item, target);
+        AddItem(run, {ItemPiece(item, EncodeOutputText(item))}, target);
     if (flush)
         FlushLine(run, target);
 
-    QCOMPARE(target.lines, lines);
-    QCOMPARE(run.LineBuffer, bufferAfter);
+    QCOMPARE(target.lines, EncodedLines(lines));
+    FlushLine(run, target);
+    QCOMPARE(target.lines, EncodedLines(bufferAfter.isEmpty() ? lines : lines + QStringList{bufferAfter}));
     run.log.flush();
-    QCOMPARE(log.lines, showConvert ? lines : QStringList());
+    QStringList finished;
+    for (const QByteArray &line : std::as_const(target.lines))
+        finished.append(CodePage::ansi().decode(line));
+    QCOMPARE(log.lines, showConvert ? finished : QStringList());
 }
 
 void TestWriter::lookupEdited_data()
@@ -316,11 +323,10 @@ void TestWriter::showConvertEcho()
     log.lines.clear();
 
     ConversionOptions options;
-    options.keepOutputLines = true;
     const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(result.ok);
 
-    const QStringList lines = result.output.lines();
+    const QStringList lines = LinesOf(result.output);
     const qsizetype declarationEnd = lines.indexOf(QString()); // the empty line closing the declaration
     QVERIFY(declarationEnd > 0);
     QVERIFY(lines.first().startsWith(QLatin1String("% File converted by Tallowick ")));
@@ -371,7 +377,6 @@ void TestWriter::echoInBlocks()
         writeFile(second, QByteArray(ExampleExport).replace("Obs1", "Obs9"));
 
     ConversionOptions options;
-    options.keepOutputLines = true;
     options.timestamp = Stamp;
     const ConversionResult result = RunConversion(state, checked.inventories, tables, journal, prompter, options);
     QCOMPARE(result.ok, !secondChanged);
@@ -388,7 +393,7 @@ void TestWriter::echoInBlocks()
     if (secondChanged) {
         QCOMPARE(journal.entries.last(), QStringLiteral("error: ") + ChangedFileMessage(QStringLiteral("short.csv")));
     } else {
-        const QStringList lines = result.output.lines();
+        const QStringList lines = LinesOf(result.output);
         const qsizetype declarationEnd = lines.indexOf(QString());
         const QStringList expected =
             QStringList{"", "* Ervix-formatted data:", expectedStart.at(2), expectedStart.at(3)} +
@@ -876,18 +881,17 @@ void TestWriter::saveWritesCrLfWithoutBom()
     const QString path = m_dir.filePath(QStringLiteral("plain.erx"));
     writeFile(path, "old contents that are longer than the new ones\r\n");
     QString error;
-    QVERIFY(SaveErxFile(
-        path,
-        QStringList{QStringLiteral("Timed <seconds>"), QStringLiteral(" ;"), QString(), QStringLiteral(" % M\u00fcde")},
-        &error));
+    ErxOutput lines;
+    AppendLines(lines,
+                {QStringLiteral("Timed <seconds>"), QStringLiteral(" ;"), QString(), QStringLiteral(" % M\u00fcde")});
+    QVERIFY(SaveErxFile(path, lines, &error));
     QCOMPARE(readFile(path),
              QByteArray("Timed <seconds>\r\n ;\r\n\r\n % M\xfc"
                         "de\r\n"));
 
     ErxOutput output;
-    output.appendLine(QStringLiteral("<S>"));
-    output.appendLine(QStringLiteral(" /"));
-    output.setDeclaration({QStringLiteral(" ;"), QString()});
+    AppendLines(output, {QStringLiteral("<S>"), QStringLiteral(" /")});
+    output.setDeclaration({" ;", QByteArray()});
     QVERIFY(SaveErxFile(path, output, &error));
     QCOMPARE(readFile(path), QByteArray(" ;\r\n\r\n<S>\r\n /\r\n"));
     QCOMPARE(output.bytes(), readFile(path));
@@ -897,7 +901,9 @@ void TestWriter::saveIntoMissingFolderFails()
 {
     const QString path = m_dir.filePath(QStringLiteral("no such folder/out.erx"));
     QString error;
-    QVERIFY(!SaveErxFile(path, QStringList{QStringLiteral(" ;")}, &error));
+    ErxOutput output;
+    AppendLines(output, {QStringLiteral(" ;")});
+    QVERIFY(!SaveErxFile(path, output, &error));
     QVERIFY2(error.contains(QLatin1String("out.erx")), qPrintable(error));
     QVERIFY(!QFile::exists(path));
 }
@@ -923,10 +929,10 @@ void TestWriter::saveTellsItsProgress()
     ErxOutput output;
     output.setMemoryLimit(spilled ? 0 : qsizetype(64) << 20);
     output.setSpillFolder(m_dir.path());
-    const QString line(1000, u'x');
+    const QByteArray line(1000, 'x');
     for (int i = 0; i < 40000; ++i) // 40 MB: several pieces
         output.appendLine(line);
-    output.setDeclaration({QStringLiteral(" ;")});
+    output.setDeclaration({" ;"});
     QCOMPARE(output.isSpilled(), spilled);
     QList<qint64> told;
     QString error = QStringLiteral("unset");
@@ -980,7 +986,7 @@ void TestWriter::failedWriteKeepsOldFile()
             output.setMemoryLimit(0);
         }
         for (int i = 0; i < lineCount; ++i)
-            output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i));
+            output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i).toLatin1());
         output.byteCount(); // every line encoded (and spilled) before the limit
         QCOMPARE(output.isSpilled(), spilled);
 
@@ -1211,22 +1217,18 @@ void TestWriter::pairingMatchesScan()
                 event.behavior = edited;
     }
     ConversionOptions options;
-    options.keepOutputLines = true;
     options.timestamp = Stamp;
     const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(result.ok);
 
-    const QStringList lines = result.output.lines();
+    // The lines as the file holds them: a code's characters in the output
+    // code page, the line broken by the characters of its text.
+    const QStringList lines = LinesOf(result.output);
     const QStringList blocks = lines.mid(lines.indexOf(QString()) + 1);
-    QCOMPARE(blocks, referenceBlocks(events, Constants::MaxLineLengths[size_t(maxLineIndex)]));
-
-    // Without the lines kept, items are assembled already encoded: the same
-    // bytes, lines broken at the same places.
-    options.keepOutputLines = false;
-    const ConversionResult encoded = RunConversion(state, checked.inventories, tables, log, prompter, options);
-    QVERIFY(encoded.ok);
-    QVERIFY(encoded.output.lines().isEmpty());
-    QCOMPARE(encoded.output.bytes(), result.output.bytes());
+    QStringList expected;
+    for (const QString &line : referenceBlocks(events, Constants::MaxLineLengths[size_t(maxLineIndex)]))
+        expected.append(CodePage::ansi().decode(EncodeOutputText(line)));
+    QCOMPARE(blocks, expected);
 
     // Converted in parts at once, cut at sessions:
     // the same bytes, and the same pairing problems told (the first ten of
@@ -1320,9 +1322,9 @@ void TestWriter::longOutputSyncedAsWritten()
     QByteArray expected = "declaration\r\n";
     for (const bool commit : {false, true}) {
         ErxOutput output;
-        QVERIFY(output.beginFile(target, {QStringLiteral("declaration")}));
+        QVERIFY(output.beginFile(target, {"declaration"}));
         for (int i = 0; i < 120000; ++i) // 12 MB
-            output.appendEncodedLine(line);
+            output.appendLine(line);
         if (!commit) {
             output.clear();
             QCOMPARE(readFile(target), QByteArray("old\r\n"));
@@ -1552,7 +1554,6 @@ void TestWriter::timelineMarks()
     WizardTables tables = TablesOf(checked, state);
     ConversionOptions options;
     options.collectTimeline = true;
-    options.keepOutputLines = true;
     const ConversionResult result = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(result.ok);
 
@@ -1583,7 +1584,7 @@ void TestWriter::timelineMarks()
     QCOMPARE(actual, sessions);
     // Lanes in the order of the declaration: its codes stand from its third
     // line to the line " ;".
-    const QStringList lines = result.output.lines();
+    const QStringList lines = LinesOf(result.output);
     QStringList declared;
     for (qsizetype i = 2; i < lines.size() && lines.at(i) != QLatin1String(" ;"); ++i)
         declared += lines.at(i).split(u' ', Qt::SkipEmptyParts);
@@ -1591,7 +1592,6 @@ void TestWriter::timelineMarks()
 
     // Converted in parts at once wherever there are two sessions or more:
     // the same marks, lanes and texts.
-    options.keepOutputLines = false;
     options.splitLines = 1;
     const ConversionResult split = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(split.ok);

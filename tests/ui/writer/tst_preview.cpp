@@ -150,8 +150,8 @@ ConversionResult resultOf(const Timeline &timeline)
     ConversionResult result;
     result.ok = true;
     result.output.setDeclaration({"% File converted by Tallowick 12/05/2010 14:03:07", "Timed <tenths>", " ;"});
-    result.output.appendLine(QStringLiteral("<Visit> (home )"));
-    result.output.appendLine(QStringLiteral("Mother_Play,0:1.0-0:5.0)  /"));
+    result.output.appendLine("<Visit> (home )");
+    result.output.appendLine("Mother_Play,0:1.0-0:5.0)  /");
     result.timeline = timeline;
     return result;
 }
@@ -795,7 +795,7 @@ void TestPreview::longTextShowsItsBeginning()
     ConversionResult result = resultOf(smallTimeline());
     const qsizetype extra = PreviewWindow::ShownLines; // after the five lines of resultOf
     for (qsizetype i = 0; i < extra; ++i)
-        result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i));
+        result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i).toLatin1());
     ScriptedDialogs dialogs;
     RecordingLog log;
     PreviewWindow preview(std::move(result), {}, dialogs, log);
