@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/FileChecks.h"
 
+#include "core/platform/FileIdentity.h"
+
 #include <QFileDevice>
 #include <QFileInfo>
-
-#if defined(Q_OS_UNIX)
-#include <sys/stat.h>
-#endif
 
 bool IsSameFile(const QString &first, const QString &second)
 {
@@ -14,20 +12,7 @@ bool IsSameFile(const QString &first, const QString &second)
     const QFileInfo b(second);
     if (!a.exists() || !b.exists())
         return false;
-    if (a.canonicalFilePath() == b.canonicalFilePath())
-        return true;
-#if defined(Q_OS_UNIX)
-    struct stat sa
-    {
-    };
-    struct stat sb
-    {
-    };
-    if (::stat(QFile::encodeName(first).constData(), &sa) == 0 &&
-        ::stat(QFile::encodeName(second).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-#endif
-    return false;
+    return a.canonicalFilePath() == b.canonicalFilePath() || SameFileOnDisk(first, second);
 }
 
 QString SameFileAmong(const QString &target, const QStringList &inputs)

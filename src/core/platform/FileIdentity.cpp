@@ -50,3 +50,21 @@ FileIdentity IdentityOf(const QString &path)
 #endif
     return identity;
 }
+
+bool SameFileOnDisk(const QString &first, const QString &second)
+{
+#ifdef Q_OS_UNIX
+    struct stat a
+    {
+    };
+    struct stat b
+    {
+    };
+    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+        ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(second);
+    return false;
+#endif
+}

@@ -25,3 +25,8 @@ struct FileIdentity
 // The identity of the file at `path` now; one that does not exist for a
 // path that names no regular file.
 [[nodiscard]] FileIdentity IdentityOf(const QString &path);
+
+// Whether the two paths name one file of the disk (device and inode, where
+// the system has them), whatever kind of file it is and by whatever names
+// or links; false where the system does not say.
+[[nodiscard]] bool SameFileOnDisk(const QString &first, const QString &second);

@@ -3,50 +3,12 @@
 
 #include "core/platform/HugePages.h"
 #include "core/platform/MappedFile.h"
+#include "core/platform/SpareStore.h"
 #include "core/reading/AnsiCodePage.h"
-
-#include <QMutex>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-
-namespace {
-
-// The store of the last text cleared or destroyed, for the next one to fill.
-// Filling fresh pages costs the system a clearing of each and a fault into
-// the kernel; a store that has been filled before costs neither.
-// A third off loading a file the second time (bench_reading, run-speed.sh); tst_sourcetext fills texts one after another.
-struct SpareStore
-{
-    QMutex mutex;
-    QByteArray bytes;
-    LargeVector<qsizetype> ends;
-};
-
-// Never destroyed: a text may be destroyed after static objects are.
-SpareStore &spareStore()
-{
-    static SpareStore *const spare = new SpareStore;
-    return *spare;
-}
-
-// Keeps the larger of the two stores as the spare.
-void leaveStore(QByteArray &bytes, LargeVector<qsizetype> &ends)
-{
-    SpareStore &spare = spareStore();
-    const QMutexLocker lock(&spare.mutex);
-    if (bytes.size() > spare.bytes.size() && !bytes.isDetached())
-        bytes = QByteArray(); // shared with a copy of the text: not ours to give
-    if (bytes.size() > spare.bytes.size())
-        std::swap(bytes, spare.bytes);
-    if (ends.capacity() > spare.ends.capacity())
-        std::swap(ends, spare.ends);
-    bytes = QByteArray();
-    ends = LargeVector<qsizetype>();
-}
-
-} // namespace
 
 SourceText::SourceText()
     : m_page(&CodePage::latin1())
@@ -55,15 +17,7 @@ SourceText::SourceText()
 
 SourceText::~SourceText()
 {
-    leaveStore(m_bytes, m_ends);
-}
-
-void SourceText::dropSpareStore()
-{
-    SpareStore &spare = spareStore();
-    const QMutexLocker lock(&spare.mutex);
-    spare.bytes = QByteArray();
-    spare.ends = LargeVector<qsizetype>();
+    SpareStore::leave(m_bytes, m_ends);
 }
 
 SourceText SourceText::fromLines(const QStringList &lines)
@@ -134,7 +88,7 @@ void SourceText::readLine(qsizetype number, QString &into) const
 
 void SourceText::clear()
 {
-    leaveStore(m_bytes, m_ends);
+    SpareStore::leave(m_bytes, m_ends);
     m_laterEnds = LargeVector<qsizetype>();
     m_mapped.reset();
     m_size = 0;
@@ -158,16 +112,8 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     m_wide = false;
     m_page = &page;
     m_shifts.clear();
-    if (expectedBytes > m_bytes.size()) {
-        SpareStore &spare = spareStore();
-        const QMutexLocker lock(&spare.mutex);
-        if (spare.bytes.size() >= expectedBytes) {
-            std::swap(m_bytes, spare.bytes);
-            if (spare.ends.capacity() > m_ends.capacity())
-                std::swap(m_ends, spare.ends);
-            m_ends.resize(0);
-        }
-    }
+    if (expectedBytes > m_bytes.size() && SpareStore::take(expectedBytes, m_bytes, m_ends))
+        m_ends.resize(0);
     if (expectedBytes > m_bytes.size())
         growStore(expectedBytes);
 }

@@ -31,7 +31,7 @@ class SourceText
 {
 public:
     SourceText();
-    // Hands its store to the next text filled (see startBytes).
+    // Hands its store to the next text filled (SpareStore).
     ~SourceText();
     SourceText(const SourceText &) = default;
     SourceText &operator=(const SourceText &) = default;
@@ -73,8 +73,6 @@ public:
     // file of a run lands in memory that is ready, not in fresh pages that
     // the system must clear first.
     void startBytes(const CodePage &page, qsizetype expectedBytes = 0);
-    // Lets go of the store left behind, once no more files are to be read.
-    static void dropSpareStore();
     // Like startBytes, for bytes that stay as they are read: the loader
     // appends what it read into room() with appendRead() and ends each line
     // with endLineAt() at the position of its line break (or of the end). A

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/roles/ScannedFile.h"
 
+#include "core/platform/SpareStore.h"
+
 void ScannedFile::noteFile(int index, const QString &path, const FileIdentity &identity)
 {
     *this = ScannedFile();
@@ -43,5 +45,5 @@ void ScannedFile::giveBackText(const QString &path, SourceText &&text)
 void ScannedFile::release()
 {
     *this = ScannedFile();
-    SourceText::dropSpareStore();
+    SpareStore::drop();
 }

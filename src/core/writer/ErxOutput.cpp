@@ -3,6 +3,7 @@
 
 #include "core/app/FileChecks.h"
 #include "core/app/SafeSave.h"
+#include "core/platform/FileSync.h"
 
 #include "core/parallel/Tuning.h"
 #include "core/platform/HugePages.h"

@@ -5,6 +5,7 @@
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
+#include "core/platform/FileSync.h"
 #include "core/platform/HugePageAllocator.h"
 
 #include "support/TestSettings.h"

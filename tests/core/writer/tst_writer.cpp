@@ -3,6 +3,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/SafeSave.h"
+#include "core/platform/FileSync.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/ConversionRun.h"
