@@ -137,6 +137,79 @@ bool saveTimeline(const Drawing &drawing, const QString &fileName, const Timelin
     return true;
 }
 
+// The wizard's tables as the options make them: filled from what the check
+// met, then the edited codes and the session table given. False when one
+// of those files could not be used (the log or a message says why).
+bool tablesFromOptions(const BatchOptions &options, const CheckResult &checked, const ConversionState &state,
+                       WizardTables &tables, Prompter &prompter, Log &log)
+{
+    FillWizardTables(tables, checked.inventories, state);
+    tables.IgnoreComments = options.ignoreComments.value_or(false);
+    if (!options.codesFile.isEmpty() && !RestoreCodesFile(tables, options.codesFile, prompter, log))
+        return false;
+    if (options.sessionsFile.isEmpty())
+        return true;
+    SourceText lines;
+    if (!LoadTextFile(lines, options.sessionsFile, false, prompter))
+        return false;
+    if (QString error; !ApplySessionTable(lines, tables, error)) {
+        log.problem(QStringLiteral("%1: %2").arg(FileNameOnly(options.sessionsFile), error));
+        return false;
+    }
+    return true;
+}
+
+// Writes the tables asked for editing (the session table, the edited codes
+// or both) and stops there; the exit status.
+int writeEditingTables(const BatchOptions &options, const ConversionState &state, WizardTables &tables,
+                       Prompter &prompter, Log &log)
+{
+    if (!options.writeSessions.isEmpty() &&
+        !WriteTableFile(SessionTableLines(tables), options.writeSessions, prompter, log))
+        return Stopped;
+    if (!options.writeCodes.isEmpty()) {
+        CleanEditedCodes(tables, state);
+        if (!WriteTableFile(CodesFileLines(tables, LocalTimestamp()), options.writeCodes, prompter, log))
+            return Stopped;
+    }
+    return Written;
+}
+
+// Converts the files into the .erx of the options (or standard output),
+// from the text of a single file as the check read it, and draws the
+// timeline once it is saved; the exit status.
+int convertAndSave(const BatchOptions &options, const Drawing &drawing, const ConversionState &state,
+                   CheckResult &checked, WizardTables &tables, Log &log, Prompter &prompter, TerminalProgress &progress)
+{
+    const QString output = options.erxTarget();
+    SaveSteps steps;
+    steps.conversion.progress = &progress;
+    steps.conversion.scanned = &checked.scanned;
+    if (output == QLatin1String("-")) {
+        steps.writeStream = writeToStandardOutput;
+    } else {
+        // A large output waits beside its target, on the disk it will be saved to.
+        steps.conversion.spillFolder = QFileInfo(output).absolutePath();
+        // Known from the start: the output is written into it as it is made.
+        steps.conversion.target = output;
+        steps.chooseFile = [&output] { return output; };
+    }
+    // The picture is drawn once the .erx is saved: a run that cannot save
+    // it draws nothing.
+    Timeline timeline;
+    if (!options.timeline.isEmpty()) {
+        steps.conversion.collectTimeline = true;
+        steps.converted = [&timeline](const ConversionResult &result) { timeline = result.timeline; };
+    }
+    const ConvertOutcome outcome = ConvertAndSave(state, checked.inventories, tables, log, prompter, steps);
+    progress.finish();
+    if (outcome != ConvertOutcome::Saved)
+        return Stopped;
+    if (!options.timeline.isEmpty() && !saveTimeline(drawing, options.timeline, timeline, log, prompter))
+        return Stopped;
+    return Written;
+}
+
 int run(const BatchOptions &options, const Drawing &drawing)
 {
     if (!options.timeline.isEmpty() && !drawing.saveTimeline) {
@@ -177,60 +250,11 @@ int run(const BatchOptions &options, const Drawing &drawing)
         return Written;
 
     WizardTables tables;
-    FillWizardTables(tables, checked.inventories, state);
-    tables.IgnoreComments = options.ignoreComments.value_or(false);
-
-    if (!options.codesFile.isEmpty() && !RestoreCodesFile(tables, options.codesFile, prompter, log))
+    if (!tablesFromOptions(options, checked, state, tables, prompter, log))
         return Stopped;
-    if (!options.sessionsFile.isEmpty()) {
-        SourceText lines;
-        if (!LoadTextFile(lines, options.sessionsFile, false, prompter))
-            return Stopped;
-        if (QString error; !ApplySessionTable(lines, tables, error)) {
-            log.problem(QStringLiteral("%1: %2").arg(FileNameOnly(options.sessionsFile), error));
-            return Stopped;
-        }
-    }
-    // The tables for editing: either or both, then stop.
-    if (!options.writeSessions.isEmpty() || !options.writeCodes.isEmpty()) {
-        if (!options.writeSessions.isEmpty() &&
-            !WriteTableFile(SessionTableLines(tables), options.writeSessions, prompter, log))
-            return Stopped;
-        if (!options.writeCodes.isEmpty()) {
-            CleanEditedCodes(tables, state);
-            if (!WriteTableFile(CodesFileLines(tables, LocalTimestamp()), options.writeCodes, prompter, log))
-                return Stopped;
-        }
-        return Written;
-    }
-
-    const QString output = options.erxTarget();
-    SaveSteps steps;
-    steps.conversion.progress = &progress;
-    steps.conversion.scanned = &checked.scanned;
-    if (output == QLatin1String("-")) {
-        steps.writeStream = writeToStandardOutput;
-    } else {
-        // A large output waits beside its target, on the disk it will be saved to.
-        steps.conversion.spillFolder = QFileInfo(output).absolutePath();
-        // Known from the start: the output is written into it as it is made.
-        steps.conversion.target = output;
-        steps.chooseFile = [&output] { return output; };
-    }
-    // The picture is drawn once the .erx is saved: a run that cannot save
-    // it draws nothing.
-    Timeline timeline;
-    if (!options.timeline.isEmpty()) {
-        steps.conversion.collectTimeline = true;
-        steps.converted = [&timeline](const ConversionResult &result) { timeline = result.timeline; };
-    }
-    const ConvertOutcome outcome = ConvertAndSave(state, checked.inventories, tables, log, prompter, steps);
-    progress.finish();
-    if (outcome != ConvertOutcome::Saved)
-        return Stopped;
-    if (!options.timeline.isEmpty() && !saveTimeline(drawing, options.timeline, timeline, log, prompter))
-        return Stopped;
-    return Written;
+    if (!options.writeSessions.isEmpty() || !options.writeCodes.isEmpty())
+        return writeEditingTables(options, state, tables, prompter, log);
+    return convertAndSave(options, drawing, state, checked, tables, log, prompter, progress);
 }
 
 // Whether the arguments may ask for a timeline, read before the application

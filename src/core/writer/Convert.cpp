@@ -63,68 +63,79 @@ ConversionResult withinMemory(const ConversionState &state, Log &log, Progress *
     }
 }
 
-ConversionResult runConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
-                               Log &log, Prompter &prompter, const ConversionOptions &options)
+// The run's settings from the options: where a large output waits, its
+// line length, the progress, what the check handed on, how files are cut
+// into parts, and whether the picture is collected (into `timeline`).
+void configure(ConversionRun &run, const ConversionOptions &options, Timeline &timeline)
 {
-    ConversionRun run(state, checked, tables, log, prompter);
     run.OutputLines.setSpillFolder(options.spillFolder);
     run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
-    const int lineIndex =
-        state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex ? state.MaxLineIndex : 0;
+    const int lineIndex = run.state.MaxLineIndex >= 0 && run.state.MaxLineIndex <= Constants::MaxMaxLineIndex
+        ? run.state.MaxLineIndex
+        : 0;
     run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
     run.Scanned = options.scanned;
     run.SplitLines = options.splitLines;
     run.Threads = options.threads;
-    Timeline timeline;
     if (options.collectTimeline)
         run.Picture = &timeline;
+}
 
-    const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
-    // Straight into the target: the declaration comes first in the file, so
-    // it is made before the sessions from the codes the check met, and the
-    // conversion stops on any other code (the file has changed since).
-    CodeSet expectedCodes = NewCodeSet();
-    QByteArrayList declaration;
-    if (!options.target.isEmpty() && PredictUsedCodes(run, expectedCodes)) {
-        declaration = DeclarationLines(run, timestamp, expectedCodes);
-        if (run.OutputLines.beginFile(options.target, declaration))
-            run.ExpectedCodes = &expectedCodes;
-    }
+// Straight into the target, where one is given: the declaration comes first
+// in the file, so it is made before the sessions from the codes the check
+// met (into `expectedCodes`), and the conversion stops on any other code
+// (the file has changed since). The declaration's lines then; none when the
+// output is made in memory.
+QByteArrayList beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
+                           CodeSet &expectedCodes)
+{
+    if (options.target.isEmpty() || !PredictUsedCodes(run, expectedCodes))
+        return QByteArrayList();
+    QByteArrayList declaration = DeclarationLines(run, timestamp, expectedCodes);
+    if (!run.OutputLines.beginFile(options.target, declaration))
+        return QByteArrayList();
+    run.ExpectedCodes = &expectedCodes;
+    return declaration;
+}
 
-    ConversionResult result;
-    if (state.ShowConvert) {
-        run.log.append(QString());
-        run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted data:"));
-    }
+// Converts every export file in order and checks that they held every
+// session the check met. False when a file stopped the run (its box or log
+// line says why) or the user cancelled.
+bool convertEveryFile(ConversionRun &run)
+{
+    const ConversionState &state = run.state;
     const auto cancelled = [&run] { return run.progress && run.progress->cancelled(); };
-    for (int f = 1; f <= state.DataFiles.size(); ++f) {
-        if (state.DataFiles.at(f - 1).isEmpty())
-            continue;
-        if (cancelled() || !convertFileWithin(run, f)) {
-            if (run.progress)
-                run.progress->finish();
-            return result;
-        }
-    }
+    bool converted = true;
+    for (int f = 1; f <= state.DataFiles.size() && converted; ++f)
+        converted = state.DataFiles.at(f - 1).isEmpty() || (!cancelled() && convertFileWithin(run, f));
     // A stop asked for during the last file counts too.
-    const bool stopped = cancelled();
+    converted = converted && !cancelled();
     if (run.progress)
         run.progress->finish();
-    if (stopped)
-        return result;
+    if (!converted)
+        return false;
     run.SourceLines.clear();
     // Sessions recorded for a file that is no longer among DataFiles.
+    const Inventories &checked = run.checked;
     if (run.SessionRow < checked.SessionNames.size()) {
         const qsizetype k = run.SessionRow;
         const int f = k < checked.SessionSourceFiles.size() ? checked.SessionSourceFiles.at(k) : -1;
         run.log.flush();
-        prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
-                                                                               : checked.SessionFiles.value(k)));
-        return result;
+        run.prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
+                                                                                   : checked.SessionFiles.value(k)));
+        return false;
     }
+    return true;
+}
 
-    if (state.ShowConvert) {
+// Puts the declaration at the top of the output, or, when it was written
+// first (`declaration`), checks that every code it lists was met; then logs
+// the pairing problems of every file. False when a file has changed since
+// the check.
+bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const QString &timestamp)
+{
+    if (run.state.ShowConvert) {
         run.log.append(QString());
         run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted declaration:"));
     }
@@ -132,37 +143,62 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
         // The declaration written first lists a code that no event has now.
         if (const int f = FileWithUnmetCode(run); f >= 0) {
             run.log.flush();
-            prompter.error(ChangedFileMessage(FileNameOnly(state.DataFiles.value(f))));
-            return result;
+            run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.value(f))));
+            return false;
         }
         EchoDeclaration(run, declaration);
-    }
-    // The declaration lists the codes of every file: when it does not fit,
-    // the last file is the one that brought the run over its limit.
-    if (!run.ExpectedCodes)
+    } else {
+        // The declaration lists the codes of every file: when it does not
+        // fit, the last file is the one that brought the run over its limit.
         WriteDeclaration(run, timestamp);
+    }
     // The pairing problems of every file, after the echo of the output.
     for (const QString &problem : std::as_const(run.PairingProblems))
         run.log.problem(problem);
     run.log.flush();
+    return true;
+}
 
+// Gives the picture's marks their lanes, in the order of the declaration,
+// in place of the code numbers they hold.
+void numberLanes(const ConversionRun &run, Timeline &timeline)
+{
+    timeline.lanes = run.Codes.codeSet().texts();
+    TextMap<int> laneOf;
+    for (int lane = 0; lane < timeline.lanes.size(); ++lane)
+        laneOf.emplace(timeline.lanes.at(lane), lane);
+    // Code numbers are few: each is looked up once, not once a mark.
+    std::vector<int> laneOfCode(size_t(run.Codes.count()));
+    for (int code = 0; code < run.Codes.count(); ++code) {
+        const auto found = laneOf.find(run.Codes.text(code));
+        laneOfCode[size_t(code)] = found == laneOf.end() ? -1 : found->second;
+    }
+    for (TimelineSession &session : timeline.sessions)
+        for (TimelineMark &mark : session.marks)
+            mark.lane = laneOfCode[size_t(mark.lane)];
+}
+
+ConversionResult runConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+                               Log &log, Prompter &prompter, const ConversionOptions &options)
+{
+    ConversionRun run(state, checked, tables, log, prompter);
+    Timeline timeline;
+    configure(run, options, timeline);
+    const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
+    CodeSet expectedCodes = NewCodeSet();
+    const QByteArrayList declaration = beginTarget(run, options, timestamp, expectedCodes);
+
+    if (state.ShowConvert) {
+        run.log.append(QString());
+        run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted data:"));
+    }
+    ConversionResult result;
+    if (!convertEveryFile(run) || !finishOutput(run, declaration, timestamp))
+        return result;
     result.ok = true;
     result.output = std::move(run.OutputLines);
     if (run.Picture) {
-        // Lanes in the order of the declaration.
-        timeline.lanes = run.Codes.codeSet().texts();
-        TextMap<int> laneOf;
-        for (int lane = 0; lane < timeline.lanes.size(); ++lane)
-            laneOf.emplace(timeline.lanes.at(lane), lane);
-        // Code numbers are few: each is looked up once, not once a mark.
-        std::vector<int> laneOfCode(size_t(run.Codes.count()));
-        for (int code = 0; code < run.Codes.count(); ++code) {
-            const auto found = laneOf.find(run.Codes.text(code));
-            laneOfCode[size_t(code)] = found == laneOf.end() ? -1 : found->second;
-        }
-        for (TimelineSession &session : timeline.sessions)
-            for (TimelineMark &mark : session.marks)
-                mark.lane = laneOfCode[size_t(mark.lane)];
+        numberLanes(run, timeline);
         result.timeline = std::move(timeline);
     }
     return result;

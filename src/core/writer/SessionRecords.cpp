@@ -119,6 +119,26 @@ void writePreamble(ConversionRun &run)
         WriteLine(run, QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %"), run.OutputLines);
 }
 
+// The picture of the session in hand, its marks still to come: its label,
+// file, levels and span.
+TimelineSession &startPicture(ConversionRun &run)
+{
+    const EventTable &events = run.Events;
+    TimelineSession &picture = run.Picture->sessions.emplace_back();
+    picture.label = run.tables.sessionLabel(run.SessionRow);
+    picture.file = run.FileName;
+    QStringList levels;
+    for (int k = 1; k <= run.tables.FactorCount; ++k)
+        levels.append(run.tables.factorLevel(k, run.SessionRow));
+    picture.levels = levels.join(QLatin1Char(' '));
+    picture.startText = events.time(0);
+    picture.start = TimelineSeconds(picture.startText);
+    picture.endText = QString::fromLatin1(events.timeBytes(events.count() - 1));
+    picture.end = TimelineSeconds(picture.endText);
+    picture.marks.reserve(events.count());
+    return picture;
+}
+
 } // namespace
 
 void WriteSession(ConversionRun &run)
@@ -140,21 +160,7 @@ void WriteSession(ConversionRun &run)
     // one walk both marks and writes.
     std::vector<bool> consumed(size_t(e), false);
     static const QString close = QStringLiteral(")");
-    TimelineSession *picture = nullptr;
-    if (run.Picture) {
-        picture = &run.Picture->sessions.emplace_back();
-        picture->label = run.tables.sessionLabel(run.SessionRow);
-        picture->file = run.FileName;
-        QStringList levels;
-        for (int k = 1; k <= run.tables.FactorCount; ++k)
-            levels.append(run.tables.factorLevel(k, run.SessionRow));
-        picture->levels = levels.join(QLatin1Char(' '));
-        picture->startText = events.time(0);
-        picture->start = TimelineSeconds(picture->startText);
-        picture->endText = QString::fromLatin1(lastTime);
-        picture->end = TimelineSeconds(picture->endText);
-        picture->marks.reserve(e);
-    }
+    TimelineSession *picture = run.Picture ? &startPicture(run) : nullptr;
     for (qsizetype i = 0; i < e; ++i) {
         const bool hasEnd = i < last && events.isStart(i);
         qsizetype endAt = -1;

@@ -54,66 +54,9 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     setWindowTitle(tr("OBS data-file headings, and header-line and event-type text"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setMinimumHeight(3 * fontMetrics().lineSpacing());
-    const QStringList explanation{
-        tr("Tallowick needs to connect ERX roles with the appropriate columns in "),
-        tr("The Observer text files you want to convert."),
-        QString(),
-        tr("For each ERX role you use--the ERX roles of Time, Behavior, and Event "),
-        tr("Type are required; the other ERX roles are optional--Tallowick expects "),
-        tr("to find a column heading in your OBS files that contains exactly the text "),
-        tr("shown in the box next to each ERX role.  "),
-        QString(),
-        tr("For each file, Tallowick need to find a line containing column headers, if "),
-        tr("not the first line in the file, one shortly thereafter.  Tallowick defines the "),
-        tr("header as the first line that contains the words Time, Behavior, and Type.  "),
-        QString(),
-        tr("For each event, Tallowick needs to know whether the Event Type column "),
-        tr("contains Start, Stop, or Point.  "),
-        QString(),
-        tr("In all cases, if you want other text used, you can edit the defaults shown. "),
-        tr("Matches need only contain the text, thus \u2018Start\u2019 matches \u2018State Start\u2019."),
-    };
-    Memo1->setPlainText(explanation.join(QLatin1Char('\n')));
-
-    m_grid = new QGridLayout;
-    m_grid->setColumnMinimumWidth(GapColumn, 12);
-    m_grid->setColumnStretch(GapColumn, 1);
-    m_grid->setVerticalSpacing(8);
-
-    // Headings over the role labels, the role boxes and the header-word
-    // boxes; the event-type heading sits level with the behavior row, over
-    // the event-type boxes.
-    LbErxRole = addHeading(QStringLiteral("LbErxRole"), tr("ERX role"), 0, RoleLabelColumn);
-    LbObsHeading = addHeading(QStringLiteral("LbObsHeading"), tr(" text for OBS heading"), 0, RoleBoxColumn);
-    lbTextHeaderLine = addHeading(QStringLiteral("lbTextHeaderLine"), tr(" text for header line"), 0, SecondBoxColumn);
-    lbTextEventType = addHeading(QStringLiteral("lbTextEventType"), tr(" text for event type"), 4, SecondBoxColumn);
-
-    // The seven roles top to bottom in the role column; the header words
-    // level with the first three roles, the event-type words level with the
-    // last three, in the second column.
-    for (size_t i = 0; i < ColumnWords.size(); ++i) {
-        const ColumnWord &word = ColumnWords[i];
-        const int row = word.group == ColumnWord::EventType ? word.index + 4 : word.index;
-        m_wordBoxes[i] = addWordBox(QLatin1String(word.boxName), tr(word.label), QLatin1String(word.defaultText), row,
-                                    word.group == ColumnWord::Role ? RoleLabelColumn : SecondLabelColumn);
-    }
-
-    // Why "OK, proceed" was refused, shown until a word is changed. Its room
-    // is kept while it is hidden, so that nothing moves when it comes or goes.
-    lbRefused = new QLabel(this);
-    lbRefused->setObjectName(QStringLiteral("lbRefused"));
-    lbRefused->setWordWrap(true);
-    QPalette errorColours = lbRefused->palette();
-    errorColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    lbRefused->setPalette(errorColours);
-    QSizePolicy keepsRoom = lbRefused->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    lbRefused->setSizePolicy(keepsRoom);
-    lbRefused->hide();
-
+    makeExplanation();
+    makeWordGrid();
+    makeRefusalLine();
     buOK = new QPushButton(tr("&OK, proceed"), this);
     buOK->setObjectName(QStringLiteral("buOK"));
     // Enter in a word box must not close the dialog.
@@ -142,6 +85,78 @@ TSelectObsWords::TSelectObsWords(ConversionState &state, Log &log, QWidget *pare
     CentreOnScreen(this);
     m_wordBoxes.front()->setFocus();
     FormCreate();
+}
+
+// The explanation at the top, as the dialogue gives it.
+void TSelectObsWords::makeExplanation()
+{
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    const QStringList explanation{
+        tr("Tallowick needs to connect ERX roles with the appropriate columns in "),
+        tr("The Observer text files you want to convert."),
+        QString(),
+        tr("For each ERX role you use--the ERX roles of Time, Behavior, and Event "),
+        tr("Type are required; the other ERX roles are optional--Tallowick expects "),
+        tr("to find a column heading in your OBS files that contains exactly the text "),
+        tr("shown in the box next to each ERX role.  "),
+        QString(),
+        tr("For each file, Tallowick need to find a line containing column headers, if "),
+        tr("not the first line in the file, one shortly thereafter.  Tallowick defines the "),
+        tr("header as the first line that contains the words Time, Behavior, and Type.  "),
+        QString(),
+        tr("For each event, Tallowick needs to know whether the Event Type column "),
+        tr("contains Start, Stop, or Point.  "),
+        QString(),
+        tr("In all cases, if you want other text used, you can edit the defaults shown. "),
+        tr("Matches need only contain the text, thus \u2018Start\u2019 matches \u2018State Start\u2019."),
+    };
+    Memo1->setPlainText(explanation.join(QLatin1Char('\n')));
+}
+
+// The headings and the word boxes, in the grid of two columns of roles
+// and words.
+void TSelectObsWords::makeWordGrid()
+{
+    m_grid = new QGridLayout;
+    m_grid->setColumnMinimumWidth(GapColumn, 12);
+    m_grid->setColumnStretch(GapColumn, 1);
+    m_grid->setVerticalSpacing(8);
+
+    // Headings over the role labels, the role boxes and the header-word
+    // boxes; the event-type heading sits level with the behavior row, over
+    // the event-type boxes.
+    LbErxRole = addHeading(QStringLiteral("LbErxRole"), tr("ERX role"), 0, RoleLabelColumn);
+    LbObsHeading = addHeading(QStringLiteral("LbObsHeading"), tr(" text for OBS heading"), 0, RoleBoxColumn);
+    lbTextHeaderLine = addHeading(QStringLiteral("lbTextHeaderLine"), tr(" text for header line"), 0, SecondBoxColumn);
+    lbTextEventType = addHeading(QStringLiteral("lbTextEventType"), tr(" text for event type"), 4, SecondBoxColumn);
+
+    // The seven roles top to bottom in the role column; the header words
+    // level with the first three roles, the event-type words level with the
+    // last three, in the second column.
+    for (size_t i = 0; i < ColumnWords.size(); ++i) {
+        const ColumnWord &word = ColumnWords[i];
+        const int row = word.group == ColumnWord::EventType ? word.index + 4 : word.index;
+        m_wordBoxes[i] = addWordBox(QLatin1String(word.boxName), tr(word.label), QLatin1String(word.defaultText), row,
+                                    word.group == ColumnWord::Role ? RoleLabelColumn : SecondLabelColumn);
+    }
+}
+
+void TSelectObsWords::makeRefusalLine()
+{
+    // Why "OK, proceed" was refused, shown until a word is changed. Its room
+    // is kept while it is hidden, so that nothing moves when it comes or goes.
+    lbRefused = new QLabel(this);
+    lbRefused->setObjectName(QStringLiteral("lbRefused"));
+    lbRefused->setWordWrap(true);
+    QPalette errorColours = lbRefused->palette();
+    errorColours.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+    lbRefused->setPalette(errorColours);
+    QSizePolicy keepsRoom = lbRefused->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    lbRefused->setSizePolicy(keepsRoom);
+    lbRefused->hide();
 }
 
 QLabel *TSelectObsWords::addHeading(const QString &objectName, const QString &text, int row, int column)

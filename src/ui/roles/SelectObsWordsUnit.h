@@ -29,6 +29,9 @@ private slots:
 
 private:
     void FormCreate();
+    void makeExplanation();
+    void makeWordGrid();
+    void makeRefusalLine();
     QLineEdit *addWordBox(const QString &objectName, const QString &label, const QString &text, int row,
                           int labelColumn);
     QLabel *addHeading(const QString &objectName, const QString &text, int row, int column);
