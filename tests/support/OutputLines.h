@@ -29,9 +29,10 @@ inline QByteArrayList EncodedLines(const QStringList &lines)
     return encoded;
 }
 
-// Appends `lines` to the session lines of `output`.
+// Appends `lines` to the session lines of `output`, which is then finished.
 inline void AppendLines(ErxOutput &output, const QStringList &lines)
 {
     for (const QString &line : lines)
         output.appendLine(EncodeOutputText(line));
+    output.finish();
 }

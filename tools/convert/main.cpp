@@ -57,13 +57,15 @@ bool writeToStandardOutput(const ErxOutput &output, QString &error)
         return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     };
     errno = 0;
-    bool ok = put(output.declarationBytes()) && output.writeBody(put);
+    QString readError;
+    bool ok = put(output.declarationBytes()) && output.writeBody(put, &readError);
     if (ok)
         ok = std::fflush(stdout) == 0;
     // The output's own temporary file may be what failed, on another disk.
-    if (!ok && !output.errorString().isEmpty())
+    const QString spillError = readError.isEmpty() ? output.errorString() : readError;
+    if (!ok && !spillError.isEmpty())
         error = QCoreApplication::translate("ConvertTool", "Cannot write the temporary file %1: %2")
-                    .arg(QDir::toNativeSeparators(output.spillFileName()), output.errorString());
+                    .arg(QDir::toNativeSeparators(output.spillFileName()), spillError);
     else if (!ok)
         error = QCoreApplication::translate("ConvertTool", "Cannot write to standard output: %1")
                     .arg(qt_error_string(errno));

@@ -196,6 +196,7 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     if (!convertEveryFile(run) || !finishOutput(run, declaration, timestamp))
         return result;
     result.ok = true;
+    run.OutputLines.finish();
     result.output = std::move(run.OutputLines);
     if (run.Picture) {
         numberLanes(run, timeline);

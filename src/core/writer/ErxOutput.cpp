@@ -1,47 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/writer/ErxOutput.h"
 
-#include "core/app/FileChecks.h"
 #include "core/app/SafeSave.h"
-#include "core/platform/FileSync.h"
-
-#include "core/parallel/Tuning.h"
 #include "core/platform/HugePages.h"
 #include "core/reading/AnsiCodePage.h"
+#include "core/writer/TargetFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
-#include <cerrno>
 #include <cstring>
 #include <utility>
-
-namespace {
-
-// Characters collected before a chunk is encoded.
-constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
-// Encoded chunks gather in blocks that double in size up to this one: a
-// long output is held in few blocks, large enough for huge pages.
-constexpr qsizetype MaxBlockSize = 8 << 20;
-// Bytes written into the target before the system is asked to make them
-// durable (on a second thread).
-constexpr qint64 WriteBackStep = 4 << 20;
 
 QString SaveErrorText(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("SaveErxFile", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-} // namespace
-
 QByteArray EncodeOutputText(QStringView text)
 {
     return EncodeAnsi(text);
 }
 
-ErxOutput::ErxOutput() = default;
+ErxOutput::ErxOutput()
+    : m_held(std::make_unique<HeldBody>())
+    , m_sink(m_held.get())
+{
+}
 
 ErxOutput::~ErxOutput() = default;
 ErxOutput::ErxOutput(ErxOutput &&other) noexcept = default;
@@ -49,17 +35,17 @@ ErxOutput &ErxOutput::operator=(ErxOutput &&other) noexcept = default;
 
 void ErxOutput::appendLine(QByteArrayView line)
 {
-    const qsizetype chunkSize = m_sink ? PartChunkBytes : ChunkSize;
-    const qsizetype room = chunkSize + 256;
+    const qsizetype chunkBytes = m_sink->chunkBytes();
+    const qsizetype room = chunkBytes + 256;
     if (m_pending.size() < room) {
-        if (m_spare && m_pendingSize == 0)
-            m_pending = m_spare();
+        if (m_pendingSize == 0)
+            m_pending = m_sink->spareBuffer();
         if (m_pending.capacity() < room)
             ReserveLargeBuffer(m_pending, room);
         m_pending.resize(room);
     }
     // A line longer than the room left (the chunk is handed on once it
-    // passes chunkSize, so lines are seldom this long) grows it.
+    // passes chunkBytes, so lines are seldom this long) grows it.
     const qsizetype at = m_pendingSize;
     m_pendingSize = at + line.size() + 2;
     if (m_pendingSize > m_pending.size())
@@ -70,91 +56,37 @@ void ErxOutput::appendLine(QByteArrayView line)
     out[line.size()] = '\r';
     out[line.size() + 1] = '\n';
     ++m_bodyCount;
-    if (m_pendingSize >= chunkSize)
-        encodePending();
+    if (m_pendingSize >= chunkBytes)
+        handOnPending();
 }
 
-void ErxOutput::encodePending() const
+void ErxOutput::handOnPending()
 {
     if (m_pendingSize == 0)
         return;
     m_pending.resize(m_pendingSize);
     m_pendingSize = 0;
-    if (m_sink) {
-        m_bodyBytes += m_pending.size();
-        m_sink(std::exchange(m_pending, QByteArray()));
-        return;
-    }
-    storeBody(m_pending);
+    m_bodyBytes += m_pending.size();
+    m_sink->take(m_pending);
     m_pending.resize(0);
 }
 
-void ErxOutput::storeBody(QByteArrayView bytes) const
+void ErxOutput::finish()
 {
-    if (m_file) {
-        m_bodyBytes += bytes.size();
-        if (m_error.isEmpty()) {
-            errno = 0;
-            if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
-                fail(WriteFailureReason(*m_file, errno));
-            else
-                startWriteBack();
-        }
-        return;
-    }
-    if (!m_spill && m_bodyBytes + bytes.size() > m_memoryLimit && !spill())
-        return;
-    m_bodyBytes += bytes.size();
-    if (m_spill) {
-        if (m_error.isEmpty()) {
-            errno = 0;
-            if (m_spill->write(bytes.data(), bytes.size()) != bytes.size())
-                fail(WriteFailureReason(*m_spill, errno));
-        }
-        return;
-    }
-    if (m_body.isEmpty() || m_body.last().capacity() - m_body.last().size() < bytes.size()) {
-        const qsizetype size = m_body.isEmpty() ? 4 * ChunkSize : qMin(MaxBlockSize, 2 * m_body.last().capacity());
-        QByteArray block;
-        ReserveLargeBuffer(block, qMax(size, bytes.size()));
-        m_body.append(block);
-    }
-    m_body.last().append(bytes);
+    handOnPending();
 }
 
-// Moves the blocks held so far to a new temporary file, where every later
-// block goes too.
-bool ErxOutput::spill() const
+void ErxOutput::handOnTo(std::unique_ptr<OutputSink> sink)
 {
-    const QString folder = m_spillFolder.isEmpty() ? QDir::tempPath() : m_spillFolder;
-    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".tallowick-XXXXXX.part")));
-    errno = 0;
-    if (!file->open()) {
-        m_spill = std::move(file);
-        fail(WriteFailureReason(*m_spill, errno));
-        return true;
-    }
-    m_spill = std::move(file);
-    for (const QByteArray &block : std::as_const(m_body)) {
-        errno = 0;
-        if (m_spill->write(block) != block.size()) {
-            fail(WriteFailureReason(*m_spill, errno));
-            break;
-        }
-    }
-    m_body.clear();
-    return true;
+    m_handedOn = std::move(sink);
+    m_sink = m_handedOn.get();
 }
 
-QString ErxOutput::spillFileName() const
+void ErxOutput::appendBodyBytes(QByteArray &chunk)
 {
-    return m_spill ? m_spill->fileName() : QString();
-}
-
-void ErxOutput::fail(const QString &reason) const
-{
-    if (m_error.isEmpty())
-        m_error = reason;
+    handOnPending();
+    m_bodyBytes += chunk.size();
+    m_sink->take(chunk);
 }
 
 void ErxOutput::setDeclaration(const QByteArrayList &lines)
@@ -167,125 +99,39 @@ void ErxOutput::setDeclaration(const QByteArrayList &lines)
     m_declarationCount = lines.size();
 }
 
-void ErxOutput::appendBodyBytes(QByteArrayView bytes)
-{
-    encodePending();
-    storeBody(bytes);
-}
-
 bool ErxOutput::beginFile(const QString &path, const QByteArrayList &declaration)
 {
-    if (m_bodyCount > 0 || m_file)
-        return false;
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    if (m_bodyCount > 0 || m_target)
         return false;
     setDeclaration(declaration);
-    if (file->write(m_declaration) != m_declaration.size())
+    auto target = std::make_unique<TargetFile>();
+    if (!target->open(path, m_declaration))
         return false;
-    m_file = std::move(file);
-    m_filePath = path;
-    m_writtenBack = 0;
+    m_target = std::move(target);
+    m_sink = m_target.get();
     return true;
-}
-
-void ErxOutput::startWriteBack() const
-{
-    const qint64 written = m_declaration.size() + m_bodyBytes;
-    if (written - m_writtenBack < WriteBackStep)
-        return;
-    if (!m_file->flush()) // the commit reports the error
-        return;
-    if (!m_syncBehind)
-        m_syncBehind = std::make_unique<SyncBehind>(m_file->handle());
-    m_syncBehind->written();
-    m_writtenBack = written;
 }
 
 bool ErxOutput::isWritingTo(const QString &path) const
 {
-    return m_file && m_filePath == path;
+    return m_target && m_target->path() == path;
 }
 
 bool ErxOutput::commitFile(QString *errorText)
 {
-    if (!m_file)
+    if (!m_target)
         return false;
-    encodePending();
-    QString reason = m_error;
-    if (reason.isEmpty()) {
-        errno = 0;
-        if (!m_file->flush())
-            reason = WriteFailureReason(*m_file, errno);
-    }
-    if (m_syncBehind) {
-        // A file that cannot be synced at all is saved as QSaveFile saves
-        // it; a sync that failed otherwise lost bytes on their way to the
-        // disk, and the system tells no later sync.
-        m_syncBehind->stop();
-        const int error = m_syncBehind->error();
-        if (reason.isEmpty() && error != 0 && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP)
-            reason = qt_error_string(error);
-        m_syncBehind.reset();
-    }
-    if (!reason.isEmpty()) {
-        m_file->cancelWriting();
-    } else {
-        const ReplacedFileHold replaced(m_filePath);
-        errno = 0;
-        if (!m_file->commit())
-            reason = WriteFailureReason(*m_file, errno);
-    }
-    m_file.reset();
-    if (!reason.isEmpty() && errorText)
-        *errorText = SaveErrorText(m_filePath, reason);
-    return reason.isEmpty();
+    finish();
+    const bool committed = m_target->commit(errorText);
+    m_target.reset();
+    m_sink = m_held.get();
+    return committed;
 }
 
-bool ErxOutput::writeBody(const std::function<bool(QByteArrayView)> &write) const
+bool ErxOutput::writeBody(const std::function<bool(QByteArrayView)> &write, QString *error) const
 {
-    encodePending();
-    if (!m_error.isEmpty() || m_file)
-        return false;
-    if (!m_spill) {
-        for (const QByteArray &block : std::as_const(m_body))
-            if (!write(block))
-                return false;
-        return true;
-    }
-    errno = 0;
-    if (!m_spill->flush()) {
-        fail(WriteFailureReason(*m_spill, errno));
-        return false;
-    }
-    // Read back from the start in pieces of one reused buffer, then leave
-    // the file where the next block would go.
-    QByteArray piece(MaxBlockSize, Qt::Uninitialized);
-    bool ok = m_spill->seek(0);
-    while (ok) {
-        const qint64 got = m_spill->read(piece.data(), piece.size());
-        if (got < 0) {
-            fail(m_spill->errorString());
-            ok = false;
-        }
-        if (got <= 0)
-            break;
-        ok = write(QByteArrayView(piece.constData(), got));
-    }
-    m_spill->seek(m_spill->size());
-    return ok;
-}
-
-bool ErxOutput::isSpilled() const
-{
-    encodePending();
-    return m_spill != nullptr;
-}
-
-qsizetype ErxOutput::byteCount() const
-{
-    encodePending();
-    return m_declaration.size() + m_bodyBytes;
+    Q_ASSERT(m_pendingSize == 0); // finished
+    return m_sink == m_held.get() && m_held->writeTo(write, error);
 }
 
 QByteArray ErxOutput::bytes() const
@@ -303,18 +149,11 @@ QByteArray ErxOutput::bytes() const
 
 void ErxOutput::clear()
 {
-    m_declaration.clear();
-    m_declarationCount = 0;
-    m_pending.clear();
-    m_pendingSize = 0;
-    m_body.clear();
-    m_bodyBytes = 0;
-    m_spill.reset();
-    m_syncBehind.reset();
-    m_file.reset();
-    m_filePath.clear();
-    m_error.clear();
-    m_bodyCount = 0;
+    const QString folder = spillFolder();
+    const qsizetype limit = memoryLimit();
+    *this = ErxOutput();
+    setSpillFolder(folder);
+    setMemoryLimit(limit);
 }
 
 namespace {
@@ -339,10 +178,14 @@ bool writeParts(const QString &path, const QByteArray &head, const ErxOutput *ou
                 return false;
             if (!output)
                 return true;
-            const bool done = output->writeBody([&](QByteArrayView part) {
-                return file.write(part.data(), part.size()) == part.size() && goOn(part.size());
-            });
-            bodyError = output->errorString(); // a temporary file that failed says why
+            QString readError;
+            const bool done = output->writeBody(
+                [&](QByteArrayView part) {
+                    return file.write(part.data(), part.size()) == part.size() && goOn(part.size());
+                },
+                &readError);
+            // A temporary file that failed says why.
+            bodyError = readError.isEmpty() ? output->errorString() : readError;
             return done;
         },
         reason);

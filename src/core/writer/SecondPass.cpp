@@ -20,6 +20,7 @@
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
+#include "core/writer/OutputSink.h"
 #include "core/writer/SessionRecords.h"
 
 #include <QCoreApplication>
@@ -559,7 +560,7 @@ private:
         // It must have met every session before the next part's.
         if (result == LinesOutcome::Done && part.endSession >= 0 && partRun.SessionRow != part.endSession)
             result = LinesOutcome::Changed;
-        partRun.OutputLines.flushBody();
+        partRun.OutputLines.finish();
         partRun.log.flush();
         part.logLines = std::exchange(helper.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
@@ -594,7 +595,7 @@ private:
         }
         // The part's bytes wait in chunks for the run to take them in; the
         // next chunk fills a buffer the run has written out, where one waits.
-        partRun.OutputLines.setBodySink(
+        partRun.OutputLines.handOnTo(std::make_unique<HandedOnChunks>(
             [&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
             [this] {
                 const std::lock_guard<std::mutex> lock(m_spareLock);
@@ -603,7 +604,7 @@ private:
                 QByteArray spare = std::move(m_spareChunks.back());
                 m_spareChunks.pop_back();
                 return spare;
-            });
+            }));
         helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, partRun.log,
                                                          run.state.CsvSeparator);
     }

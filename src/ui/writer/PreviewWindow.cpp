@@ -492,7 +492,8 @@ QString PreviewWindow::erxText(qsizetype maxLines) const
     };
     bytes.reserve(maxLines < 0 ? output.byteCount() : qMin<qsizetype>(output.byteCount(), maxLines * 64));
     bool whole = take(output.declarationBytes());
-    if (whole && !output.writeBody(take) && !output.errorString().isEmpty())
+    QString readError;
+    if (whole && !output.writeBody(take, &readError) && !(readError.isEmpty() && output.errorString().isEmpty()))
         return QString();
     QString text = DecodeAnsi(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -933,6 +933,7 @@ void TestWriter::saveTellsItsProgress()
     const QByteArray line(1000, 'x');
     for (int i = 0; i < 40000; ++i) // 40 MB: several pieces
         output.appendLine(line);
+    output.finish();
     output.setDeclaration({" ;"});
     QCOMPARE(output.isSpilled(), spilled);
     QList<qint64> told;
@@ -988,7 +989,7 @@ void TestWriter::failedWriteKeepsOldFile()
         }
         for (int i = 0; i < lineCount; ++i)
             output.appendLine(QStringLiteral("Walk,0:%1 ").arg(i).toLatin1());
-        output.byteCount(); // every line encoded (and spilled) before the limit
+        output.finish(); // every line handed on (and spilled) before the limit
         QCOMPARE(output.isSpilled(), spilled);
 
         QString error;

@@ -152,6 +152,7 @@ ConversionResult resultOf(const Timeline &timeline)
     result.output.setDeclaration({"% File converted by Tallowick 12/05/2010 14:03:07", "Timed <tenths>", " ;"});
     result.output.appendLine("<Visit> (home )");
     result.output.appendLine("Mother_Play,0:1.0-0:5.0)  /");
+    result.output.finish();
     result.timeline = timeline;
     return result;
 }
@@ -796,6 +797,7 @@ void TestPreview::longTextShowsItsBeginning()
     const qsizetype extra = PreviewWindow::ShownLines; // after the five lines of resultOf
     for (qsizetype i = 0; i < extra; ++i)
         result.output.appendLine(QStringLiteral("Mother_Play,0:%1.0 ").arg(i).toLatin1());
+    result.output.finish();
     ScriptedDialogs dialogs;
     RecordingLog log;
     PreviewWindow preview(std::move(result), {}, dialogs, log);
