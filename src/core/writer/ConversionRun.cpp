@@ -6,29 +6,25 @@
 #include "core/roles/Inventories.h"
 #include "core/wizard/WizardTables.h"
 
-ConversionRun::ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
-                             Log &log, Prompter &prompter)
-    : state(state)
-    , checked(checked)
-    , tables(tables)
-    , log(log)
-    , EchoLines(state.ShowConvert)
-    , prompter(prompter)
+RunSettings::RunSettings(const ConversionState &state, const Inventories &checked, const WizardTables &tables)
+    : state(&state)
+    , checked(&checked)
+    , tables(&tables)
     , Edited(std::make_shared<const EditedIndices>(EditedIndices{
           EditedCodeIndex(tables.GridAct), EditedCodeIndex(tables.GridBeh), EditedCodeIndex(tables.GridMod)}))
+    , EchoLines(state.ShowConvert)
 {
     for (const QString &count : checked.SessionLineCounts)
         LargestSession = qMax(LargestSession, count.toLongLong());
 }
 
-ConversionRun::ConversionRun(const ConversionRun &whole, Log &log)
-    : LargestSession(whole.LargestSession)
-    , state(whole.state)
-    , checked(whole.checked)
-    , tables(whole.tables)
+ConversionRun::ConversionRun(const RunSettings &settings, Log &log, Prompter &prompter)
+    : settings(settings)
+    , state(*settings.state)
+    , checked(*settings.checked)
+    , tables(*settings.tables)
     , log(log)
-    , EchoLines(whole.EchoLines)
-    , prompter(whole.prompter)
-    , Edited(whole.Edited)
+    , prompter(prompter)
+    , Lines(OutputLines, settings.MaxLineLength, settings.EchoLines ? &this->log : nullptr)
 {
 }

@@ -6,9 +6,11 @@
 #include "core/reading/SourceText.h"
 #include "core/roles/ColumnLayout.h"
 #include "core/roles/LineKinds.h"
+#include "core/roles/TimeValues.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
 #include "core/writer/EventTable.h"
+#include "core/writer/LineAssembly.h"
 #include "core/writer/Timeline.h"
 
 #include <QString>
@@ -23,64 +25,20 @@ struct ConversionState;
 struct Inventories;
 struct WizardTables;
 
-// One conversion: the driver creates it, every step works on it, and it is
-// released when the conversion ends. It holds the file in hand and the
-// output with the line being assembled; what it reads from (the settings,
-// the check's inventories and the tables, only read) and reports to; the
-// session being collected and the codes met; and what it keeps so that
-// each line costs little.
-struct ConversionRun
+// What stays the same through a conversion: what it reads from (the
+// settings, the check's inventories and the tables, only read) and how it
+// goes about it. Set by the driver before the first file; the workers that
+// convert parts of a file each have a copy (the edited codes are shared).
+struct RunSettings
 {
     // Reads the edited codes of `tables` once: the code tables must be
-    // final (cleaned) when the run is created.
-    ConversionRun(const ConversionState &state, const Inventories &checked, const WizardTables &tables, Log &log,
-                  Prompter &prompter);
-    // A run that converts a part of `whole`'s file, logging to `log`: it
-    // shares the edited codes `whole` read, not a copy of its own.
-    ConversionRun(const ConversionRun &whole, Log &log);
+    // final (cleaned) when the settings are made.
+    RunSettings(const ConversionState &state, const Inventories &checked, const WizardTables &tables);
 
-    SourceText SourceLines; // the export file being converted
-    ColumnLayout Layout;    // its columns
-    ErxOutput OutputLines;  // the output: session blocks, then the declaration at the top
-    // The line being assembled (AddItem), in the output code page: the
-    // first LineBytesSize bytes of LineBytes, empty between lines.
-    QByteArray LineBytes;
-    qsizetype LineBytesSize = 0;
-    qsizetype LineUnits = 0; // its length in characters of its text
-    int MaxLineLength = 0;   // longest line of joined items; 0 = one item a line
-    int SessionRow = 0;      // GridUnit row of the session being collected
-    // The most lines any session the check met has: the event table makes
-    // room for that many at once, so that it never moves to fresh memory
-    // as larger sessions come.
-    qint64 LargestSession = 0;
-
-    const ConversionState &state;
+    const ConversionState *state;
     // What the check met: the conversion must meet the same sessions.
-    const Inventories &checked;
-    const WizardTables &tables;
-    // Every log line of the run goes to the caller's log through here, in
-    // blocks: with ShowConvert each output line is one. Flush it before the
-    // prompter speaks.
-    BlockLog log;
-    // Whether finished output lines are logged too (ShowConvert).
-    bool EchoLines = false;
-    Prompter &prompter;
-    Progress *progress = nullptr;
-    // What the check handed on of the last file it read, or null.
-    ScannedFile *Scanned = nullptr;
-    // For the file in hand, when its text is the one the check handed on:
-    // the check's records of its lines (null otherwise), and the kind of
-    // each tag met so far, by tag (code -1: not met yet); and of each kind
-    // of the check's numbering met so far, by that number
-    // (ScannedFile::alike).
-    const ScannedFile *Records = nullptr;
-    std::vector<LineKinds::Kind> KindByTag;
-    std::vector<LineKinds::Kind> KindByCheckNumber;
-
-    // The session being collected, and every output code given to an event
-    // so far.
-    EventTable Events;
-    CodeCatalogue Codes;
+    const Inventories *checked;
+    const WizardTables *tables;
     // The edited code of every code as found, by kind.
     struct EditedIndices
     {
@@ -89,34 +47,95 @@ struct ConversionRun
         EditedCodeIndex modifiers;
     };
     std::shared_ptr<const EditedIndices> Edited;
-    // Code number and event kind by the fields that decide them.
-    LineKinds Kinds;
+    // The most lines any session the check met has: the event table makes
+    // room for that many at once, so that it never moves to fresh memory
+    // as larger sessions come.
+    qint64 LargestSession = 0;
+    int MaxLineLength = 0;  // longest line of joined items; 0 = one item a line
+    bool EchoLines = false; // finished output lines are logged too (ShowConvert)
+    // Files of at least this many lines, with sessions to cut them between,
+    // are cut into parts that `Threads` threads convert at once. 0: never
+    // (see ConversionOptions::splitLines).
+    qsizetype SplitLines = 0;
+    int Threads = 1;
     // When the declaration was written before the sessions: the codes it
     // lists, which are all the conversion may meet. Null otherwise.
     const CodeSet *ExpectedCodes = nullptr;
+};
+
+// What a conversion finds besides its output: every output code given to
+// an event, the pairing problems, and the picture.
+struct RunReport
+{
+    CodeCatalogue Codes;
     // The pairing problems met so far, as log texts without their "*** ",
     // logged once every file is converted; at most MaxPairingLines a file,
     // then one line that counts the rest.
     static constexpr int MaxPairingLines = 10;
     QStringList PairingProblems;
     int FilePairingProblems = 0; // of the file in hand
-    QString FileName;            // the file in hand, without its folder
     // The picture's data, collected as the sessions are written when the
     // caller asks for it (null otherwise); its marks hold code numbers as
     // lanes until the run ends.
     Timeline *Picture = nullptr;
-    // The lines of the file in hand: SourceLines, or those of another run
-    // when this one converts a part of its file.
-    const SourceText &source() const { return SharedSource ? *SharedSource : SourceLines; }
-    const SourceText *SharedSource = nullptr;
-    // Files of at least this many lines, with sessions to cut them between,
-    // are cut into parts (of about half as many lines, up to 64) that
-    // `Threads` threads convert at once. 0: never (see
-    // ConversionOptions::splitLines).
-    qsizetype SplitLines = 0;
-    int Threads = 1;
+};
+
+// The session being collected, and what makes each of its lines cost
+// little: the kind of a line by the fields that decide it, and what the
+// check recorded of the file's lines.
+struct EventCollector
+{
+    EventTable Events;
+    // Code number and event kind by the fields that decide them.
+    LineKinds Kinds;
+    // For the file in hand, when its text is the one the check handed on:
+    // the check's records of its lines (null otherwise), and the kind of
+    // each tag met so far, by tag (code -1: not met yet); and of each kind
+    // of the check's numbering met so far, by that number
+    // (ScannedFile::alike).
+    const ScannedFile *Records = nullptr;
+    std::vector<LineKinds::Kind> KindByTag;
+    std::vector<LineKinds::Kind> KindByCheckNumber;
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString CommentText; // a comment the check noted, decoded
     TimeText EventTime;  // an event's output time text (ASCII)
+};
+
+// One conversion: the driver creates it, every step works on it, and it is
+// released when the conversion ends. A worker that converts a part of a
+// file is one too, over the same settings, its output handed on in chunks.
+struct ConversionRun
+{
+    ConversionRun(const RunSettings &settings, Log &log, Prompter &prompter);
+
+    RunSettings settings;
+    const ConversionState &state;
+    const Inventories &checked;
+    const WizardTables &tables;
+    // Every log line of the run goes to the caller's log through here, in
+    // blocks: with ShowConvert each output line is one. Flush it before the
+    // prompter speaks.
+    BlockLog log;
+    Prompter &prompter;
+    Progress *progress = nullptr;
+    // What the check handed on of the last file it read, or null.
+    ScannedFile *Scanned = nullptr;
+
+    // The file in hand.
+    SourceText SourceLines; // the export file being converted
+    ColumnLayout Layout;    // its columns
+    QString FileName;       // without its folder
+    int SessionRow = 0;     // GridUnit row of the session being collected
+    // Its lines: SourceLines, or those of another run when this one
+    // converts a part of its file.
+    const SourceText &source() const { return SharedSource ? *SharedSource : SourceLines; }
+    const SourceText *SharedSource = nullptr;
+
+    EventCollector collector;
+    RunReport report;
+    // The output: session blocks, then the declaration at the top; and the
+    // line being assembled for it.
+    ErxOutput OutputLines;
+    LineAssembler Lines;
 };

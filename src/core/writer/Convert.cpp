@@ -63,23 +63,30 @@ ConversionResult withinMemory(const ConversionState &state, Log &log, Progress *
     }
 }
 
-// The run's settings from the options: where a large output waits, its
-// line length, the progress, what the check handed on, how files are cut
-// into parts, and whether the picture is collected (into `timeline`).
+// The run's settings from the options: its line length, and how files
+// are cut into parts.
+RunSettings settingsOf(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
+                       const ConversionOptions &options)
+{
+    RunSettings settings(state, checked, tables);
+    const int lineIndex =
+        state.MaxLineIndex >= 0 && state.MaxLineIndex <= Constants::MaxMaxLineIndex ? state.MaxLineIndex : 0;
+    settings.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
+    settings.SplitLines = options.splitLines;
+    settings.Threads = options.threads;
+    return settings;
+}
+
+// Where a large output waits, the progress, what the check handed on, and
+// whether the picture is collected (into `timeline`).
 void configure(ConversionRun &run, const ConversionOptions &options, Timeline &timeline)
 {
     run.OutputLines.setSpillFolder(options.spillFolder);
     run.OutputLines.setMemoryLimit(options.outputMemoryLimit);
-    const int lineIndex = run.state.MaxLineIndex >= 0 && run.state.MaxLineIndex <= Constants::MaxMaxLineIndex
-        ? run.state.MaxLineIndex
-        : 0;
-    run.MaxLineLength = Constants::MaxLineLengths[size_t(lineIndex)];
     run.progress = options.progress;
     run.Scanned = options.scanned;
-    run.SplitLines = options.splitLines;
-    run.Threads = options.threads;
     if (options.collectTimeline)
-        run.Picture = &timeline;
+        run.report.Picture = &timeline;
 }
 
 // Straight into the target, where one is given: the declaration comes first
@@ -95,7 +102,7 @@ QByteArrayList beginTarget(ConversionRun &run, const ConversionOptions &options,
     QByteArrayList declaration = DeclarationLines(run, timestamp, expectedCodes);
     if (!run.OutputLines.beginFile(options.target, declaration))
         return QByteArrayList();
-    run.ExpectedCodes = &expectedCodes;
+    run.settings.ExpectedCodes = &expectedCodes;
     return declaration;
 }
 
@@ -139,7 +146,7 @@ bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const Q
         run.log.append(QString());
         run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted declaration:"));
     }
-    if (run.ExpectedCodes) {
+    if (run.settings.ExpectedCodes) {
         // The declaration written first lists a code that no event has now.
         if (const int f = FileWithUnmetCode(run); f >= 0) {
             run.log.flush();
@@ -153,7 +160,7 @@ bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const Q
         WriteDeclaration(run, timestamp);
     }
     // The pairing problems of every file, after the echo of the output.
-    for (const QString &problem : std::as_const(run.PairingProblems))
+    for (const QString &problem : std::as_const(run.report.PairingProblems))
         run.log.problem(problem);
     run.log.flush();
     return true;
@@ -163,14 +170,14 @@ bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const Q
 // in place of the code numbers they hold.
 void numberLanes(const ConversionRun &run, Timeline &timeline)
 {
-    timeline.lanes = run.Codes.codeSet().texts();
+    timeline.lanes = run.report.Codes.codeSet().texts();
     TextMap<int> laneOf;
     for (int lane = 0; lane < timeline.lanes.size(); ++lane)
         laneOf.emplace(timeline.lanes.at(lane), lane);
     // Code numbers are few: each is looked up once, not once a mark.
-    std::vector<int> laneOfCode(size_t(run.Codes.count()));
-    for (int code = 0; code < run.Codes.count(); ++code) {
-        const auto found = laneOf.find(run.Codes.text(code));
+    std::vector<int> laneOfCode(size_t(run.report.Codes.count()));
+    for (int code = 0; code < run.report.Codes.count(); ++code) {
+        const auto found = laneOf.find(run.report.Codes.text(code));
         laneOfCode[size_t(code)] = found == laneOf.end() ? -1 : found->second;
     }
     for (TimelineSession &session : timeline.sessions)
@@ -181,7 +188,7 @@ void numberLanes(const ConversionRun &run, Timeline &timeline)
 ConversionResult runConversion(const ConversionState &state, const Inventories &checked, const WizardTables &tables,
                                Log &log, Prompter &prompter, const ConversionOptions &options)
 {
-    ConversionRun run(state, checked, tables, log, prompter);
+    ConversionRun run(settingsOf(state, checked, tables, options), log, prompter);
     Timeline timeline;
     configure(run, options, timeline);
     const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
@@ -198,7 +205,7 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     result.ok = true;
     run.OutputLines.finish();
     result.output = std::move(run.OutputLines);
-    if (run.Picture) {
+    if (run.report.Picture) {
         numberLanes(run, timeline);
         result.timeline = std::move(timeline);
     }

@@ -31,23 +31,21 @@ void appendFactor(const ConversionRun &run, int k, QString &line)
 
 } // namespace
 
-QByteArrayList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
+QByteArrayList DeclarationLines(const ConversionRun &run, const QString &timestamp, const CodeSet &codes)
 {
     // Lines are echoed when the declaration takes its place in the output.
-    const bool echo = run.EchoLines;
-    run.EchoLines = false;
     LineList declaration;
-    WriteLine(run, QStringLiteral("% File converted by Tallowick ") + timestamp, declaration);
+    LineAssembler lines(declaration, run.settings.MaxLineLength);
+    lines.writeLine(QStringLiteral("% File converted by Tallowick ") + timestamp);
     const int roundIndex = qBound(0, run.state.RoundIndex, Constants::MaxRoundIndex);
-    WriteLine(run, QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>'),
-              declaration);
+    lines.writeLine(QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>'));
 
     QString item;
     for (const QString &code : codes) {
         item = QLatin1Char(' ') + code;
-        AddItem(run, {ItemPiece(item, EncodeOutputText(item))}, declaration);
+        lines.addItem({ItemPiece(item, EncodeOutputText(item))});
     }
-    FlushLine(run, declaration);
+    lines.flushLine();
 
     QString line;
     const int factors = run.tables.FactorCount;
@@ -56,21 +54,20 @@ QByteArrayList DeclarationLines(ConversionRun &run, const QString &timestamp, co
         for (int k = 1; k <= factors; ++k) {
             appendFactor(run, k, line);
             if (k < factors) {
-                WriteLine(run, line, declaration);
+                lines.writeLine(line);
                 line = QStringLiteral(" ");
             }
         }
     }
     line += QLatin1String(" ;");
-    WriteLine(run, line, declaration);
+    lines.writeLine(line);
     declaration.lines.append(QByteArray());
-    run.EchoLines = echo;
     return declaration.lines;
 }
 
 void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines)
 {
-    if (!run.EchoLines)
+    if (!run.settings.EchoLines)
         return;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the final empty line is not echoed
         run.log.append(CodePage::ansi().decode(lines.at(i)));
@@ -78,7 +75,7 @@ void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines)
 
 void WriteDeclaration(ConversionRun &run, const QString &timestamp)
 {
-    const QByteArrayList lines = DeclarationLines(run, timestamp, run.Codes.codeSet());
+    const QByteArrayList lines = DeclarationLines(run, timestamp, run.report.Codes.codeSet());
     EchoDeclaration(run, lines);
     run.OutputLines.setDeclaration(lines);
 }

@@ -9,7 +9,7 @@ struct ConversionRun;
 
 // The lines of the declaration block in the output code page, as
 // WriteDeclaration makes it, listing `codes`; logs nothing.
-QByteArrayList DeclarationLines(ConversionRun &run, const QString &timestamp, const CodeSet &codes);
+QByteArrayList DeclarationLines(const ConversionRun &run, const QString &timestamp, const CodeSet &codes);
 // Logs the lines of a declaration block when the run echoes its output,
 // except the final empty line.
 void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines);

@@ -1,49 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/writer/LineAssembly.h"
 
-#include "core/app/ConversionState.h"
 #include "core/app/Log.h"
 #include "core/app/Text.h"
 #include "core/reading/AnsiCodePage.h"
 
-namespace {
-
-void finishLine(ConversionRun &run, LineTarget &target)
+void LineAssembler::finishLine()
 {
-    const QByteArrayView line(run.LineBytes.constData(), run.LineBytesSize);
-    target.appendLine(line);
-    if (run.EchoLines)
-        run.log.append(CodePage::ansi().decode(line));
-    run.LineBytesSize = 0;
-    run.LineUnits = 0;
+    const QByteArrayView line(m_bytes.constData(), m_size);
+    m_target->appendLine(line);
+    if (m_echo)
+        m_echo->append(CodePage::ansi().decode(line));
+    m_size = 0;
+    m_units = 0;
 }
 
-// Makes room on the line for an item of `units` characters and `bytes`
-// bytes, finishing the line first when the item would make it too long,
-// else with a blank before it; returns where the item's bytes go.
-char *itemRoom(ConversionRun &run, qsizetype units, qsizetype bytes, LineTarget &target)
+char *LineAssembler::itemRoom(qsizetype units, qsizetype bytes)
 {
-    qsizetype at = run.LineBytesSize;
-    if (at > 0 && run.LineUnits + 1 + units > run.MaxLineLength) {
-        finishLine(run, target);
+    qsizetype at = m_size;
+    if (at > 0 && m_units + 1 + units > m_maxLength) {
+        finishLine();
         at = 0;
     }
     const qsizetype blank = at > 0 ? 1 : 0;
-    run.LineBytesSize = at + blank + bytes;
-    // The buffer keeps its size from line to line (a size change for every
-    // item costs a call).
-    if (run.LineBytes.size() < run.LineBytesSize)
-        run.LineBytes.resize(qMax(run.LineBytesSize, 2 * run.LineBytes.size()));
-    char *out = run.LineBytes.data() + at;
+    m_size = at + blank + bytes;
+    if (m_bytes.size() < m_size)
+        m_bytes.resize(qMax(m_size, 2 * m_bytes.size()));
+    char *out = m_bytes.data() + at;
     if (blank)
         *out++ = ' ';
-    run.LineUnits += blank + units;
+    m_units += blank + units;
     return out;
 }
 
-} // namespace
-
-void AddItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTarget &target)
+void LineAssembler::addItem(std::initializer_list<ItemPiece> pieces)
 {
     qsizetype units = 0;
     qsizetype bytes = 0;
@@ -51,7 +41,7 @@ void AddItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTa
         units += piece.units;
         bytes += piece.encoded ? piece.bytes.size() : piece.text.size();
     }
-    char *out = itemRoom(run, units, bytes, target);
+    char *out = itemRoom(units, bytes);
     for (const ItemPiece &piece : pieces) {
         if (piece.encoded) {
             out = CopyShort(out, piece.bytes.data(), piece.bytes.size());
@@ -62,12 +52,12 @@ void AddItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces, LineTa
     }
 }
 
-void AddEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView code, QByteArrayView onset, QByteArrayView end,
-              bool hasEnd, LineTarget &target)
+void LineAssembler::addEvent(qsizetype codeUnits, QByteArrayView code, QByteArrayView onset, QByteArrayView end,
+                             bool hasEnd)
 {
     // code "," onset, then "-" end ")" for a state, then " ".
     const qsizetype times = onset.size() + (hasEnd ? end.size() + 2 : 0) + 2;
-    char *out = itemRoom(run, codeUnits + times, code.size() + times, target);
+    char *out = itemRoom(codeUnits + times, code.size() + times);
     out = CopyShort(out, code.data(), code.size());
     *out++ = ',';
     out = CopyShort(out, onset.data(), onset.size());
@@ -79,19 +69,26 @@ void AddEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView code, QByt
     *out = ' ';
 }
 
-void WriteLine(ConversionRun &run, QStringView text, LineTarget &target)
+void LineAssembler::writeLine(QStringView text)
 {
-    FlushLine(run, target);
+    flushLine();
     if (text.isEmpty())
         return;
     const QByteArray bytes = EncodeOutputText(text);
-    target.appendLine(bytes);
-    if (run.EchoLines)
-        run.log.append(CodePage::ansi().decode(bytes));
+    m_target->appendLine(bytes);
+    if (m_echo)
+        m_echo->append(CodePage::ansi().decode(bytes));
 }
 
-void FlushLine(ConversionRun &run, LineTarget &target)
+void LineAssembler::flushLine()
 {
-    if (run.LineBytesSize > 0)
-        finishLine(run, target);
+    if (m_size > 0)
+        finishLine();
+}
+
+void LineAssembler::clear()
+{
+    m_bytes = QByteArray();
+    m_size = 0;
+    m_units = 0;
 }

@@ -100,21 +100,21 @@ bool makeOutputCode(const ConversionRun &run, QStringView actor, QStringView beh
     };
     const QString &codeSep = run.state.CodeSep;
     if (!actor.isEmpty()) {
-        if (!appendEdited(run.Edited->actors, actor))
+        if (!appendEdited(run.settings.Edited->actors, actor))
             return false;
         code += codeSep;
     }
-    if (!behavior.isEmpty() && !appendEdited(run.Edited->behaviors, behavior))
+    if (!behavior.isEmpty() && !appendEdited(run.settings.Edited->behaviors, behavior))
         return false;
     if (!modifiers.isEmpty()) {
         code += codeSep;
-        if (!appendEdited(run.Edited->modifiers, modifiers))
+        if (!appendEdited(run.settings.Edited->modifiers, modifiers))
             return false;
     }
     return true;
 }
 
-// The output code of the current data line, in run.CodeText. False when a
+// The output code of the current data line, in run.collector.CodeText. False when a
 // code is in none of the tables: the check met every code of the files, so
 // the file has changed since.
 bool buildCode(ConversionRun &run, const DataLineReader &line)
@@ -122,57 +122,59 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
     QString joined;
     if (run.Layout.ModifierColumnCount >= 1)
         line.joinModifiers(joined);
-    return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.CodeText);
+    return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.collector.CodeText);
 }
 
 // The kind of the current data line by its deciding fields, into `kind`,
-// and its output time into run.EventTime; false when its time, event type
+// and its output time into run.collector.EventTime; false when its time, event type
 // or codes are no longer ones the check would accept.
 bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind)
 {
     const LineKinds::Parts parts = line.decidingParts();
     // The time is read while the kind's slot is fetched.
-    run.Kinds.prefetch(parts);
-    if (!line.formatValidTime(run.state.RoundIndex, run.EventTime, &facts.value))
+    run.collector.Kinds.prefetch(parts);
+    if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
         return false;
-    if (const LineKinds::Kind *known = run.Kinds.find(parts)) {
+    if (const LineKinds::Kind *known = run.collector.Kinds.find(parts)) {
         kind = *known;
     } else {
         const QStringView type = line.field(RoleEventType);
         if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
             return false;
         // An output code the declaration, written first, does not list.
-        const QString *declared = run.ExpectedCodes ? run.ExpectedCodes->find(run.CodeText) : nullptr;
-        if (run.ExpectedCodes && !declared)
+        const QString *declared =
+            run.settings.ExpectedCodes ? run.settings.ExpectedCodes->find(run.collector.CodeText) : nullptr;
+        if (run.settings.ExpectedCodes && !declared)
             return false;
-        kind.code = declared ? run.Codes.internShared(*declared) : run.Codes.intern(run.CodeText);
+        kind.code =
+            declared ? run.report.Codes.internShared(*declared) : run.report.Codes.intern(run.collector.CodeText);
         kind.flags = eventKind(run, type);
-        run.Kinds.insert(parts, kind);
+        run.collector.Kinds.insert(parts, kind);
     }
     return true;
 }
 
 // Adds the event of line `number`, of kind `kind`, to the session's table:
-// its output time is in run.EventTime.
+// its output time is in run.collector.EventTime.
 void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts, qsizetype number, QStringView comment)
 {
     facts.isStart = kind.flags & StartEvent;
     facts.isStop = kind.flags & StopEvent;
     facts.line = number;
-    run.Events.add(kind.code, run.EventTime.view(), facts, comment);
+    run.collector.Events.add(kind.code, run.collector.EventTime.view(), facts, comment);
 }
 
 // The run now knows lines of tag `tag` (not 0) to be of kind `kind`: and so
 // every line alike, whichever thread of the check tagged it.
 void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
 {
-    if (tag >= run.KindByTag.size())
-        run.KindByTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
-    run.KindByTag[tag] = kind;
-    if (const quint32 alike = run.Records->alikeOf(tag); alike != 0) {
-        if (alike >= run.KindByCheckNumber.size())
-            run.KindByCheckNumber.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
-        run.KindByCheckNumber[alike] = kind;
+    if (tag >= run.collector.KindByTag.size())
+        run.collector.KindByTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
+    run.collector.KindByTag[tag] = kind;
+    if (const quint32 alike = run.collector.Records->alikeOf(tag); alike != 0) {
+        if (alike >= run.collector.KindByCheckNumber.size())
+            run.collector.KindByCheckNumber.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
+        run.collector.KindByCheckNumber[alike] = kind;
     }
 }
 
@@ -180,12 +182,13 @@ void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
 // or one alike; code -1 otherwise.
 LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
 {
-    if (tag < run.KindByTag.size() && run.KindByTag[tag].code >= 0)
-        return run.KindByTag[tag];
-    const quint32 alike = run.Records->alikeOf(tag);
-    if (alike == 0 || alike >= run.KindByCheckNumber.size() || run.KindByCheckNumber[alike].code < 0)
+    if (tag < run.collector.KindByTag.size() && run.collector.KindByTag[tag].code >= 0)
+        return run.collector.KindByTag[tag];
+    const quint32 alike = run.collector.Records->alikeOf(tag);
+    if (alike == 0 || alike >= run.collector.KindByCheckNumber.size() ||
+        run.collector.KindByCheckNumber[alike].code < 0)
         return LineKinds::Kind{-1, 0};
-    const LineKinds::Kind kind = run.KindByCheckNumber[alike];
+    const LineKinds::Kind kind = run.collector.KindByCheckNumber[alike];
     rememberKindOfTag(run, tag, kind);
     return kind;
 }
@@ -198,9 +201,9 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     EventTable::Facts facts;
     LineKinds::Kind kind;
     // A line tagged like one met before is of its kind.
-    const quint32 tag = run.Records ? run.Records->at(line.lineNumber()).tag : 0;
+    const quint32 tag = run.collector.Records ? run.collector.Records->at(line.lineNumber()).tag : 0;
     if (const LineKinds::Kind known = tag != 0 ? kindOfTag(run, tag) : LineKinds::Kind{-1, 0}; known.code >= 0) {
-        if (!line.formatValidTime(run.state.RoundIndex, run.EventTime, &facts.value))
+        if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
             return false;
         kind = known;
     } else if (!decideKind(run, line, facts, kind)) {
@@ -235,11 +238,11 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     const qsizetype first = line.nextLineNumber();
     if (first == 0 || line.atFirstLine())
         return 0;
-    const qsizetype end =
-        std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f), qsizetype(run.Records->records.size())});
-    const ScannedFile::LineRecord *tags = run.Records->records.data();
-    const LineKinds::Kind *kinds = run.KindByTag.data();
-    quint32 kindCount = quint32(run.KindByTag.size());
+    const qsizetype end = std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f),
+                                    qsizetype(run.collector.Records->records.size())});
+    const ScannedFile::LineRecord *tags = run.collector.Records->records.data();
+    const LineKinds::Kind *kinds = run.collector.KindByTag.data();
+    quint32 kindCount = quint32(run.collector.KindByTag.size());
     const int roundIndex = run.state.RoundIndex;
     qsizetype number = first;
     for (; number < end; ++number) {
@@ -252,19 +255,19 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
             kind = kindOfTag(run, known.tag);
             if (kind.code < 0)
                 break;
-            kinds = run.KindByTag.data();
-            kindCount = quint32(run.KindByTag.size());
+            kinds = run.collector.KindByTag.data();
+            kindCount = quint32(run.collector.KindByTag.size());
         }
         QStringView comment;
         if (withComments && !known.noComment) {
-            const QByteArrayView noted = run.Records->comments.of(number);
+            const QByteArrayView noted = run.collector.Records->comments.of(number);
             if (noted.isNull())
                 break;
-            run.source().page().decodeInto(noted, run.CommentText);
-            comment = run.CommentText;
+            run.source().page().decodeInto(noted, run.collector.CommentText);
+            comment = run.collector.CommentText;
         }
-        run.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
-                            roundIndex, number, comment);
+        run.collector.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
+                                      roundIndex, number, comment);
     }
     line.skipLines(number - first);
     return number - first;
@@ -280,7 +283,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     const qsizetype number = line.nextLineNumber();
     if (number == 0 || line.atFirstLine() || number >= nextCheckedSessionLine(run, f))
         return false;
-    const ScannedFile::LineRecord known = run.Records->at(number);
+    const ScannedFile::LineRecord known = run.collector.Records->at(number);
     if (known.tag == 0 || known.timeLength == 0 || (withComments && !known.noComment))
         return false;
     const LineKinds::Kind kind = kindOfTag(run, known.tag);
@@ -289,7 +292,7 @@ bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withC
     EventTable::Facts facts;
     const QByteArrayView bytes = run.source().lineBytesOf(number);
     if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
-        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.EventTime,
+        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.collector.EventTime,
                          &facts.value))
         return false;
     line.skipLine();
@@ -309,7 +312,7 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
-    const bool knowsLines = run.Records != nullptr;
+    const bool knowsLines = run.collector.Records != nullptr;
     for (;;) {
         // Runs of lines the check knows cost no more than a look at what it
         // noted, up to the next progress report.
@@ -325,8 +328,8 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
                 if (!isRecordedSession(run, f, line.session()))
                     return LinesOutcome::Changed;
                 sessionBegun = true;
-                run.Events.clear();
-                run.Events.reserve(run.LargestSession);
+                run.collector.Events.clear();
+                run.collector.Events.reserve(run.settings.LargestSession);
                 ++run.SessionRow;
             }
             if (!storeEvent(run, line, withComments))
@@ -345,7 +348,7 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
     }
     if (sessionBegun)
         WriteSession(run);
-    run.Events.clear();
+    run.collector.Events.clear();
     return LinesOutcome::Done;
 }
 
@@ -399,7 +402,8 @@ public:
     {
         const ConversionRun &run = m_run;
         const qsizetype lines = run.SourceLines.count();
-        if (run.SplitLines <= 0 || lines < run.SplitLines || run.EchoLines || run.Threads < 2)
+        if (run.settings.SplitLines <= 0 || lines < run.settings.SplitLines || run.settings.EchoLines ||
+            run.settings.Threads < 2)
             return false;
         const std::vector<int> cuts = cutSessions();
         if (cuts.empty())
@@ -426,8 +430,8 @@ public:
     {
         ConversionRun &run = m_run;
         // No more threads than parts, nor than the file has work for.
-        const qsizetype worth = ConvertingThreadsWorth(run.SourceLines.count(), run.SplitLines);
-        const int threads = int(std::min({qsizetype(run.Threads), qsizetype(m_parts.size()), worth}));
+        const qsizetype worth = ConvertingThreadsWorth(run.SourceLines.count(), run.settings.SplitLines);
+        const int threads = int(std::min({qsizetype(run.settings.Threads), qsizetype(m_parts.size()), worth}));
         m_workers = std::vector<PartWorker>(size_t(threads));
         m_codeInRun = std::vector<std::vector<int>>(size_t(threads));
         // Beside more than one other thread, the run's own only takes the
@@ -519,7 +523,7 @@ private:
         };
         const qsizetype firstLine = run.Layout.FirstDataLine;
         const qsizetype span = run.SourceLines.count() - firstLine + 1;
-        const qsizetype parts = PartCount(span, run.SplitLines);
+        const qsizetype parts = PartCount(span, run.settings.SplitLines);
         std::vector<int> cuts;
         qsizetype k = run.SessionRow + 1;
         for (qsizetype i = 1; i < parts && inFile(k); ++i) {
@@ -548,10 +552,10 @@ private:
         ConversionRun &partRun = *helper.run;
         helper.part = &part;
         partRun.SessionRow = part.firstSession;
-        partRun.PairingProblems.clear();
-        partRun.FilePairingProblems = 0;
-        if (m_run.Picture)
-            partRun.Picture = &part.picture;
+        partRun.report.PairingProblems.clear();
+        partRun.report.FilePairingProblems = 0;
+        if (m_run.report.Picture)
+            partRun.report.Picture = &part.picture;
         if (helper.progress)
             helper.progress->startPart(part.from);
         const qsizetype linesBefore = partRun.OutputLines.lineCount();
@@ -564,10 +568,10 @@ private:
         partRun.log.flush();
         part.logLines = std::exchange(helper.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
-        for (; helper.codesTold < partRun.Codes.count(); ++helper.codesTold)
-            part.newCodes.append(partRun.Codes.text(helper.codesTold));
-        part.pairingProblems = partRun.PairingProblems;
-        part.filePairingProblems = partRun.FilePairingProblems;
+        for (; helper.codesTold < partRun.report.Codes.count(); ++helper.codesTold)
+            part.newCodes.append(partRun.report.Codes.text(helper.codesTold));
+        part.pairingProblems = partRun.report.PairingProblems;
+        part.filePairingProblems = partRun.report.FilePairingProblems;
         part.sessionRowAfter = partRun.SessionRow;
         part.helper = h;
         m_linesDone += part.to - part.from + 1;
@@ -577,18 +581,17 @@ private:
     void makeHelper(PartWorker &helper, bool onRunThread)
     {
         ConversionRun &run = m_run;
-        helper.run = std::make_unique<ConversionRun>(run, helper.log);
+        // A run of its own over the same settings, for the same file.
+        helper.run = std::make_unique<ConversionRun>(run.settings, helper.log, run.prompter);
         ConversionRun &partRun = *helper.run;
         // The run's own table has done its part of the file: its memory,
         // grown for a session, serves the helper instead of fresh pages.
         if (onRunThread)
-            partRun.Events = std::move(run.Events);
+            partRun.collector.Events = std::move(run.collector.Events);
         partRun.SharedSource = &run.SourceLines;
-        partRun.Records = run.Records;
+        partRun.collector.Records = run.collector.Records;
         partRun.Layout = run.Layout;
-        partRun.MaxLineLength = run.MaxLineLength;
         partRun.FileName = run.FileName;
-        partRun.ExpectedCodes = run.ExpectedCodes;
         if (onRunThread && run.progress) {
             helper.progress = std::make_unique<PartProgress>(*run.progress, m_linesDone);
             partRun.progress = helper.progress.get();
@@ -627,18 +630,18 @@ private:
         // The helper's code numbers, as the run numbers them: the picture's
         // marks hold them until the run ends.
         for (const QString &code : std::as_const(part.newCodes))
-            codeInRun.push_back(run.Codes.internShared(code));
-        if (run.Picture) {
+            codeInRun.push_back(run.report.Codes.internShared(code));
+        if (run.report.Picture) {
             for (TimelineSession &session : part.picture.sessions) {
                 for (TimelineMark &mark : session.marks)
                     mark.lane = codeInRun[size_t(mark.lane)];
-                run.Picture->sessions.append(std::move(session));
+                run.report.Picture->sessions.append(std::move(session));
             }
         }
         for (const QString &problem : std::as_const(part.pairingProblems))
-            if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
-                run.PairingProblems.append(problem);
-        run.FilePairingProblems += qMax(0, part.filePairingProblems - int(part.pairingProblems.size()));
+            if (++run.report.FilePairingProblems <= RunReport::MaxPairingLines)
+                run.report.PairingProblems.append(problem);
+        run.report.FilePairingProblems += qMax(0, part.filePairingProblems - int(part.pairingProblems.size()));
         run.SessionRow = part.sessionRowAfter;
     }
 
@@ -683,11 +686,11 @@ int FileWithUnmetCode(const ConversionRun &run)
 {
     // Every code an event got is one of the declaration's: when as many
     // were met as it lists, none is missing.
-    if (run.ExpectedCodes && run.Codes.count() == run.ExpectedCodes->size())
+    if (run.settings.ExpectedCodes && run.report.Codes.count() == run.settings.ExpectedCodes->size())
         return -1;
     QString code;
     for (const Inventories::CodeParts &parts : run.checked.CodeCombinations)
-        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.Codes.contains(code))
+        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.report.Codes.contains(code))
             return parts.sourceFile;
     return -1;
 }
@@ -696,10 +699,8 @@ bool StopAsTooLarge(ConversionRun &run, int f)
 {
     run.SourceLines.clear();
     run.OutputLines.clear();
-    run.Events.clear();
-    run.LineBytes = QByteArray();
-    run.LineBytesSize = 0;
-    run.LineUnits = 0;
+    run.collector.Events.clear();
+    run.Lines.clear();
     run.log.flush();
     run.log.problem(TooLargeText(run.state.DataFiles.at(f - 1)));
     run.log.flush();
@@ -723,12 +724,12 @@ bool ConvertFile(ConversionRun &run, int f)
         return false;
     }
     run.FileName = FileNameOnly(path);
-    run.FilePairingProblems = 0;
+    run.report.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
     const bool kept = run.Scanned && run.Scanned->takeText(path, run.SourceLines);
-    run.Records = nullptr;
-    run.KindByTag.clear();
-    run.KindByCheckNumber.clear();
+    run.collector.Records = nullptr;
+    run.collector.KindByTag.clear();
+    run.collector.KindByCheckNumber.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(
@@ -745,7 +746,7 @@ bool ConvertFile(ConversionRun &run, int f)
     // The check's records hold for the very text it read, split by the same
     // header and separator.
     if (kept && run.Scanned->recordsHold(f - 1, run.Layout, state.CsvSeparator, run.SourceLines)) {
-        run.Records = run.Scanned;
+        run.collector.Records = run.Scanned;
         // The check noted what the conversion needs of most lines: few are
         // read again.
         run.SourceLines.releaseMappedPages();
@@ -754,7 +755,7 @@ bool ConvertFile(ConversionRun &run, int f)
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
     const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
-    run.Events.clear();
+    run.collector.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
     FileParts parts(run, f, withComments);
     LinesOutcome done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
@@ -768,8 +769,8 @@ bool ConvertFile(ConversionRun &run, int f)
         reportChangedFile(run, f);
     if (done != LinesOutcome::Done)
         return false;
-    if (const int more = run.FilePairingProblems - ConversionRun::MaxPairingLines; more > 0)
-        run.PairingProblems.append(
+    if (const int more = run.report.FilePairingProblems - RunReport::MaxPairingLines; more > 0)
+        run.report.PairingProblems.append(
             more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
                       : ConversionTexts::tr("%1: %2 more pairing problems.").arg(run.FileName, QString::number(more)));
     if (!allSessionsMet(run, f)) {

@@ -19,7 +19,7 @@ struct SessionTexts
 // The line number of event i as an editor shows it.
 QString lineOf(const ConversionRun &run, qsizetype i)
 {
-    return QString::number(run.source().fileLineNumber(run.Events.line(i)));
+    return QString::number(run.source().fileLineNumber(run.collector.Events.line(i)));
 }
 
 // The pairing problem of event i, whose end is at `endAt` (-1: with the
@@ -28,7 +28,7 @@ QString lineOf(const ConversionRun &run, qsizetype i)
 // its own code; a Stop that no Start consumed.
 PairingProblem pairingOf(const ConversionRun &run, qsizetype i, qsizetype endAt, bool consumed)
 {
-    const EventTable &events = run.Events;
+    const EventTable &events = run.collector.Events;
     if (events.isStart(i)) {
         if (endAt < 0)
             return PairingProblem::NeverStopped;
@@ -45,9 +45,9 @@ PairingProblem pairingOf(const ConversionRun &run, qsizetype i, qsizetype endAt,
 // without "*** ".
 QString pairingMessage(const ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype endAt)
 {
-    const EventTable &events = run.Events;
+    const EventTable &events = run.collector.Events;
     const QString line = lineOf(run, i);
-    const QString &code = run.Codes.text(events.code(i));
+    const QString &code = run.report.Codes.text(events.code(i));
     const QString time = events.time(i);
     switch (kind) {
     case PairingProblem::None:
@@ -72,8 +72,8 @@ QString pairingMessage(const ConversionRun &run, PairingProblem kind, qsizetype 
 // costs no more than a count.
 void notePairing(ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype endAt)
 {
-    if (++run.FilePairingProblems <= ConversionRun::MaxPairingLines)
-        run.PairingProblems.append(pairingMessage(run, kind, i, endAt));
+    if (++run.report.FilePairingProblems <= RunReport::MaxPairingLines)
+        run.report.PairingProblems.append(pairingMessage(run, kind, i, endAt));
 }
 
 // Adds event i, as written, to the session's picture: a state from its
@@ -81,7 +81,7 @@ void notePairing(ConversionRun &run, PairingProblem kind, qsizetype i, qsizetype
 void addMark(ConversionRun &run, TimelineSession &session, qsizetype i, bool hasEnd, QByteArrayView endTime,
              PairingProblem problem, qsizetype endAt)
 {
-    const EventTable &events = run.Events;
+    const EventTable &events = run.collector.Events;
     TimelineMark mark;
     mark.lane = events.code(i); // a code number until the lanes are known
     mark.isState = hasEnd;
@@ -109,22 +109,22 @@ void writeHeaderLine(ConversionRun &run)
         }
         line += QLatin1Char(')');
     }
-    WriteLine(run, line, run.OutputLines);
+    run.Lines.writeLine(line);
 }
 
 // The lines above the header line except the one directly above it.
 void writePreamble(ConversionRun &run)
 {
     for (int j = 1; j <= run.Layout.FirstDataLine - 3; ++j)
-        WriteLine(run, QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %"), run.OutputLines);
+        run.Lines.writeLine(QLatin1String(" % ") + run.source().line(j) + QLatin1String(" %"));
 }
 
 // The picture of the session in hand, its marks still to come: its label,
 // file, levels and span.
 TimelineSession &startPicture(ConversionRun &run)
 {
-    const EventTable &events = run.Events;
-    TimelineSession &picture = run.Picture->sessions.emplace_back();
+    const EventTable &events = run.collector.Events;
+    TimelineSession &picture = run.report.Picture->sessions.emplace_back();
     picture.label = run.tables.sessionLabel(run.SessionRow);
     picture.file = run.FileName;
     QStringList levels;
@@ -143,7 +143,7 @@ TimelineSession &startPicture(ConversionRun &run)
 
 void WriteSession(ConversionRun &run)
 {
-    EventTable &events = run.Events;
+    EventTable &events = run.collector.Events;
     const qsizetype e = events.count();
     if (e == 0)
         return;
@@ -152,7 +152,7 @@ void WriteSession(ConversionRun &run)
 
     const qsizetype last = e - 1;
     const QByteArrayView lastTime = events.timeBytes(last);
-    const ZeroedArray<qsizetype> &next = events.linkSameCodes(run.Codes.count());
+    const ZeroedArray<qsizetype> &next = events.linkSameCodes(run.report.Codes.count());
 
     // A Start's end: the next event of its code, where a Stop is consumed;
     // without one (endAt -1), the session's last event. The last event has
@@ -160,7 +160,7 @@ void WriteSession(ConversionRun &run)
     // one walk both marks and writes.
     std::vector<bool> consumed(size_t(e), false);
     static const QString close = QStringLiteral(")");
-    TimelineSession *picture = run.Picture ? &startPicture(run) : nullptr;
+    TimelineSession *picture = run.report.Picture ? &startPicture(run) : nullptr;
     for (qsizetype i = 0; i < e; ++i) {
         const bool hasEnd = i < last && events.isStart(i);
         qsizetype endAt = -1;
@@ -173,18 +173,18 @@ void WriteSession(ConversionRun &run)
         if (problem != PairingProblem::None)
             notePairing(run, problem, i, endAt);
         if (!consumed[size_t(i)]) {
-            const QString &code = run.Codes.text(events.code(i));
+            const QString &code = run.report.Codes.text(events.code(i));
             const QByteArrayView endTime = endAt >= 0 ? events.timeBytes(endAt) : lastTime;
-            AddEvent(run, code.size(), run.Codes.bytes(events.code(i)), events.timeBytes(i), endTime, hasEnd,
-                     run.OutputLines);
+            run.Lines.addEvent(code.size(), run.report.Codes.bytes(events.code(i)), events.timeBytes(i), endTime,
+                               hasEnd);
             if (picture)
                 addMark(run, *picture, i, hasEnd, endTime, problem, endAt);
         }
         const QStringView comment = events.comment(i);
         if (!comment.isEmpty())
-            WriteLine(run, QStringLiteral(" % ") + comment.toString(), run.OutputLines);
+            run.Lines.writeLine(QStringLiteral(" % ") + comment.toString());
     }
-    AddItem(run, {QStringLiteral(" ,"), lastTime, close}, run.OutputLines);
-    AddItem(run, {QStringLiteral(" /")}, run.OutputLines);
-    FlushLine(run, run.OutputLines);
+    run.Lines.addItem({QStringLiteral(" ,"), lastTime, close});
+    run.Lines.addItem({QStringLiteral(" /")});
+    run.Lines.flushLine();
 }

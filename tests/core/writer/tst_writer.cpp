@@ -196,27 +196,20 @@ void TestWriter::lineAssembly()
     QFETCH(QStringList, lines);
     QFETCH(QString, bufferAfter);
 
-    ConversionState state;
-    state.ShowConvert = showConvert;
-    const Inventories checked;
-    const WizardTables tables;
     RecordingLog log;
-    ScriptedPrompter prompter;
-    ConversionRun run(state, checked, tables, log, prompter);
-    run.MaxLineLength = maxLength;
     LineList target;
+    LineAssembler assembler(target, maxLength, showConvert ? &log : nullptr);
     // The line so far, then the items.
     if (!buffer.isEmpty())
-        AddItem(run, {buffer}, target);
+        assembler.addItem({buffer});
     for (const QString &item : items)
-        AddItem(run, {ItemPiece(item, EncodeOutputText(item))}, target);
+        assembler.addItem({ItemPiece(item, EncodeOutputText(item))});
     if (flush)
-        FlushLine(run, target);
+        assembler.flushLine();
 
     QCOMPARE(target.lines, EncodedLines(lines));
-    FlushLine(run, target);
+    assembler.flushLine();
     QCOMPARE(target.lines, EncodedLines(bufferAfter.isEmpty() ? lines : lines + QStringList{bufferAfter}));
-    run.log.flush();
     QStringList finished;
     for (const QByteArray &line : std::as_const(target.lines))
         finished.append(CodePage::ansi().decode(line));
