@@ -142,14 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Check(loaded.status == LoadResult::Status::Failed && lines.isEmpty());
     Check((loaded.status == LoadResult::Status::Stopped) == prompter.aborted);
 
-    const QStringList list = lines.toStringList();
-    Check(list.size() == lines.count());
+    QStringList list;
     qsizetype characters = 0;
     for (qsizetype n = 1; n <= lines.count(); ++n) {
         const QString line = lines.line(n);
-        Check(line == list[n - 1]);
         Check(!line.contains(u'\n') && !line.contains(u'\r'));
         characters += line.size();
+        list.append(line);
     }
     Check(characters <= bytes.size());
 

@@ -20,14 +20,6 @@ SourceText::~SourceText()
     SpareStore::leave(m_bytes, m_ends);
 }
 
-SourceText SourceText::fromLines(const QStringList &lines)
-{
-    SourceText text;
-    for (const QString &line : lines)
-        text.append(line);
-    return text;
-}
-
 const char *SourceText::bytes() const
 {
     return m_mapped ? m_mapped->data() : m_bytes.constData();
@@ -239,17 +231,6 @@ void SourceText::becomeWide()
     m_breaks = false;
     m_wideLines = std::move(lines);
     m_wide = true;
-}
-
-QStringList SourceText::toStringList() const
-{
-    if (m_wide)
-        return m_wideLines;
-    QStringList lines;
-    lines.reserve(count());
-    for (qsizetype i = 0; i < count(); ++i)
-        lines.append(m_page->decode(lineBytes(i)));
-    return lines;
 }
 
 void SourceText::rewriteLines(const std::function<bool(QByteArrayView, QByteArray &)> &recode)

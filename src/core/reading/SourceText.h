@@ -37,7 +37,6 @@ public:
     SourceText &operator=(const SourceText &) = default;
     SourceText(SourceText &&) noexcept = default;
     SourceText &operator=(SourceText &&) noexcept = default;
-    static SourceText fromLines(const QStringList &lines);
 
     qsizetype count() const { return m_wide ? m_wideLines.size() : qsizetype(m_ends.size() + m_laterEnds.size()); }
     bool isEmpty() const { return count() == 0; }
@@ -62,7 +61,6 @@ public:
 
     void clear();
     void append(const QString &line);
-    QStringList toStringList() const;
 
     // --- Filling by bytes, for the loader ---
     // Empties the text; the lines that follow are bytes of `page`. The

@@ -134,24 +134,3 @@ void DataLineReader::joinModifiers(QString &joined) const
     if (m_codeSep == QLatin1String("_") && !joined.isEmpty())
         joined.remove(0, 1);
 }
-
-QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep)
-{
-    QString joined;
-    JoinModifiers(fields, layout, codeSep, joined);
-    return joined;
-}
-
-void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep, QString &joined)
-{
-    joined.truncate(0);
-    for (int i = 1; i <= layout.ModifierColumnCount; ++i) {
-        const QStringView field = fields[layout.ModifierColumns[size_t(i)]];
-        if (!field.isEmpty()) {
-            joined += codeSep;
-            joined += field;
-        }
-    }
-    if (codeSep == QLatin1String("_") && !joined.isEmpty())
-        joined.remove(0, 1);
-}

@@ -79,8 +79,10 @@ public:
     bool startsSession() const { return m_startsSession; }
     // The session value of the current data line.
     const QString &session() const { return m_previousSession; }
-    // The one modifier code of the current data line (see JoinModifiers),
-    // into `joined`, whose storage is reused from line to line.
+    // The one modifier code of the current data line, into `joined`, whose
+    // storage is reused from line to line: the non-empty modifier fields in
+    // column order, each preceded by `codeSep`, less the leading separator
+    // when `codeSep` is "_". Empty when every modifier field is empty.
     void joinModifiers(QString &joined) const;
     // The fields that decide the current line's code and event kind.
     LineKinds::Parts decidingParts() const
@@ -117,10 +119,3 @@ private:
     bool m_firstLine = true;
     bool m_splitLogged = false;
 };
-
-// The one modifier code of a data line: the non-empty modifier fields in
-// column order, each preceded by `codeSep`, less the leading separator when
-// `codeSep` is "_". Empty when every modifier field is empty. `joined`'s
-// storage is reused.
-void JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep, QString &joined);
-QString JoinModifiers(const Fields &fields, const ColumnLayout &layout, const QString &codeSep);

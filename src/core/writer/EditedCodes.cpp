@@ -11,14 +11,6 @@ const QString &unknownCode()
 }
 } // namespace
 
-QString LookupEdited(QStringView code, const TextTable &table)
-{
-    for (int row = 1; row < table.rowCount(); ++row)
-        if (table.cell(0, row) == code)
-            return table.cell(1, row);
-    return unknownCode();
-}
-
 EditedCodeIndex::EditedCodeIndex(const TextTable &table)
 {
     for (int row = 1; row < table.rowCount(); ++row)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/SourceText.h"
+#include "support/SourceLines.h"
 
 #include <QtTest>
 
@@ -36,10 +37,10 @@ void TestSourceText::roundTrip_data()
 void TestSourceText::roundTrip()
 {
     QFETCH(QStringList, lines);
-    const SourceText text = SourceText::fromLines(lines);
+    const SourceText text = TextOfLines(lines);
     QCOMPARE(text.count(), lines.size());
     QCOMPARE(text.isEmpty(), lines.isEmpty());
-    QCOMPARE(text.toStringList(), lines);
+    QCOMPARE(LinesOfText(text), lines);
     QString reused = QStringLiteral("something longer than any line");
     for (qsizetype n = 1; n <= text.count(); ++n) {
         QCOMPARE(text.line(n), lines[n - 1]);
@@ -63,10 +64,10 @@ void TestSourceText::bytesOfAPage()
     QCOMPARE(text.openLineSize(), 4);
     text.endLine();
 #ifndef Q_OS_WIN
-    QCOMPARE(text.toStringList(), (QStringList{"\u20ac a\u00e9", "", "open"}));
+    QCOMPARE(LinesOfText(text), (QStringList{"\u20ac a\u00e9", "", "open"}));
     text.append(QStringLiteral("\u0161"));
     text.append(QStringLiteral("\u0142"));
-    QCOMPARE(text.toStringList(), (QStringList{"\u20ac a\u00e9", "", "open", "\u0161", "\u0142"}));
+    QCOMPARE(LinesOfText(text), (QStringList{"\u20ac a\u00e9", "", "open", "\u0161", "\u0142"}));
 #endif
     text.clear();
     QVERIFY(text.isEmpty());
@@ -76,7 +77,7 @@ void TestSourceText::bytesOfAPage()
 
 void TestSourceText::rewriteLines()
 {
-    SourceText text = SourceText::fromLines({"keep", "shorten me", "", "drop", "last"});
+    SourceText text = TextOfLines({"keep", "shorten me", "", "drop", "last"});
     text.rewriteLines([](QByteArrayView line, QByteArray &into) {
         if (line == "shorten me")
             into = "short";
@@ -86,7 +87,7 @@ void TestSourceText::rewriteLines()
             return false;
         return true;
     });
-    QCOMPARE(text.toStringList(), (QStringList{"keep", "short", "", "", "last"}));
+    QCOMPARE(LinesOfText(text), (QStringList{"keep", "short", "", "", "last"}));
 }
 
 void TestSourceText::linesReadWithBreaks_data()
@@ -121,10 +122,10 @@ void TestSourceText::linesReadWithBreaks()
         return text;
     };
     SourceText text = read();
-    QCOMPARE(text.toStringList(), lines);
+    QCOMPARE(LinesOfText(text), lines);
 
     text.append(QStringLiteral("added"));
-    QCOMPARE(text.toStringList(), lines + QStringList{"added"});
+    QCOMPARE(LinesOfText(text), lines + QStringList{"added"});
 
     SourceText rewritten = read();
     rewritten.rewriteLines([](QByteArrayView line, QByteArray &into) {
@@ -135,7 +136,7 @@ void TestSourceText::linesReadWithBreaks()
     });
     QStringList expected = lines;
     expected.replaceInStrings(QRegularExpression(QStringLiteral("^b$")), QStringLiteral("B"));
-    QCOMPARE(rewritten.toStringList(), expected);
+    QCOMPARE(LinesOfText(rewritten), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSourceText)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/TextLoader.h"
+#include "support/SourceLines.h"
 
 #include "support/ScriptedPrompter.h"
 
@@ -132,13 +133,13 @@ Loaded LoadFrom(QIODevice &device, bool warn, const QList<Answer> &answers)
 {
     ScriptedPrompter prompter;
     prompter.answers = answers;
-    SourceText text = SourceText::fromLines({QStringLiteral("stale")});
+    SourceText text = TextOfLines({QStringLiteral("stale")});
     const LoadResult result = LoadTextDevice(text, device, QStringLiteral("/data/export.txt"), warn, prompter);
     Loaded loaded;
     loaded.ok = bool(result);
     loaded.status = result.status;
     loaded.dropped = result.droppedCharacters;
-    loaded.lines = text.toStringList();
+    loaded.lines = LinesOfText(text);
     loaded.shown = prompter.shown;
     return loaded;
 }
@@ -355,7 +356,7 @@ void TestTextLoader::yesToAllPerFile()
             expectedShown.append(Question(qPrintable(codePoint)));
         QCOMPARE(prompter.shown, expectedShown);
         QCOMPARE(result.status, status);
-        QCOMPARE(text.toStringList(), lines);
+        QCOMPARE(LinesOfText(text), lines);
         QCOMPARE(result.droppedCharacters, qint64(status == LoadResult::Status::Loaded ? 3 : questions.size()));
         QCOMPARE(prompter.answers, QList<Answer>{});
     }
@@ -440,10 +441,10 @@ void TestTextLoader::fileCannotBeOpened()
             QSKIP("The file stays readable without permissions (running as root)");
     }
     ScriptedPrompter prompter;
-    SourceText lines = SourceText::fromLines({QStringLiteral("kept")});
+    SourceText lines = TextOfLines({QStringLiteral("kept")});
     QVERIFY(!LoadTextFile(lines, path, true, prompter));
     QCOMPARE(prompter.shown, QStringList{QStringLiteral("inform: ") + message});
-    QCOMPARE(lines.toStringList(), QStringList{"kept"});
+    QCOMPARE(LinesOfText(lines), QStringList{"kept"});
 }
 
 void TestTextLoader::loadsFromDisk()
@@ -460,7 +461,7 @@ void TestTextLoader::loadsFromDisk()
     SourceText lines;
     const LoadResult loaded = LoadTextFile(lines, path, false, prompter);
     QCOMPARE(loaded.status, LoadResult::Status::Loaded);
-    QCOMPARE(lines.toStringList(), (QStringList{"Time\tBehavior", "0.5\tap"}));
+    QCOMPARE(LinesOfText(lines), (QStringList{"Time\tBehavior", "0.5\tap"}));
     QCOMPARE(loaded.droppedCharacters, qint64(1));
     QCOMPARE(prompter.shown, QStringList{});
 }
@@ -558,7 +559,7 @@ void TestTextLoader::sampleExport()
     QCOMPARE(lines.count(), 1621);
     QVERIFY(lines.line(1).startsWith(QStringLiteral("Date_Time_Absolute_dmy_hmsf,")));
     QVERIFY(lines.line(553).endsWith(QStringLiteral(",State start,D\u00e9sengagement e6 on")));
-    QVERIFY(!lines.toStringList().join(u'\n').contains(QStringLiteral("\u00c3")));
+    QVERIFY(!LinesOfText(lines).join(u'\n').contains(QStringLiteral("\u00c3")));
 }
 
 void TestTextLoader::reduceToAnsi_data()

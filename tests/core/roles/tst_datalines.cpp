@@ -3,6 +3,7 @@
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
 #include "core/roles/DataLines.h"
+#include "support/SourceLines.h"
 
 #include "support/RandomLines.h"
 
@@ -54,6 +55,27 @@ void TestDataLines::joinModifiers_data()
                                          << "";
 }
 
+// The reader of a single data line `line`, read by `layout`.
+namespace {
+struct OneLine
+{
+    OneLine(const QStringList &lines, const ColumnLayout &layout, const QString &codeSep)
+        : reader(text(lines), layout, codeSep, log)
+    {
+    }
+    static const SourceText &text(const QStringList &lines)
+    {
+        static SourceText kept;
+        kept.clear();
+        for (const QString &line : lines)
+            kept.append(line);
+        return kept;
+    }
+    NullLog log;
+    DataLineReader reader;
+};
+} // namespace
+
 void TestDataLines::joinModifiers()
 {
     QFETCH(QString, line);
@@ -62,34 +84,36 @@ void TestDataLines::joinModifiers()
     QFETCH(QString, code);
 
     ColumnLayout layout;
+    layout.FirstDataLine = 1;
     layout.ModifierColumnCount = int(modifierColumns.size());
     for (int i = 0; i < modifierColumns.size(); ++i)
         layout.ModifierColumns[size_t(i + 1)] = modifierColumns.at(i);
-    Fields fields;
-    NullLog log;
-    QVERIFY(SplitFields(line, fields, log) > 0);
-    QCOMPARE(JoinModifiers(fields, layout, codeSep), code);
+    OneLine read({line}, layout, codeSep);
+    QVERIFY(read.reader.next());
+    QString joined = QStringLiteral("left over");
+    read.reader.joinModifiers(joined);
+    QCOMPARE(joined, code);
 }
 
 void TestDataLines::joinModifiersReusesBuffer()
 {
-    // The buffer form starts afresh on every line.
+    // The buffer starts afresh on every line.
     ColumnLayout layout;
+    layout.FirstDataLine = 1;
     layout.ModifierColumnCount = 2;
     layout.ModifierColumns[1] = 1;
     layout.ModifierColumns[2] = 2;
-    const QString codeSep = QStringLiteral("_");
-    Fields fields;
-    NullLog log;
+    OneLine read({QStringLiteral("left,fast"), QStringLiteral(","), QStringLiteral(",slow")}, layout,
+                 QStringLiteral("_"));
     QString joined;
-    QVERIFY(SplitFields(u"left,fast", fields, log) == 2);
-    JoinModifiers(fields, layout, codeSep, joined);
+    QVERIFY(read.reader.next());
+    read.reader.joinModifiers(joined);
     QCOMPARE(joined, QStringLiteral("left_fast"));
-    QVERIFY(SplitFields(u",", fields, log) == 2);
-    JoinModifiers(fields, layout, codeSep, joined);
+    QVERIFY(read.reader.next());
+    read.reader.joinModifiers(joined);
     QCOMPARE(joined, QString());
-    QVERIFY(SplitFields(u",slow", fields, log) == 2);
-    JoinModifiers(fields, layout, codeSep, joined);
+    QVERIFY(read.reader.next());
+    read.reader.joinModifiers(joined);
     QCOMPARE(joined, QStringLiteral("slow"));
 }
 
@@ -129,7 +153,7 @@ void TestDataLines::walk()
     QFETCH(int, sessionColumn);
     QFETCH(QStringList, walked);
 
-    const SourceText text = SourceText::fromLines(lines);
+    const SourceText text = TextOfLines(lines);
     NullLog log;
     ColumnLayout layout;
     layout.FirstDataLine = firstDataLine;
@@ -199,11 +223,11 @@ void TestDataLines::bytesReadAsText()
     QStringList lines{"header"};
     for (int line = 0; line < 3000; ++line)
         lines.append(RandomLine(random, pieces, random.bounded(10), separator, 4));
-    const SourceText asBytes = SourceText::fromLines(lines);
+    const SourceText asBytes = TextOfLines(lines);
     QVERIFY(asBytes.keepsBytes());
     // The last line holds a character beyond the ANSI page: every line is
     // then kept as text. It is compared no further.
-    const SourceText asText = SourceText::fromLines(QStringList(lines) << QStringLiteral("\u4e00"));
+    const SourceText asText = TextOfLines(QStringList(lines) << QStringLiteral("\u4e00"));
     QVERIFY(!asText.keepsBytes());
 
     QStringList bytesLog;

@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "core/reading/SourceText.h"
 #include "core/roles/HeaderDetection.h"
+#include "support/SourceLines.h"
 
 #include "support/RandomLines.h"
 
@@ -184,7 +185,7 @@ void TestHeaderDetection::findHeader()
         state.HeaderWords[word] = headerWords.at(word - 1);
 
     RecordingLog log;
-    const HeaderSearch search = FindHeader(SourceText::fromLines(lines), state, log);
+    const HeaderSearch search = FindHeader(TextOfLines(lines), state, log);
     QCOMPARE(outcomeNumber(search), result);
     const ColumnLayout &layout = search.layout;
     QCOMPARE(layout.FirstDataLine, result > 0 ? result + 1 : 0);
@@ -256,8 +257,8 @@ void TestHeaderDetection::bytesReadAsText()
                 RandomLine(random, pieces, 1 + random.bounded(random.bounded(8) == 0 ? 60 : 12), separator, 4));
         // A last line of no header either way: one the page holds, or one it
         // does not (every line is then kept as text).
-        const SourceText asBytes = SourceText::fromLines(lines + QStringList{QStringLiteral("x")});
-        const SourceText asText = SourceText::fromLines(lines + QStringList{QStringLiteral("一")});
+        const SourceText asBytes = TextOfLines(lines + QStringList{QStringLiteral("x")});
+        const SourceText asText = TextOfLines(lines + QStringList{QStringLiteral("一")});
         QVERIFY(asBytes.keepsBytes());
         QVERIFY(!asText.keepsBytes());
         RecordingLog bytesLog;

@@ -250,7 +250,12 @@ void TestWriter::lookupEdited()
         table.setCell(0, i + 1, found.at(i));
         table.setCell(1, i + 1, edited.at(i));
     }
-    QCOMPARE(LookupEdited(code, table), expected);
+    // The walk down the rows that the index stands for.
+    QString walked = QStringLiteral("???");
+    for (int row = table.rowCount() - 1; row >= 1; --row)
+        if (table.cell(0, row) == code)
+            walked = table.cell(1, row);
+    QCOMPARE(walked, expected);
     QCOMPARE(EditedCodeIndex(table).lookup(code), expected);
 }
 
