@@ -4,6 +4,8 @@
 #include "core/app/Log.h"
 #include "core/app/SafeSave.h"
 #include "core/platform/FileSync.h"
+#include "core/roles/LineKinds.h"
+#include "core/roles/ScannedFile.h"
 #include "core/roles/TimeValues.h"
 #include "core/wizard/NameCleaning.h"
 #include "core/writer/ConversionRun.h"
@@ -60,6 +62,8 @@ private slots:
     void keptTextOnlyWhileUnchanged();
     void keptKindsConvertAsDecidedAfresh_data();
     void keptKindsConvertAsDecidedAfresh();
+    void handOverEdgesConvertAsDecidedAfresh_data();
+    void handOverEdgesConvertAsDecidedAfresh();
     void saveWritesCrLfWithoutBom();
     void saveIntoMissingFolderFails();
     void saveTellsItsProgress_data();
@@ -873,6 +877,109 @@ void TestWriter::keptKindsConvertAsDecidedAfresh()
     QVERIFY(again.ok);
     QCOMPARE(again.output.bytes(), afresh.output.bytes());
     QCOMPARE(againLog.lines, afreshLog.lines);
+}
+
+void TestWriter::handOverEdgesConvertAsDecidedAfresh_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("threads"); // of the check, whose tags count them
+    QTest::addColumn<bool>("inParts");
+    QTest::addColumn<int>("untagged"); // data lines the check could not tag, at least
+
+    const QByteArray header = "Observation,Pad,Time_Relative,Behavior,Event_Type\n";
+    // More kinds of line than the check's table of kinds holds: the lines
+    // of the kinds past it are not tagged.
+    QByteArray manyKinds = header;
+    const int kinds = int(LineKinds::MaxEntries) + 3000;
+    for (int i = 0; i < kinds; ++i)
+        manyKinds += QStringLiteral("S%1,x,%2.5,code%3,point\n").arg(i / 20000).arg(i).arg(i).toLatin1();
+    QTest::newRow("a full table of kinds") << manyKinds << 1 << false << 3000;
+
+    // Tags number the kinds of every thread apart (kind times threads):
+    // past the 18 bits of a tag, a line is not tagged. 64 threads and
+    // 4,200 kinds a part go past them.
+    QByteArray wideTags = header;
+    for (int i = 0; i < 8400; ++i)
+        wideTags += QStringLiteral("S%1,x,%2.5,code%3,point\n").arg(i / 4200).arg(i).arg(i).toLatin1();
+    QTest::newRow("tags that no longer fit") << wideTags << 64 << true << 100;
+
+    // The time is noted where it lies in the first 127 bytes of its line
+    // and is at most 63 long, and in milliseconds below 2^32: lines on both
+    // sides of each edge.
+    QByteArray edges = header;
+    for (int i = 0; i < 300; ++i) {
+        const int pad = 118 + i % 12; // the time field begins at byte 124 to 135
+        const QString time = i % 3 == 0
+            ? QStringLiteral("%1.%2").arg(4294967).arg(290 + i % 10, 3, 10, QLatin1Char('0'))
+            : QStringLiteral("%1.25").arg(i);
+        edges += QStringLiteral("S%1,%2,%3,code%4,state %5\n")
+                     .arg(i / 100)
+                     .arg(QString(pad, u'p'), time)
+                     .arg(i % 7)
+                     .arg(QLatin1String(i % 2 == 0 ? "start" : "stop"))
+                     .toLatin1();
+    }
+    QTest::newRow("time fields where the noting stops") << edges << 1 << false << 0;
+}
+
+// At the edges of what the check can hand on (a kind table that is full,
+// a tag that does not fit, a time field or a time the record cannot hold),
+// the conversion that takes the check's text and records writes and logs
+// what one that decides every line afresh does.
+void TestWriter::handOverEdgesConvertAsDecidedAfresh()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, threads);
+    QFETCH(bool, inParts);
+    QFETCH(int, untagged);
+
+    const QString path = m_dir.filePath(QStringLiteral("edges.csv"));
+    writeFile(path, file);
+    ConversionState state;
+    state.setDefaultWords();
+    state.RoundIndex = 3;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    CheckOptions checking{ValidationQuestions::Never, true};
+    const qsizetype lines = file.count('\n');
+    // Two parts: a file of at least as many lines as splitLines is cut in
+    // one part for every half of them.
+    checking.splitLines = inParts ? lines - 1 : 0;
+    checking.threads = threads;
+    CheckResult checked = ValidateFiles(state, log, prompter, progress, checking);
+    QVERIFY2(checked, qPrintable(log.lines.join(u'\n')));
+    const ScannedFile &scanned = checked.scanned;
+    qsizetype notTagged = 0;
+    qsizetype timesNoted = 0;
+    qsizetype fieldsNoted = 0;
+    for (qsizetype number = 2; number <= lines; ++number) {
+        const ScannedFile::LineRecord record = scanned.at(number);
+        notTagged += record.tag == 0 ? 1 : 0;
+        timesNoted += record.hasMilliseconds() ? 1 : 0;
+        fieldsNoted += record.timeLength > 0 ? 1 : 0;
+    }
+    QVERIFY2(notTagged >= untagged, qPrintable(QString::number(notTagged)));
+    if (QTest::currentDataTag() == QByteArrayLiteral("time fields where the noting stops")) {
+        // Some times past 2^32 milliseconds, and some fields too far in.
+        QVERIFY(timesNoted > 0 && timesNoted < lines - 1);
+        QVERIFY(fieldsNoted > 0 && fieldsNoted < lines - 1);
+    }
+
+    const WizardTables tables = TablesOf(checked, state);
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    options.splitLines = 0;
+    RecordingLog afreshLog;
+    const ConversionResult afresh = RunConversion(state, checked.inventories, tables, afreshLog, prompter, options);
+    QVERIFY(afresh.ok);
+    options.scanned = &checked.scanned;
+    RecordingLog keptLog;
+    const ConversionResult kept = RunConversion(state, checked.inventories, tables, keptLog, prompter, options);
+    QVERIFY(kept.ok);
+    QCOMPARE(kept.output.bytes(), afresh.output.bytes());
+    QCOMPARE(keptLog.lines, afreshLog.lines);
 }
 
 void TestWriter::saveWritesCrLfWithoutBom()
