@@ -6,7 +6,9 @@
 #include "support/TestSettings.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -28,6 +30,8 @@ private slots:
 
     void f1ShowsGuideWithPicturesAndLinks();
     void missingGuideIsReported();
+    void everyPageOfTheGuideResolves_data();
+    void everyPageOfTheGuideResolves();
     void guideInUsersLanguage_data();
     void guideInUsersLanguage();
 
@@ -66,10 +70,10 @@ QTextCursor firstPageLink(QTextBrowser *browser)
     return QTextCursor();
 }
 
-// Every picture of the shown page loads as an image.
-void verifyPicturesLoad(QTextBrowser *browser)
+// Every picture of the shown page loads as an image; `pictures` counts them.
+void verifyPicturesLoad(QTextBrowser *browser, int &pictures)
 {
-    int pictures = 0;
+    pictures = 0;
     for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
@@ -90,7 +94,21 @@ void verifyPicturesLoad(QTextBrowser *browser)
             ++pictures;
         }
     }
-    QVERIFY2(pictures > 0, qPrintable(browser->source().toString()));
+}
+
+// The links of the shown page that lead to files beside it, without their
+// fragments.
+QStringList pageLinks(QTextBrowser *browser)
+{
+    QStringList links;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QUrl link(it.fragment().charFormat().anchorHref());
+            if (it.fragment().charFormat().isAnchor() && link.scheme().isEmpty())
+                links.append(link.path());
+        }
+    }
+    return links;
 }
 
 } // namespace
@@ -119,7 +137,9 @@ void TestGuide::f1ShowsGuideWithPicturesAndLinks()
     QTextBrowser *browser = guide->findChild<QTextBrowser *>("GuideBrowser");
     QCOMPARE(browser->source(), QUrl::fromLocalFile(GuideFolder + QStringLiteral("/index.md")));
     QCOMPARE(browser->document()->begin().text(), titleOf(GuideFolder + QStringLiteral("/index.md")));
-    verifyPicturesLoad(browser);
+    int pictures = 0;
+    verifyPicturesLoad(browser, pictures);
+    QCOMPARE(pictures, 1);
 
     // A click on a link to a chapter shows the chapter.
     const QTextCursor link = firstPageLink(browser);
@@ -147,19 +167,47 @@ void TestGuide::missingGuideIsReported()
     QTemporaryDir empty;
     window->setGuideFolders({empty.path()});
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QCOMPARE(dialogs.shown, (QStringList{QStringLiteral("error: The user guide was not found. "
-                                                        "Tallowick looked for it in:\n")
-                                         + empty.path()}));
+    QCOMPARE(dialogs.shown,
+             (QStringList{QStringLiteral("error: The user guide was not found. "
+                                         "Tallowick looked for it in:\n") +
+                          empty.path()}));
     QVERIFY(!window->guideWindow());
+}
+
+// The guide's own pages: every picture loads and every link between pages
+// leads to a file of the guide.
+void TestGuide::everyPageOfTheGuideResolves_data()
+{
+    QTest::addColumn<QString>("page");
+    const QDir guide(QStringLiteral(TALLOWICK_GUIDE_SOURCE));
+    const QStringList pages = guide.entryList({QStringLiteral("*.md")}, QDir::Files);
+    QVERIFY(pages.contains(QStringLiteral("index.md")));
+    for (const QString &page : pages)
+        QTest::newRow(qPrintable(page)) << guide.filePath(page);
+}
+
+void TestGuide::everyPageOfTheGuideResolves()
+{
+    QFETCH(QString, page);
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(page), QTextDocument::MarkdownResource);
+    QCOMPARE(browser.document()->begin().text(), titleOf(page));
+    int pictures = 0;
+    verifyPicturesLoad(&browser, pictures);
+    for (const QString &link : pageLinks(&browser))
+        QVERIFY2(QFileInfo(QFileInfo(page).dir(), link).isFile(), qPrintable(link));
 }
 
 void TestGuide::guideInUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("page");
-    QTest::newRow("German") << "de_AT" << "de/index.md";
-    QTest::newRow("French, not translated") << "fr_FR" << "index.md";
-    QTest::newRow("English") << "en_GB" << "index.md";
+    QTest::newRow("German") << "de_AT"
+                            << "de/index.md";
+    QTest::newRow("French, not translated") << "fr_FR"
+                                            << "index.md";
+    QTest::newRow("English") << "en_GB"
+                             << "index.md";
 }
 
 void TestGuide::guideInUsersLanguage()
