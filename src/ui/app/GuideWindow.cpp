@@ -102,7 +102,8 @@ QString FindGuidePage(const QStringList &folders)
     return QString();
 }
 
-GuideWindow::GuideWindow(const QString &firstPage, QWidget *parent) : QWidget(parent, Qt::Window)
+GuideWindow::GuideWindow(const QString &firstPage, QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(tr("Tallowick User Guide"));
@@ -119,7 +120,8 @@ GuideWindow::GuideWindow(const QString &firstPage, QWidget *parent) : QWidget(pa
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("GuideToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = addNavigation(QStringLiteral("ActGuideBack"), tr("&Back"), QKeySequence::Back, QStyle::SP_ArrowBack);
+    QAction *back =
+        addNavigation(QStringLiteral("ActGuideBack"), tr("&Back"), QKeySequence::Back, QStyle::SP_ArrowBack);
     QAction *forward = addNavigation(QStringLiteral("ActGuideForward"), tr("&Forward"), QKeySequence::Forward,
                                      QStyle::SP_ArrowForward);
     QAction *home = addNavigation(QStringLiteral("ActGuideHome"), tr("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home),
