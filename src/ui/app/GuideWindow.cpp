@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
@@ -50,22 +51,31 @@ QStringList guideLanguages()
     return names;
 }
 
-// Markdown's paragraphs, list items and headings come without room between
-// them; a page reads better with some. Code blocks (whose lines stay
-// unbroken) and the cells of tables are left as they are.
+// Markdown's paragraphs, list items, headings and code blocks come without
+// room between them; a page reads better with some. A code block (one block
+// a line, each unbroken) is shaded, with the room after its last line; the
+// cells of tables are left as they are.
 void spaceBlocks(QTextDocument *document)
 {
     const qreal line = QFontMetricsF(document->defaultFont()).lineSpacing();
+    const QColor codeShade = QGuiApplication::palette().color(QPalette::AlternateBase);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         cursor.setPosition(block.position());
-        if (format.nonBreakableLines() || cursor.currentTable())
+        if (cursor.currentTable())
             continue;
-        const bool heading = format.headingLevel() > 0;
-        format.setTopMargin(heading ? line : format.topMargin());
-        format.setBottomMargin(block.textList() ? line / 4 : line / 2);
+        if (format.nonBreakableLines()) {
+            format.setBackground(codeShade);
+            const QTextBlock next = block.next();
+            if (!next.isValid() || !next.blockFormat().nonBreakableLines())
+                format.setBottomMargin(line / 2);
+        } else {
+            if (format.headingLevel() > 0)
+                format.setTopMargin(line);
+            format.setBottomMargin(block.textList() ? line / 4 : line / 2);
+        }
         cursor.setBlockFormat(format);
     }
     cursor.endEditBlock();
@@ -134,6 +144,11 @@ GuideWindow::GuideWindow(const QString &firstPage, QWidget *parent)
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(home, &QAction::triggered, m_browser, &QTextBrowser::home);
+    // Ctrl+W closes the window, as it closes a browser's page.
+    auto *close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/app/Settings.h"
 #include "ui/app/GuideWindow.h"
 #include "ui/app/TallowickUnit.h"
 
@@ -160,6 +161,13 @@ void TestGuide::f1ShowsGuideWithPicturesAndLinks()
     QTest::keyClick(window.get(), Qt::Key_F1);
     QCOMPARE(window->guideWindow(), guide);
     QVERIFY(dialogs.shown.isEmpty());
+
+    // Ctrl+W closes it, and its size and place are kept for the next one.
+    guide->activateWindow();
+    QTRY_VERIFY(guide->isActiveWindow());
+    QTest::keyClick(guide, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window->guideWindow());
+    QVERIFY(!OpenSettingsStore()->value(QStringLiteral("Tallowick/GuideGeometry")).toByteArray().isEmpty());
 }
 
 void TestGuide::missingGuideIsReported()
