@@ -48,6 +48,8 @@ expected=(
     /usr/share/doc/tallowick/copyright
     /usr/share/doc/tallowick/changelog.gz
     /usr/share/doc/tallowick/README.gz
+    /usr/share/doc/tallowick/guide/index.md
+    /usr/share/doc/tallowick/guide/main-window.png
 )
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents" || fail "$package does not hold $path"

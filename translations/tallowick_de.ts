@@ -386,6 +386,25 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Tallowick User Guide</source>
+        <translation>Tallowick-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+</context>
+<context>
     <name>LogView</name>
     <message>
         <source>*** Older lines were dropped; the log keeps the last %1.</source>
@@ -742,6 +761,16 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
     <message>
         <source>Tallowick log %1.txt</source>
         <translation>Tallowick-Protokoll %1.txt</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
+    <message>
+        <source>The user guide was not found. Tallowick looked for it in:
+%1</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Tallowick hat es hier gesucht:
+%1</translation>
     </message>
 </context>
 <context>

@@ -386,6 +386,25 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Tallowick User Guide</source>
+        <translation>Guide de l&apos;utilisateur de Tallowick</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+</context>
+<context>
     <name>LogView</name>
     <message>
         <source>*** Older lines were dropped; the log keeps the last %1.</source>
@@ -742,6 +761,16 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
     <message>
         <source>Tallowick log %1.txt</source>
         <translation>Journal Tallowick %1.txt</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>The user guide was not found. Tallowick looked for it in:
+%1</source>
+        <translation>Le guide de l&apos;utilisateur est introuvable. Tallowick l&apos;a cherché dans :
+%1</translation>
     </message>
 </context>
 <context>

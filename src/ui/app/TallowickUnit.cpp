@@ -9,6 +9,7 @@
 #include "core/roles/Validation.h"
 #include "ui/app/AboutTallowickUnit.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/GuideWindow.h"
 #include "ui/app/LogView.h"
 #include "ui/app/NumberText.h"
 #include "ui/app/OptionsTallowickUnit.h"
@@ -69,6 +70,7 @@ QFont ProgramFont()
 TObsToErx::TObsToErx(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
+    , m_guideFolders(DefaultGuideFolders())
 {
     setObjectName(QStringLiteral("TObsToErx"));
     setWindowTitle(tr("Tallowick 4.0: Convert OBS-CSV to ERX files"));
@@ -126,13 +128,15 @@ void TObsToErx::createActions()
     ActExit = addAction(QStringLiteral("ActExit"), tr("E&xit"), &TObsToErx::ActExitExecute);
     ActClear = addAction(QStringLiteral("ActClear"), tr("&Clear Window"), &TObsToErx::ActClearExecute);
     ActFont = addAction(QStringLiteral("ActFont"), tr("Change &Font..."), &TObsToErx::ActFontExecute);
+    ActGuide = addAction(QStringLiteral("ActGuide"), tr("&User Guide"), &TObsToErx::ActGuideExecute);
     ActAbout = addAction(QStringLiteral("ActAbout"), tr("&About..."), &TObsToErx::ActAboutExecute);
     ActOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ActExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ActAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    ActGuide->setShortcut(QKeySequence(Qt::Key_F1));
     ActOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     ActOptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ActAbout->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    ActGuide->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *file = menuBar()->addMenu(tr("&File"));
@@ -154,6 +158,8 @@ void TObsToErx::createActions()
     window->addAction(ActFont);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
+    help->addAction(ActGuide);
+    help->addSeparator();
     help->addAction(ActAbout);
 
     QToolBar *toolBar = addToolBar(tr("Tools"));
@@ -223,6 +229,8 @@ void TObsToErx::FormClose()
     m_closed = true;
     SaveSettings(m_state, *OpenSettingsStore());
     WindowSettings::setMainWindowGeometry(saveGeometry());
+    if (m_guide)
+        m_guide->close();
 }
 
 void TObsToErx::closeEvent(QCloseEvent *event)
@@ -386,6 +394,23 @@ void TObsToErx::ActFontExecute()
         Memo1->setFont(chosen);
         WindowSettings::setLogFont(chosen.toString());
     }
+}
+
+// One guide window: asked again, it comes to the front as it was left.
+void TObsToErx::ActGuideExecute()
+{
+    if (!m_guide) {
+        const QString page = FindGuidePage(m_guideFolders);
+        if (page.isEmpty()) {
+            m_dialogs.error(tr("The user guide was not found. Tallowick looked for it in:\n%1")
+                                .arg(QDir::toNativeSeparators(m_guideFolders.join(u'\n'))));
+            return;
+        }
+        m_guide = new GuideWindow(page, this);
+    }
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void TObsToErx::ActAboutExecute()

@@ -3,8 +3,11 @@
 
 #include "core/app/ConversionState.h"
 #include "core/roles/Validation.h"
+#include "ui/app/GuideWindow.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +35,11 @@ public:
     // drop or Open Recent): the words dialog, the check and the wizard.
     void OpenFiles(const QStringList &files);
 
+    // Where Help > User Guide looks for the guide (DefaultGuideFolders()
+    // unless changed).
+    void setGuideFolders(const QStringList &folders) { m_guideFolders = folders; }
+    GuideWindow *guideWindow() const { return m_guide; }
+
 public slots:
     void ActOpenExecute();
     void ActOptionsExecute();
@@ -39,6 +47,7 @@ public slots:
     void ActClearExecute();
     void ActLogClearExecute();
     void ActFontExecute();
+    void ActGuideExecute();
     void ActAboutExecute();
     void ActSaveLogExecute();
 
@@ -73,12 +82,15 @@ private:
     bool m_closed = false;
     bool m_opening = false; // the Open command runs, or is about to
     QMenu *m_recentMenu = nullptr;
+    QStringList m_guideFolders;
+    QPointer<GuideWindow> m_guide;
 
     QAction *ActOpen = nullptr;
     QAction *ActOptions = nullptr;
     QAction *ActExit = nullptr;
     QAction *ActClear = nullptr;
     QAction *ActFont = nullptr;
+    QAction *ActGuide = nullptr;
     QAction *ActAbout = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Settings.h"
 #include "ui/app/Dialogs.h"
+#include "ui/app/GuideWindow.h"
 #include "ui/app/OptionsTallowickUnit.h"
 #include "ui/app/TallowickUnit.h"
 #include "ui/wizard/StepByStepUnit.h"
@@ -115,7 +116,7 @@ void TestMainWindow::windowTextsMenusAndToolBar()
     QCOMPARE(actionTexts(window->findChild<QMenu *>("FileMenu")),
              (QStringList{"&Open...", "Open Recent", "-", "O&ptions...", "-", "E&xit"}));
     QCOMPARE(actionTexts(window->findChild<QMenu *>("WindowMenu")), (QStringList{"&Clear Window", "Change &Font..."}));
-    QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"&About..."}));
+    QCOMPARE(actionTexts(window->findChild<QMenu *>("HelpMenu")), (QStringList{"&User Guide", "-", "&About..."}));
 
     auto *toolBar = window->findChild<QToolBar *>("ToolBar1");
     QVERIFY(toolBar);
@@ -535,13 +536,12 @@ void TestMainWindow::shortcuts()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QCOMPARE(dialogs.fileDialogs.first().objectName, QStringLiteral("OpenDialogData"));
 
-    bool about = false;
-    whenModalShown(window.get(), [&](QWidget *modal) {
-        about = modal->objectName() == QLatin1String("TAboutTallowick");
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
+    // F1 is the user guide's; the About box has no shortcut.
+    window->setGuideFolders({QStringLiteral(TALLOWICK_TEST_DATA "/guide")});
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QVERIFY(about);
+    QTRY_VERIFY(window->guideWindow() && window->guideWindow()->isVisible());
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(window->findChild<QAction *>("ActAbout")->shortcut().isEmpty());
 
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
