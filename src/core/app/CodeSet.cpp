@@ -54,7 +54,7 @@ const QStringList &CodeSet::sorted() const
         return m_sorted;
     // The new texts are sorted by their collation keys, which compare much
     // faster than the texts themselves; equal keys fall back on code points.
-    // No gain on bench_codeset's short codes (making the keys costs what comparing saves);
+    // (On short codes making the keys costs what comparing saves.)
     // tst_sharedstate codeSetReadBetweenAdds checks the order against compare().
     std::vector<std::pair<QCollatorSortKey, QString>> keyed;
     keyed.reserve(size_t(m_unsorted.size()));

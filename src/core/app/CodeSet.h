@@ -19,8 +19,8 @@
 // until the set is next read, and are then sorted once and merged into the
 // sorted list, so that a pass meeting a million new codes in any order does
 // not insert each of them into the middle of a growing list.
-// bench_codeset: a million codes in random order take about 1.5 times their time in sorted order;
-// tst_sharedstate codeSetReadBetweenAdds compares the set with a plain sort by compare().
+// tst_sharedstate codeSetReadBetweenAdds compares the set with a plain sort
+// by compare().
 class CodeSet
 {
 public:

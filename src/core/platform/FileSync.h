@@ -10,8 +10,8 @@
 // Holds on to the file a save is about to replace, for the time of the
 // commit, so that the system frees the old file's blocks when the hold lets
 // go of it (on a thread of its own) rather than inside the rename that
-// replaces it: 30 ms for a 40 MB file here, a wait at the very end of a
-// save, now spent while the program goes on (or ends). POSIX systems;
+// replaces it: a wait at the very end of a save, now spent while the
+// program goes on (or ends). POSIX systems;
 // elsewhere, or for anything but a regular file, it holds nothing.
 class ReplacedFileHold
 {
@@ -29,8 +29,7 @@ private:
 // thread while more are being written, so that the sync of the save's
 // commit waits for the last few only. Where a disk keeps a cache that only
 // a sync empties (as the disks of virtual machines do), that sync waits for
-// every byte not synced before, however long ago it was written: 40 ms for
-// 40 MB here, after a wait of half a second as much as straight away.
+// every byte not synced before, however long ago it was written.
 // Works on its own handle of the file (POSIX systems; elsewhere, or when
 // no thread can be had, it does nothing), so that the file may be committed
 // or closed at any time; stop it first, all the same, so that no sync of its

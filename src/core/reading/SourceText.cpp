@@ -161,7 +161,8 @@ void SourceText::packLines()
 
 void SourceText::growStore(qsizetype capacity)
 {
-    // Huge pages, where granted, load a 100 MB export five times faster (bench_reading); tst_sourcetext has a 6 MB row.
+    // Huge pages, where granted, make a large export load much faster;
+    // tst_sourcetext has a 6 MB row.
     ReserveLargeBuffer(m_bytes, capacity);
     m_bytes.resize(capacity);
 }

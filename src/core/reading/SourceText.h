@@ -25,8 +25,8 @@ class MappedFile;
 // they were read, the line breaks between the lines, so that no byte moves.
 // Texts that no single page holds (appended by hand) fall back to one
 // QString a line.
-// A third of the memory of a QString a line (peak memory of bench_reading, which run-reading.sh shows);
-// tst_sourcetext roundTrip and fuzz_load_text compare it with plain lists of lines.
+// Far less memory than a QString a line (bench/README.md); tst_sourcetext
+// roundTrip and fuzz_load_text compare it with plain lists of lines.
 class SourceText
 {
 public:

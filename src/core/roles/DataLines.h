@@ -24,7 +24,8 @@ class SourceText;
 // Lines kept as bytes of an ASCII-compatible page (every loaded export) are
 // split as bytes, and a field is decoded only when it is asked for: a line
 // whose kind is known costs no decoding but of its time.
-// A fifth off both passes (bench_convert); tst_fieldsplitter compares the byte split with the Unicode one, and every test reads loaded files through it.
+// tst_fieldsplitter compares the byte split with the Unicode one, and every
+// test reads loaded files through it.
 class DataLineReader
 {
 public:

@@ -20,8 +20,8 @@ struct ColumnLayout;
 // are in the code sets already). Combinations are few; past `MaxEntries`
 // nothing more is remembered, so that a file of ever new combinations cannot
 // grow the memory.
-// Nearly halves the validation and cuts a third off the conversion (bench_validate, bench_convert);
-// no test compares it with deciding every line afresh, only the validation and writer tests run through it.
+// The validation and writer tests run through it, and tst_writer's
+// handOverEdgesConvertAsDecidedAfresh fills it past its last entry.
 class LineKinds
 {
 public:
@@ -68,7 +68,7 @@ public:
     // each (as tabs and unquoted commas cut them), is one part instead: its
     // text from the span's first field to its last. The same text always
     // cuts into the same fields, so a kind found by it is the line's kind.
-    // A third of the cost of the parts one by one (bench_convert); tst_linekinds compares the two.
+    // tst_linekinds compares it with the parts one by one.
     static Parts decidingParts(const Fields &fields, const ColumnLayout &layout, Span span);
     static Parts decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span);
 
@@ -83,7 +83,6 @@ public:
     const Kind &kindAt(int entry) const { return m_kinds[size_t(entry)]; }
     // Asks for the slot where find(parts) begins, so that it is at hand by
     // the time find() comes after other work.
-    // About 3 per cent of the passes' processor time (alternating runs of run-speed.sh's exports).
     void prefetch(const Parts &parts) const
     {
 #if defined(__GNUC__) || defined(__clang__)
@@ -130,7 +129,7 @@ private:
     // lines: a slot holds where an entry's record begins + 1 (0 when free),
     // and there are always at least twice as many slots as entries, a
     // power of two.
-    // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
+    // tst_linekinds compares it with a plain map.
     std::vector<quint32> m_slots;
     std::vector<quint64> m_records;
     std::vector<Kind> m_kinds; // by entry number

@@ -50,7 +50,7 @@ void ErxOutput::appendLine(QByteArrayView line)
     m_pendingSize = at + line.size() + 2;
     if (m_pendingSize > m_pending.size())
         m_pending.resize(m_pendingSize + room);
-    // One copy into the room made for it (two appends cost four times as much).
+    // One copy into the room made for it, not two appends.
     char *out = m_pending.data() + at;
     std::memcpy(out, line.data(), size_t(line.size()));
     out[line.size()] = '\r';

@@ -48,7 +48,7 @@ namespace {
 // The writer's own texts, "m:s" and "m:s.f", read digit by digit: a mark
 // of the picture costs two of these. Anything else is read by the general
 // rules, from the text `general` gives.
-// Five times the speed of the general reading below (bench_timeline); tst_writer timelineMarks reads every mark both ways.
+// tst_writer timelineMarks reads every mark both ways.
 template<typename Char, typename General>
 double secondsOf(const Char *p, const Char *end, General general)
 {
