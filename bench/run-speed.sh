@@ -3,8 +3,9 @@
 # The speed of a whole conversion, as a user meets it: tallowick-convert as a
 # process against `wc -l` on the same file in the same run, on the shapes of
 # make-export ("many" short sessions, a "study" of 20 long ones, and
-# "codes", where nearly every line is a code of its own), the median of RUNS
-# runs each, with the peak memory of the conversion. Builds
+# "codes", where nearly every line is a code of its own) and on "two" files
+# in one run (the many and study exports), the median of RUNS runs each,
+# with the peak memory of the conversion. Builds
 # the tool and make-export in Release (build-bench/) first; the exports are
 # kept there for the next run.
 #
@@ -39,22 +40,32 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; runs on $("${on_cores[@]}" nproc) of them"
 printf '%-6s %8s %9s %8s %10s %7s %10s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MB" "output md5"
-for shape in ${SHAPES:-many study codes}; do
-    file="$data/export-$size-$shape.txt"
-    [ -f "$file" ] || "$build_dir/bench/make-export" --size "$size" --shape "$shape" "$file"
+# The export of a shape, made the first time it is asked for.
+export_of() {
+    local file="$data/export-$size-$1.txt"
+    [ -f "$file" ] || "$build_dir/bench/make-export" --size "$size" --shape "$1" "$file" >&2
+    echo "$file"
+}
+for shape in ${SHAPES:-many study codes two}; do
+    # "two": the many and study exports converted in one run.
+    if [ "$shape" = two ]; then
+        files=("$(export_of many)" "$(export_of study)")
+    else
+        files=("$(export_of "$shape")")
+    fi
     out="$data/out-$shape.erx"
     wc_times=()
     convert_times=()
     peaks=()
     for _ in $(seq "$runs"); do
         start=$(date +%s%N)
-        "${on_cores[@]}" wc -l "$file" >/dev/null
+        "${on_cores[@]}" wc -l "${files[@]}" >/dev/null
         wc_times+=("$(( $(date +%s%N) - start ))")
         # Elapsed time and peak memory (KB) of the whole process; a home of
         # its own so that no stored setting changes the work.
         start=$(date +%s%N)
         HOME="$data" XDG_CONFIG_HOME="$data/config" /usr/bin/time -f '%M' -o "$data/time.txt" \
-            "${on_cores[@]}" "$tool" --allow-duplicates -o "$out" "$file" 2>/dev/null
+            "${on_cores[@]}" "$tool" --allow-duplicates -o "$out" "${files[@]}" 2>/dev/null
         seconds=$(( $(date +%s%N) - start ))
         read -r peak <"$data/time.txt"
         convert_times+=("$seconds")
@@ -64,7 +75,7 @@ for shape in ${SHAPES:-many study codes}; do
     convert_median=$(printf '%s\n' "${convert_times[@]}" | median | awk '{ print $1 / 1e9 }')
     peak_median=$(printf '%s\n' "${peaks[@]}" | median)
     printf '%-6s %8.1f %9d %8.3f %10.3f %7.1f %10.0f  %s\n' "$shape" \
-        "$(awk -v b="$(stat -c %s "$file")" 'BEGIN { print b / 1e6 }')" "$(wc -l <"$file")" \
+        "$(cat "${files[@]}" | wc -c | awk '{ print $1 / 1e6 }')" "$(cat "${files[@]}" | wc -l)" \
         "$wc_median" "$convert_median" \
         "$(awk -v c="$convert_median" -v w="$wc_median" 'BEGIN { print (w > 0) ? c / w : 0 }')" \
         "$(awk -v k="$peak_median" 'BEGIN { print k / 1024 }')" "$(tail -n +2 "$out" | md5sum | cut -d' ' -f1)"
