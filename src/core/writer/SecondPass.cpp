@@ -305,7 +305,7 @@ enum class LinesOutcome { Done, Changed, Cancelled, OutOfMemory };
 
 // Converts the data lines `line` reads, session by session, into the run's
 // output; the error that names a changed file is left to the caller. With
-// `stop`, the walk ends early once it is set (a helper run converting a part
+// `stop`, the walk ends early once it is set (a worker converting a part
 // of a file).
 LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool withComments,
                           const std::atomic<bool> *stop = nullptr)
@@ -352,7 +352,7 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
     return LinesOutcome::Done;
 }
 
-// Hands on the progress of a part that the run converts through a helper
+// Hands on the progress of a part that the run converts through a worker
 // run: the lines of the parts done before it, and how far it has come.
 class PartProgress : public Progress
 {
@@ -377,7 +377,7 @@ private:
 
 // A long file cut at sessions into parts that several threads convert at
 // once (OrderedParts). The run converts the first part straight into its
-// output; the parts after it are converted by a helper run of the thread
+// output; the parts after it are converted by a worker run of the thread
 // that takes them (kept from part to part, with its line kinds and codes),
 // whose output waits in chunks, and whose codes, log lines, pairing problems
 // and picture marks the run appends to its own in file order, as soon as
@@ -478,11 +478,11 @@ private:
         int firstSession = 0; // the check's index of its first session
         int endSession = -1;  // and of the next part's, or -1 for the last part
         // What came of it, set by the thread that converted it.
-        int helper = 0;          // the index of the helper that converted it
+        int worker = 0;          // the index of the worker that converted it
         int sessionRowAfter = 0; // the check's index of the session after its last
         std::vector<QByteArray> chunks;
         qsizetype lines = 0;
-        QStringList newCodes; // the helper's codes first met in this part, in its numbering
+        QStringList newCodes; // the worker's codes first met in this part, in its numbering
         QStringList logLines;
         Timeline picture;
         QStringList pairingProblems;
@@ -497,7 +497,7 @@ private:
         std::unique_ptr<DataLineReader> reader;
         std::unique_ptr<PartProgress> progress;
         Part *part = nullptr; // the part in hand
-        int codesTold = 0;    // of the helper's codes, those handed on with a part
+        int codesTold = 0;    // of the worker's codes, those handed on with a part
     };
 
     // Tells the progress the lines of the parts done; whether the user
@@ -541,51 +541,51 @@ private:
         return cuts;
     }
 
-    // Converts part k (after the first) with helper h, made at its first
-    // part; the helper of the run's own thread is 0.
+    // Converts part k (after the first) with worker h, made at its first
+    // part; the worker of the run's own thread is 0.
     LinesOutcome convertPart(int h, size_t k, const std::atomic<bool> &stop)
     {
         Part &part = m_parts[k];
-        PartWorker &helper = m_workers[size_t(h)];
-        if (!helper.run)
-            makeHelper(helper, h == 0);
-        ConversionRun &partRun = *helper.run;
-        helper.part = &part;
+        PartWorker &worker = m_workers[size_t(h)];
+        if (!worker.run)
+            makeWorker(worker, h == 0);
+        ConversionRun &partRun = *worker.run;
+        worker.part = &part;
         partRun.SessionRow = part.firstSession;
         partRun.report.PairingProblems.clear();
         partRun.report.FilePairingProblems = 0;
         if (m_run.report.Picture)
             partRun.report.Picture = &part.picture;
-        if (helper.progress)
-            helper.progress->startPart(part.from);
+        if (worker.progress)
+            worker.progress->startPart(part.from);
         const qsizetype linesBefore = partRun.OutputLines.lineCount();
-        helper.reader->limitTo(part.from, part.to);
-        LinesOutcome result = convertLines(partRun, m_f, *helper.reader, m_withComments, &stop);
+        worker.reader->limitTo(part.from, part.to);
+        LinesOutcome result = convertLines(partRun, m_f, *worker.reader, m_withComments, &stop);
         // It must have met every session before the next part's.
         if (result == LinesOutcome::Done && part.endSession >= 0 && partRun.SessionRow != part.endSession)
             result = LinesOutcome::Changed;
         partRun.OutputLines.finish();
         partRun.log.flush();
-        part.logLines = std::exchange(helper.log.lines, QStringList());
+        part.logLines = std::exchange(worker.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
-        for (; helper.codesTold < partRun.report.Codes.count(); ++helper.codesTold)
-            part.newCodes.append(partRun.report.Codes.text(helper.codesTold));
+        for (; worker.codesTold < partRun.report.Codes.count(); ++worker.codesTold)
+            part.newCodes.append(partRun.report.Codes.text(worker.codesTold));
         part.pairingProblems = partRun.report.PairingProblems;
         part.filePairingProblems = partRun.report.FilePairingProblems;
         part.sessionRowAfter = partRun.SessionRow;
-        part.helper = h;
+        part.worker = h;
         m_linesDone += part.to - part.from + 1;
         return result;
     }
 
-    void makeHelper(PartWorker &helper, bool onRunThread)
+    void makeWorker(PartWorker &worker, bool onRunThread)
     {
         ConversionRun &run = m_run;
         // A run of its own over the same settings, for the same file.
-        helper.run = std::make_unique<ConversionRun>(run.settings, helper.log, run.prompter);
-        ConversionRun &partRun = *helper.run;
+        worker.run = std::make_unique<ConversionRun>(run.settings, worker.log, run.prompter);
+        ConversionRun &partRun = *worker.run;
         // The run's own table has done its part of the file: its memory,
-        // grown for a session, serves the helper instead of fresh pages.
+        // grown for a session, serves the worker instead of fresh pages.
         if (onRunThread)
             partRun.collector.Events = std::move(run.collector.Events);
         partRun.SharedSource = &run.SourceLines;
@@ -593,13 +593,13 @@ private:
         partRun.Layout = run.Layout;
         partRun.FileName = run.FileName;
         if (onRunThread && run.progress) {
-            helper.progress = std::make_unique<PartProgress>(*run.progress, m_linesDone);
-            partRun.progress = helper.progress.get();
+            worker.progress = std::make_unique<PartProgress>(*run.progress, m_linesDone);
+            partRun.progress = worker.progress.get();
         }
         // The part's bytes wait in chunks for the run to take them in; the
         // next chunk fills a buffer the run has written out, where one waits.
         partRun.OutputLines.handOnTo(std::make_unique<HandedOnChunks>(
-            [&helper](QByteArray chunk) { helper.part->chunks.push_back(std::move(chunk)); },
+            [&worker](QByteArray chunk) { worker.part->chunks.push_back(std::move(chunk)); },
             [this] {
                 const std::lock_guard<std::mutex> lock(m_spareLock);
                 if (m_spareChunks.empty())
@@ -608,7 +608,7 @@ private:
                 m_spareChunks.pop_back();
                 return spare;
             }));
-        helper.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, partRun.log,
+        worker.reader = std::make_unique<DataLineReader>(run.SourceLines, run.Layout, run.state.CodeSep, partRun.log,
                                                          run.state.CsvSeparator);
     }
 
@@ -616,7 +616,7 @@ private:
     // codes and pairing problems.
     void takeIn(ConversionRun &run, Part &part)
     {
-        std::vector<int> &codeInRun = m_codeInRun[size_t(part.helper)];
+        std::vector<int> &codeInRun = m_codeInRun[size_t(part.worker)];
         for (QByteArray &chunk : part.chunks) {
             run.OutputLines.appendBodyBytes(chunk);
             chunk.resize(0);
@@ -627,7 +627,7 @@ private:
         part.chunks.clear();
         run.OutputLines.countBodyLines(part.lines);
         run.log.appendLines(part.logLines);
-        // The helper's code numbers, as the run numbers them: the picture's
+        // The worker's code numbers, as the run numbers them: the picture's
         // marks hold them until the run ends.
         for (const QString &code : std::as_const(part.newCodes))
             codeInRun.push_back(run.report.Codes.internShared(code));
@@ -659,10 +659,10 @@ private:
     const bool m_withComments;
     std::vector<Part> m_parts;
     std::atomic<qsizetype> m_linesDone{0}; // for the progress: lines of the parts done
-    // One helper for each thread, by the thread's number; each thread's
+    // One worker for each thread, by the thread's number; each thread's
     // parts come in file order, and so do the codes they hand on.
     std::vector<PartWorker> m_workers;
-    std::vector<std::vector<int>> m_codeInRun; // the run's number of each code a helper handed on
+    std::vector<std::vector<int>> m_codeInRun; // the run's number of each code a worker handed on
     std::mutex m_verdictLock;
     LinesOutcome m_verdict = LinesOutcome::Done;
     std::mutex m_spareLock;

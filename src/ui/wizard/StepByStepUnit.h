@@ -24,7 +24,6 @@ class WizardPanel;
 struct ConversionState;
 struct Inventories;
 struct SaveSteps;
-struct LineKindTags;
 
 // The four-page wizard in which the user edits session labels, factors and
 // the edited codes before converting: page 1 sessions and factors, page 2

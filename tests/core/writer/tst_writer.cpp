@@ -60,8 +60,8 @@ private slots:
     void changedWhileConvertedStops();
     void keptTextOnlyWhileUnchanged_data();
     void keptTextOnlyWhileUnchanged();
-    void keptKindsConvertAsDecidedAfresh_data();
-    void keptKindsConvertAsDecidedAfresh();
+    void recordsConvertAsDecidedAfresh_data();
+    void recordsConvertAsDecidedAfresh();
     void handOverEdgesConvertAsDecidedAfresh_data();
     void handOverEdgesConvertAsDecidedAfresh();
     void saveWritesCrLfWithoutBom();
@@ -773,7 +773,7 @@ void TestWriter::keptTextOnlyWhileUnchanged()
         QCOMPARE(left.line(1), QStringLiteral("Observation export"));
 }
 
-void TestWriter::keptKindsConvertAsDecidedAfresh_data()
+void TestWriter::recordsConvertAsDecidedAfresh_data()
 {
     QTest::addColumn<qsizetype>("checkSplit");   // the check's splitLines
     QTest::addColumn<qsizetype>("convertSplit"); // the conversion's
@@ -794,7 +794,7 @@ void TestWriter::keptKindsConvertAsDecidedAfresh_data()
 // lines writes what one that decides every line afresh writes, whichever
 // thread tagged a line and whichever converts it; tags that are not those
 // of the text's lines, by its header, are not used.
-void TestWriter::keptKindsConvertAsDecidedAfresh()
+void TestWriter::recordsConvertAsDecidedAfresh()
 {
     QFETCH(qsizetype, checkSplit);
     QFETCH(qsizetype, convertSplit);
