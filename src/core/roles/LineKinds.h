@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/kernels/Words.h"
 #include "core/reading/FieldSplitter.h"
 
 struct ColumnLayout;
@@ -20,7 +21,7 @@ struct ColumnLayout;
 // are in the code sets already). Combinations are few; past `MaxEntries`
 // nothing more is remembered, so that a file of ever new combinations cannot
 // grow the memory.
-// Nearly halves the validation and cuts a third off the conversion (bench_validate, bench_convert);
+// Makes both passes much faster (bench_validate, bench_convert);
 // no test compares it with deciding every line afresh, only the validation and writer tests run through it.
 class LineKinds
 {
@@ -68,7 +69,7 @@ public:
     // each (as tabs and unquoted commas cut them), is one part instead: its
     // text from the span's first field to its last. The same text always
     // cuts into the same fields, so a kind found by it is the line's kind.
-    // A third of the cost of the parts one by one (bench_convert); tst_linekinds compares the two.
+    // Far cheaper than the parts one by one (bench_convert); tst_linekinds compares the two.
     static Parts decidingParts(const Fields &fields, const ColumnLayout &layout, Span span);
     static Parts decidingParts(const ByteFields &fields, const ColumnLayout &layout, Span span);
 
@@ -83,23 +84,16 @@ public:
     const Kind &kindAt(int entry) const { return m_kinds[size_t(entry)]; }
     // Asks for the slot where find(parts) begins, so that it is at hand by
     // the time find() comes after other work.
-    // About 3 per cent of the passes' processor time (alternating runs of run-speed.sh's exports).
+    // Saves some of the passes' processor time (alternating runs of run-speed.sh's exports).
     void prefetch(const Parts &parts) const
     {
-#if defined(__GNUC__) || defined(__clang__)
         if (!m_slots.empty())
-            __builtin_prefetch(m_slots.data() + (size_t(parts.hash) & (m_slots.size() - 1)));
-#else
-        Q_UNUSED(parts);
-#endif
+            kernels::Prefetch(m_slots.data() + (size_t(parts.hash) & (m_slots.size() - 1)));
     }
     // Remembers the kind of `parts`; its entry's number, or -1 when the
     // table is full and nothing was remembered.
     int insert(const Parts &parts, Kind kind);
-    int count() const
-    {
-        return int(m_kinds.size());
-    }
+    int count() const { return int(m_kinds.size()); }
     // Takes in the entries of `other` whose parts this table lacks, with
     // their kinds; for each entry of `other`, by its number, the number of
     // the entry here with the same parts (-1 where this table is full).
@@ -112,14 +106,8 @@ private:
     // whole words. A lookup finds the hash and the key side by side.
     static constexpr quint32 HeaderWords = 2;
     static constexpr qsizetype HeaderBytes = qsizetype(HeaderWords) * 8;
-    static quint32 recordWords(qsizetype keyLength)
-    {
-        return HeaderWords + quint32((keyLength + 7) / 8);
-    }
-    const char *recordAt(quint32 word) const
-    {
-        return reinterpret_cast<const char *>(m_records.data() + word);
-    }
+    static quint32 recordWords(qsizetype keyLength) { return HeaderWords + quint32((keyLength + 7) / 8); }
+    const char *recordAt(quint32 word) const { return reinterpret_cast<const char *>(m_records.data() + word); }
     static bool matches(QByteArrayView key, const Parts &parts);
     void place(quint32 word, quint64 hash);
     // Ends the insertion of the record just written at `word`: its kind,

@@ -3,7 +3,7 @@
 
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
-#include "core/app/Text.h"
+#include "core/kernels/ShortCopy.h"
 #include "core/reading/AnsiCodePage.h"
 
 namespace {
@@ -91,7 +91,7 @@ void AddEncodedItem(ConversionRun &run, std::initializer_list<ItemPiece> pieces,
     char *out = encodedItemRoom(run, units, bytes, target);
     for (const ItemPiece &piece : pieces) {
         if (piece.encoded) {
-            out = CopyShort(out, piece.bytes.data(), piece.bytes.size());
+            out = kernels::CopyShort(out, piece.bytes.data(), piece.bytes.size());
         } else {
             for (QChar c : piece.text)
                 *out++ = char(c.unicode());
@@ -105,12 +105,12 @@ void AddEncodedEvent(ConversionRun &run, qsizetype codeUnits, QByteArrayView cod
     // code "," onset, then "-" end ")" for a state, then " ".
     const qsizetype times = onset.size() + (hasEnd ? end.size() + 2 : 0) + 2;
     char *out = encodedItemRoom(run, codeUnits + times, code.size() + times, target);
-    out = CopyShort(out, code.data(), code.size());
+    out = kernels::CopyShort(out, code.data(), code.size());
     *out++ = ',';
-    out = CopyShort(out, onset.data(), onset.size());
+    out = kernels::CopyShort(out, onset.data(), onset.size());
     if (hasEnd) {
         *out++ = '-';
-        out = CopyShort(out, end.data(), end.size());
+        out = kernels::CopyShort(out, end.data(), end.size());
         *out++ = ')';
     }
     *out = ' ';
