@@ -118,7 +118,7 @@ private:
     // lines: a slot holds where an entry's record begins + 1 (0 when free),
     // and there are always at least twice as many slots as entries, a
     // power of two.
-    // At most a few per cent over std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
+    // Measured against std::unordered_multimap on a synthetic export (bench_validate); tst_linekinds compares it with a plain map.
     std::vector<quint32> m_slots;
     std::vector<quint64> m_records;
     std::vector<Kind> m_kinds; // by entry number
