@@ -57,7 +57,8 @@ TALLOWICK_KERNEL bool ReadClockMilliseconds(const char *t, std::int64_t &seconds
             return false;
         const std::int64_t hours = d[0] * 10 + d[1];
         const std::int64_t minutes = d[2] * 10 + d[3];
-        seconds = (hours * 60 + minutes) * 60 + d[4] * 10 + d[5];
+        const std::int64_t second = d[4] * 10 + d[5];
+        seconds = (hours * 60 + minutes) * 60 + second;
         milliseconds = d[6] * 100 + d[7] * 10 + d[8];
         return true;
     }
