@@ -2,18 +2,14 @@
 #include "core/reading/FieldSplitter.h"
 
 #include "core/app/Log.h"
+#include "core/kernels/SeparatorScan.h"
 #include "core/reading/AnsiCodePage.h"
 
 #include <QCoreApplication>
 #include <QtAlgorithms>
 
 #include <algorithm>
-#include <cstring>
 #include <type_traits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // The rules are written once, for a line of UTF-16 units (Fields) and for a
 // line of bytes in a single-byte page (ByteFields): `Char` is the unit.
@@ -173,19 +169,6 @@ int splitCsv(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
     return cursor.count;
 }
 
-// Four UTF-16 units read as one 64-bit word, a unit a lane.
-constexpr quint64 LaneOnes = 0x0001000100010001ULL;
-constexpr quint64 LaneLow = 0x7FFF7FFF7FFF7FFFULL;
-constexpr quint64 LaneHigh = 0x8000800080008000ULL;
-
-// The top bit of each lane of `word` that holds `unit`, and no other bit.
-// (No carry crosses a lane: a lane's low part plus 0x7FFF fits its 16 bits.)
-[[maybe_unused]] inline quint64 LanesHolding(quint64 word, char16_t unit)
-{
-    const quint64 v = word ^ (LaneOnes * unit);
-    return ~(((v & LaneLow) + LaneLow) | v) & LaneHigh;
-}
-
 // Where the commas and the tabs of a line are (the first MaxFields of each),
 // and whether it holds a quote. The commas of a line with a tab are not
 // wanted, and not all of them are noted (see finish()).
@@ -199,20 +182,10 @@ struct CommaScan
     int tabCount = 0;
     bool quote = false;
 
-    void comma(qsizetype at)
-    {
-        if (count < MaxFields)
-            commas[size_t(count++)] = at;
-    }
-    void tab(qsizetype at)
-    {
-        if (tabCount < MaxFields)
-            tabs[size_t(tabCount++)] = at;
-    }
-    // The separators of a block of at most sixteen units from `base`, a bit
-    // each (the lowest for the first unit): noted with no test per
+    // The separators of a block of at most sixteen units from `base`, as
+    // the scan hands them (kernels/SeparatorScan.h): noted with no test per
     // separator, the counts cut back to MaxFields by finish().
-    void block(qsizetype base, quint32 commaBits, quint32 tabBits, int unitBits)
+    void block(qsizetype base, quint64 commaBits, quint64 tabBits, int unitBits)
     {
         if (tabCount == 0 && count < MaxFields)
             for (; commaBits != 0; commaBits &= commaBits - 1)
@@ -228,85 +201,15 @@ struct CommaScan
     }
 };
 
-// Looks at many units at a time: a line has few separators, and most runs of
-// units hold none of them. `separator` is the comma or what stands for it.
+// Where the separators of a line are, and whether it holds a quote; the
+// scan looks at many units at a time. `separator` is the comma or what
+// stands for it.
 // fuzz_split_fields compares the split with a plain rendering of the rules (replay_fuzz_split_fields).
-void scanLine(const char16_t *text, qsizetype size, char16_t separator, CommaScan &scan)
+template<typename Char>
+void scanLine(const Char *text, qsizetype size, Char separator, CommaScan &scan)
 {
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Eight units at a time; the compare mask has two bits per unit.
-    const __m128i commaLanes = _mm_set1_epi16(short(separator));
-    const __m128i tabLanes = _mm_set1_epi16(u'\t');
-    const __m128i quoteLanes = _mm_set1_epi16(u'"');
-    __m128i quote = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-        quote = _mm_or_si128(quote, _mm_cmpeq_epi16(units, quoteLanes));
-        scan.block(i, quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, commaLanes))) & 0x5555,
-                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi16(units, tabLanes))) & 0x5555, 2);
-    }
+    scan.quote = kernels::ScanSeparators(text, size, separator, scan);
     scan.finish();
-    scan.quote = _mm_movemask_epi8(quote) != 0;
-#elif Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    // Without SSE2 only: an x86-64 build never runs these steps, so its tests do not check them.
-    quint64 quote = 0;
-    for (; i + 4 <= size; i += 4) {
-        quint64 word;
-        std::memcpy(&word, text + i, sizeof word);
-        quote |= LanesHolding(word, u'"');
-        for (quint64 commas = LanesHolding(word, separator); commas != 0; commas &= commas - 1)
-            scan.comma(i + qCountTrailingZeroBits(commas) / 16);
-        for (quint64 tabs = LanesHolding(word, u'\t'); tabs != 0; tabs &= tabs - 1)
-            scan.tab(i + qCountTrailingZeroBits(tabs) / 16);
-    }
-    scan.quote = quote != 0;
-#endif
-    for (; i < size; ++i) {
-        if (text[i] == separator)
-            scan.comma(i);
-        else if (text[i] == u'\t')
-            scan.tab(i);
-        scan.quote |= text[i] == u'"';
-    }
-}
-
-// The same over bytes, sixteen at a time.
-void scanLine(const char *text, qsizetype size, char separator, CommaScan &scan)
-{
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i commaBytes = _mm_set1_epi8(separator);
-    const __m128i tabBytes = _mm_set1_epi8('\t');
-    const __m128i quoteBytes = _mm_set1_epi8('"');
-    __m128i quote = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-        quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
-        scan.block(i, quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))),
-                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))), 1);
-    }
-    // The last bytes of a line of 16 or more: the last sixteen, of which
-    // those already looked at are masked out, rather than one at a time.
-    if (i < size && size >= 16) {
-        const qsizetype from = size - 16;
-        const quint32 fresh = ~((1u << (i - from)) - 1) & 0xFFFFu;
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + from));
-        quote = _mm_or_si128(quote, _mm_cmpeq_epi8(bytes, quoteBytes));
-        scan.block(from, quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commaBytes))) & fresh,
-                   quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tabBytes))) & fresh, 1);
-        i = size;
-    }
-    scan.finish();
-    scan.quote = _mm_movemask_epi8(quote) != 0;
-#endif
-    for (; i < size; ++i) {
-        if (text[i] == separator)
-            scan.comma(i);
-        else if (text[i] == '\t')
-            scan.tab(i);
-        scan.quote |= text[i] == '"';
-    }
 }
 
 // The fields between the separators found by the scan: n separators make
@@ -334,7 +237,7 @@ int splitAt(ViewOf<Char> line, const std::array<qsizetype, MaxFields + CommaScan
 // split where one scan found their separators, with no search call per
 // field; only lines with quotes and no tab go through the comma rules step
 // by step.
-// Twice the full rules' speed on a comma export, three times on a tab one (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
+// Much faster than the full rules on comma and tab exports (bench_reading); tst_fieldsplitter scanMatchesRules compares them.
 template<typename Char>
 int split(ViewOf<Char> line, FieldsOf<Char> &fields, Char separator)
 {

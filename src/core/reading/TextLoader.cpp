@@ -7,6 +7,8 @@
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
 #include "core/parallel/OrderedParts.h"
+#include "core/kernels/Ascii.h"
+#include "core/kernels/LineBreaks.h"
 #include "core/parallel/Threads.h"
 #include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
@@ -19,10 +21,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -92,47 +90,16 @@ void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
 
 // A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
 // start of a line is a character like any other here.
-// ASCII lines stay undecoded: a UTF-8 export loads 1.6 times as fast (bench_reading); fuzz_load_text decodes all.
+// ASCII lines stay undecoded, which makes a UTF-8 export load much faster (bench_reading); fuzz_load_text decodes all.
 bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
 {
-    const bool ascii = std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
-    if (ascii && CodePage::ansi().isAsciiCompatible())
+    if (kernels::IsAscii(line.data(), line.size()) && CodePage::ansi().isAsciiCompatible())
         return false;
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(line);
     recoded = EncodeAnsi(text);
     return true;
-}
-
-// The first CR or LF from `p` on, or `end`: sixteen bytes a step, in line
-// with the caller (a line is a few dozen bytes, where two calls a line to
-// search for each byte cost more than the search). Sets `beyondAscii` when
-// a byte it looked at is above 127.
-const char *nextBreak(const char *p, const char *end, bool &beyondAscii)
-{
-#if defined(__SSE2__)
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    __m128i seen = _mm_setzero_si128();
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        seen = _mm_or_si128(seen, bytes);
-        const int found =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
-        if (found != 0) {
-            beyondAscii = beyondAscii || _mm_movemask_epi8(seen) != 0;
-            return p + qCountTrailingZeroBits(quint32(found));
-        }
-    }
-    beyondAscii = beyondAscii || _mm_movemask_epi8(seen) != 0;
-#endif
-    for (; p < end; ++p) {
-        beyondAscii = beyondAscii || (*p & 0x80) != 0;
-        if (*p == '\r' || *p == '\n')
-            return p;
-    }
-    return end;
 }
 
 // Hands `endAt` where each line of [from, end) ends, as an offset from
@@ -143,7 +110,7 @@ bool FindLineEnds(const char *base, const char *from, const char *end, EndAt end
 {
     bool beyondAscii = false;
     for (const char *p = from; p < end;) {
-        const char *q = nextBreak(p, end, beyondAscii);
+        const char *q = kernels::NextLineBreak(p, end, beyondAscii);
         endAt(q - base);
         if (q == end)
             break;
@@ -160,7 +127,7 @@ bool FindLineEnds(const char *base, const char *from, const char *end, EndAt end
 // export saved as UTF-8 without its mark), which is then read as UTF-8.
 // The bytes stay where they are read, breaks and all: only where each line
 // ends is noted.
-// No byte of a 100 MB export is moved after it is read (run-speed.sh); tst_textloader's load and blockBoundaries rows.
+// No byte of an export is moved after it is read (run-speed.sh); tst_textloader's load and blockBoundaries rows.
 // The same, for a file whose bytes are mapped: only the line ends are noted,
 // those of a long file's later half on a second thread, from the first line
 // that begins after its middle (a line feed always ends a break). False when
@@ -246,7 +213,7 @@ bool ReadUnmarkedLines(QIODevice &device, SourceText &lines)
             ++p;
         skipLineFeed = false;
         while (p < end) {
-            const char *q = nextBreak(p, end, beyondAscii);
+            const char *q = kernels::NextLineBreak(p, end, beyondAscii);
             if (q == end)
                 break;
             lines.endLineAt(q - base);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/Utf8Check.h"
 
-#include <cstring>
+#include "core/kernels/Ascii.h"
 
 void Utf8Check::feed(QByteArrayView bytes)
 {
@@ -11,14 +11,9 @@ void Utf8Check::feed(QByteArrayView bytes)
     const auto *end = p + bytes.size();
     while (p < end) {
         if (m_needed == 0) {
-            // Plain ASCII, eight bytes at a time.
-            while (end - p >= 8) {
-                quint64 word;
-                std::memcpy(&word, p, 8);
-                if (word & 0x8080808080808080ULL)
-                    break;
-                p += 8;
-            }
+            // Plain ASCII, many bytes at a time.
+            p = reinterpret_cast<const unsigned char *>(
+                kernels::FirstBeyondAscii(reinterpret_cast<const char *>(p), reinterpret_cast<const char *>(end)));
             if (p == end)
                 break;
             const unsigned char lead = *p++;

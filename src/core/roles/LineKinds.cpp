@@ -2,6 +2,9 @@
 #include "core/roles/LineKinds.h"
 
 #include "core/app/Text.h"
+#include "core/kernels/Hash.h"
+#include "core/kernels/ShortCopy.h"
+#include "core/kernels/Words.h"
 #include "core/roles/ColumnLayout.h"
 
 #include <algorithm>
@@ -27,39 +30,6 @@ const char *dataOf(QStringView view)
 const char *dataOf(QByteArrayView view)
 {
     return view.data();
-}
-
-// Whether `size` bytes at `a` and `b` are the same: eight at a time, the
-// last eight overlapping the ones before, with no call (a key is a few
-// dozen bytes, and nearly every compare finds them equal).
-bool sameBytes(const char *a, const char *b, qsizetype size)
-{
-    if (size >= 8) {
-        quint64 differ = 0;
-        quint64 x = 0;
-        quint64 y = 0;
-        for (qsizetype k = 0; k < size - 8; k += 8) {
-            std::memcpy(&x, a + k, 8);
-            std::memcpy(&y, b + k, 8);
-            differ |= x ^ y;
-        }
-        std::memcpy(&x, a + size - 8, 8);
-        std::memcpy(&y, b + size - 8, 8);
-        return (differ | (x ^ y)) == 0;
-    }
-    if (size >= 4) {
-        quint32 x[2];
-        quint32 y[2];
-        std::memcpy(&x[0], a, 4);
-        std::memcpy(&x[1], a + size - 4, 4);
-        std::memcpy(&y[0], b, 4);
-        std::memcpy(&y[1], b + size - 4, 4);
-        return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
-    }
-    for (qsizetype k = 0; k < size; ++k)
-        if (a[k] != b[k])
-            return false;
-    return true;
 }
 
 // The deciding parts of a line, from fields of either kind.
@@ -107,7 +77,7 @@ void LineKinds::Parts::add(QStringView text)
 
 void LineKinds::Parts::add(QByteArrayView bytes)
 {
-    hash = HashBytes(bytes.data(), bytes.size(), hash);
+    hash = kernels::HashBytes(bytes.data(), bytes.size(), hash);
     part[count++] = {bytes.data(), bytes.size(), false};
 }
 
@@ -142,14 +112,13 @@ bool LineKinds::matches(QByteArrayView key, const Parts &parts)
     const char *end = p + key.size();
     for (int i = 0; i < parts.count; ++i) {
         const Parts::Part &part = parts.part[i];
-        quint32 word;
-        if (end - p < qsizetype(sizeof word))
+        if (end - p < qsizetype(sizeof(quint32)))
             return false;
-        std::memcpy(&word, p, sizeof word);
+        const quint32 word = kernels::Load<quint32>(p);
         p += sizeof word;
         if (word != lengthWord(part) || end - p < part.size)
             return false;
-        if (!sameBytes(p, part.bytes, part.size))
+        if (!kernels::SameBytes(p, part.bytes, part.size))
             return false;
         p += part.size;
     }
@@ -166,14 +135,11 @@ int LineKinds::findEntry(const Parts &parts) const
         if (slot == 0)
             return -1;
         const char *record = recordAt(slot - 1);
-        quint64 hash = 0;
-        std::memcpy(&hash, record, sizeof hash);
+        const quint64 hash = kernels::Load<quint64>(record);
         if (hash != parts.hash)
             continue;
-        quint32 number = 0;
-        quint32 keyLength = 0;
-        std::memcpy(&number, record + 8, sizeof number);
-        std::memcpy(&keyLength, record + 12, sizeof keyLength);
+        const quint32 number = kernels::Load<quint32>(record + 8);
+        const quint32 keyLength = kernels::Load<quint32>(record + 12);
         if (matches(QByteArrayView(record + HeaderBytes, keyLength), parts))
             return int(number);
     }
@@ -200,13 +166,13 @@ int LineKinds::insert(const Parts &parts, Kind kind)
     char *record = reinterpret_cast<char *>(m_records.data() + word);
     const quint32 number = quint32(m_kinds.size());
     const quint32 length = quint32(keyLength);
-    std::memcpy(record, &parts.hash, sizeof parts.hash);
-    std::memcpy(record + 8, &number, sizeof number);
-    std::memcpy(record + 12, &length, sizeof length);
+    kernels::Store(record, parts.hash);
+    kernels::Store(record + 8, number);
+    kernels::Store(record + 12, length);
     char *key = record + HeaderBytes;
     for (int i = 0; i < parts.count; ++i) {
         const quint32 lengthAndKind = lengthWord(parts.part[i]);
-        std::memcpy(key, &lengthAndKind, sizeof lengthAndKind);
+        kernels::Store(key, lengthAndKind);
         key += sizeof lengthAndKind;
         if (parts.part[i].size > 0)
             std::memcpy(key, parts.part[i].bytes, size_t(parts.part[i].size));
@@ -223,10 +189,8 @@ int LineKinds::finishInsert(quint32 word, quint64 hash, Kind kind)
         // Twice the slots: every record finds its place again.
         m_slots.assign(qMax<size_t>(64, m_slots.size() * 2), 0);
         for (quint32 at = 0; at < quint32(m_records.size());) {
-            quint64 hash = 0;
-            quint32 atLength = 0;
-            std::memcpy(&hash, recordAt(at), sizeof hash);
-            std::memcpy(&atLength, recordAt(at) + 12, sizeof atLength);
+            const quint64 hash = kernels::Load<quint64>(recordAt(at));
+            const quint32 atLength = kernels::Load<quint32>(recordAt(at) + 12);
             place(at, hash);
             at += recordWords(atLength);
         }
@@ -243,10 +207,8 @@ std::vector<int> LineKinds::takeEntriesOf(const LineKinds &other)
     // The other's records, in the order of their numbers.
     for (quint32 at = 0; at < quint32(other.m_records.size());) {
         const char *record = other.recordAt(at);
-        quint64 hash = 0;
-        quint32 keyLength = 0;
-        std::memcpy(&hash, record, sizeof hash);
-        std::memcpy(&keyLength, record + 12, sizeof keyLength);
+        const quint64 hash = kernels::Load<quint64>(record);
+        const quint32 keyLength = kernels::Load<quint32>(record + 12);
         const QByteArrayView key(record + HeaderBytes, keyLength);
         const Kind kind = other.m_kinds[numbers.size()];
         at += recordWords(keyLength);
@@ -255,12 +217,10 @@ std::vector<int> LineKinds::takeEntriesOf(const LineKinds &other)
             const size_t mask = m_slots.size() - 1;
             for (size_t i = size_t(hash) & mask; m_slots[i] != 0; i = (i + 1) & mask) {
                 const char *mine = recordAt(m_slots[i] - 1);
-                quint64 myHash = 0;
-                quint32 myLength = 0;
-                std::memcpy(&myHash, mine, sizeof myHash);
-                std::memcpy(&myLength, mine + 12, sizeof myLength);
+                const quint64 myHash = kernels::Load<quint64>(mine);
+                const quint32 myLength = kernels::Load<quint32>(mine + 12);
                 if (myHash == hash && QByteArrayView(mine + HeaderBytes, myLength) == key) {
-                    std::memcpy(&found, mine + 8, sizeof found);
+                    found = kernels::Load<int>(mine + 8);
                     break;
                 }
             }
@@ -270,9 +230,9 @@ std::vector<int> LineKinds::takeEntriesOf(const LineKinds &other)
             m_records.resize(m_records.size() + recordWords(keyLength));
             char *mine = reinterpret_cast<char *>(m_records.data() + word);
             const quint32 number = quint32(m_kinds.size());
-            std::memcpy(mine, &hash, sizeof hash);
-            std::memcpy(mine + 8, &number, sizeof number);
-            std::memcpy(mine + 12, &keyLength, sizeof keyLength);
+            kernels::Store(mine, hash);
+            kernels::Store(mine + 8, number);
+            kernels::Store(mine + 12, keyLength);
             if (keyLength > 0)
                 std::memcpy(mine + HeaderBytes, key.data(), keyLength);
             found = finishInsert(word, hash, kind);

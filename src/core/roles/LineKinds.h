@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/kernels/Words.h"
 #include "core/reading/FieldSplitter.h"
 
 struct ColumnLayout;
@@ -85,20 +86,13 @@ public:
     // the time find() comes after other work.
     void prefetch(const Parts &parts) const
     {
-#if defined(__GNUC__) || defined(__clang__)
         if (!m_slots.empty())
-            __builtin_prefetch(m_slots.data() + (size_t(parts.hash) & (m_slots.size() - 1)));
-#else
-        Q_UNUSED(parts);
-#endif
+            kernels::Prefetch(m_slots.data() + (size_t(parts.hash) & (m_slots.size() - 1)));
     }
     // Remembers the kind of `parts`; its entry's number, or -1 when the
     // table is full and nothing was remembered.
     int insert(const Parts &parts, Kind kind);
-    int count() const
-    {
-        return int(m_kinds.size());
-    }
+    int count() const { return int(m_kinds.size()); }
     // Takes in the entries of `other` whose parts this table lacks, with
     // their kinds; for each entry of `other`, by its number, the number of
     // the entry here with the same parts (-1 where this table is full).
@@ -111,14 +105,8 @@ private:
     // whole words. A lookup finds the hash and the key side by side.
     static constexpr quint32 HeaderWords = 2;
     static constexpr qsizetype HeaderBytes = qsizetype(HeaderWords) * 8;
-    static quint32 recordWords(qsizetype keyLength)
-    {
-        return HeaderWords + quint32((keyLength + 7) / 8);
-    }
-    const char *recordAt(quint32 word) const
-    {
-        return reinterpret_cast<const char *>(m_records.data() + word);
-    }
+    static quint32 recordWords(qsizetype keyLength) { return HeaderWords + quint32((keyLength + 7) / 8); }
+    const char *recordAt(quint32 word) const { return reinterpret_cast<const char *>(m_records.data() + word); }
     static bool matches(QByteArrayView key, const Parts &parts);
     void place(quint32 word, quint64 hash);
     // Ends the insertion of the record just written at `word`: its kind,

@@ -2,6 +2,10 @@
 #include "core/roles/TimeValues.h"
 
 #include "core/app/Text.h"
+#include "core/kernels/ClockTime.h"
+#include "core/kernels/Digits.h"
+#include "core/kernels/ShortCopy.h"
+#include "core/kernels/Units.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -68,60 +72,20 @@ long double powerOfTen(int n)
     return power;
 }
 
-// "00" to "99", two digits written at once.
-constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (size_t n = 0; n < 100; ++n) {
-        pairs[2 * n] = char('0' + n / 10);
-        pairs[2 * n + 1] = char('0' + n % 10);
-    }
-    return pairs;
-}();
-
-// 10^n for n up to 18 (1 for n <= 0), from a table: every time field asks for a few.
-constexpr std::array<qint64, 19> PowersOfTen = [] {
-    std::array<qint64, 19> powers{};
-    powers[0] = 1;
-    for (size_t n = 1; n < powers.size(); ++n)
-        powers[n] = powers[n - 1] * 10;
-    return powers;
-}();
-
+// 10^n for n up to 18 (1 for n <= 0): every time field asks for a few.
 qint64 integerPowerOfTen(int n)
 {
     if (n <= 0)
         return 1;
-    return PowersOfTen[size_t(qMin(n, 18))];
+    return kernels::PowersOfTen[size_t(qMin(n, 18))];
 }
 
-// n / 10^k and n % 10^k: by a constant for the few digits times have (the
-// compiler turns each into a multiplication), else by dividing.
-void divideByPowerOfTen(qint64 n, int k, qint64 &quotient, qint64 &remainder)
+// n / 10^k and n % 10^k, as integerPowerOfTen bounds k.
+Q_ALWAYS_INLINE void divideByPowerOfTen(qint64 n, int k, qint64 &quotient, qint64 &remainder)
 {
-    switch (k) {
-    case 0:
-        quotient = n;
-        remainder = 0;
-        return;
-    case 1:
-        quotient = n / 10;
-        remainder = n % 10;
-        return;
-    case 2:
-        quotient = n / 100;
-        remainder = n % 100;
-        return;
-    case 3:
-        quotient = n / 1000;
-        remainder = n % 1000;
-        return;
-    default: {
-        const qint64 divisor = integerPowerOfTen(k);
-        quotient = n / divisor;
-        remainder = n % divisor;
-        return;
-    }
-    }
+    const kernels::Division division = kernels::DivideByPowerOfTen(n, qBound(0, k, 18));
+    quotient = division.quotient;
+    remainder = division.remainder;
 }
 
 // Rounding as the extended-precision arithmetic does it: the fraction is
@@ -248,30 +212,6 @@ TimeParts timeParts(View time)
     return parts;
 }
 
-// Takes apart the commonest time field of all, "hh:mm:ss.fff" (twelve
-// bytes), in one look at its bytes, as the walk below would; false, with
-// nothing done, for twelve bytes of any other pattern (which the walk
-// then reads).
-bool hoursMinutesSecondsMilliseconds(const char *t, TimeParts &parts)
-{
-    if (t[2] != ':' || t[5] != ':' || t[8] != '.')
-        return false;
-    const auto digit = [t](int i) { return quint32(uchar(t[i]) - uchar('0')); };
-    const quint32 d[9] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(9), digit(10), digit(11)};
-    quint32 above = 0;
-    for (const quint32 v : d)
-        above |= v > 9 ? 1 : 0;
-    if (above)
-        return false;
-    const qint64 hours = d[0] * 10 + d[1];
-    const qint64 minutes = d[2] * 10 + d[3];
-    const qint64 seconds = d[4] * 10 + d[5];
-    parts.whole = (hours * 60 + minutes) * 60 + seconds;
-    parts.fraction = d[6] * 100 + d[7] * 10 + d[8];
-    parts.fractionDigits = 3;
-    return true;
-}
-
 // Takes apart a time field and tells whether it is a well-formed time, in
 // one look at each character: at most two colons, then at most one decimal
 // separator ("." or ","), which only the seconds may carry; every part
@@ -283,8 +223,17 @@ Q_ALWAYS_INLINE bool checkedTimeParts(View text, TimeParts &parts)
 {
     const View time = stripDatePrefix(text);
     if constexpr (std::is_same_v<View, QByteArrayView>) {
-        if (time.size() == 12 && hoursMinutesSecondsMilliseconds(time.data(), parts))
+        // The commonest time field of all, "hh:mm:ss.fff", in one look at
+        // its twelve bytes, as the walk below would take it apart; twelve
+        // bytes of any other pattern are left to the walk.
+        std::int64_t seconds = 0;
+        std::int64_t milliseconds = 0;
+        if (time.size() == 12 && kernels::ReadClockMilliseconds(time.data(), seconds, milliseconds)) {
+            parts.whole = seconds;
+            parts.fraction = milliseconds;
+            parts.fractionDigits = 3;
             return true;
+        }
     }
     // A run of digits at a time: each part, up to the separator after it.
     const qsizetype size = time.size();
@@ -360,9 +309,9 @@ void assignAscii(TimeText &into, const QString &text)
 }
 
 // Writes the output time text of `units` (at least 0: whole seconds *
-// 10^roundIndex + the roundIndex fraction digits) before `end`, two digits
-// at a time: minutes, ":", seconds, then "." and the fraction digits when
-// there are any. Returns where the text begins; it takes at most 48 bytes.
+// 10^roundIndex + the roundIndex fraction digits) before `end`: minutes,
+// ":", seconds, then "." and the fraction digits when there are any.
+// Returns where the text begins; it takes at most 48 bytes.
 // Inlined, so that a rounding known where it is called divides by constants.
 Q_ALWAYS_INLINE char *putTimeText(qint64 units, int roundIndex, char *end)
 {
@@ -371,33 +320,12 @@ Q_ALWAYS_INLINE char *putTimeText(qint64 units, int roundIndex, char *end)
     divideByPowerOfTen(units, roundIndex, seconds, fraction);
     const qint64 minutes = seconds / 60;
     const qint64 second = seconds - minutes * 60;
-    char *p = end;
-    for (int i = 0; i < roundIndex; ++i) {
-        *--p = char('0' + fraction % 10);
-        fraction /= 10;
-    }
+    char *p = kernels::PutFixedDigitsBefore(end, quint64(fraction), roundIndex);
     if (roundIndex > 0)
         *--p = '.';
-    // Both digits, of which the colon then covers a leading zero.
-    p -= 2;
-    std::memcpy(p, DigitPairs.data() + 2 * size_t(second), 2);
-    if (second < 10)
-        ++p;
+    p = kernels::PutDigitsBefore(p, quint64(second));
     *--p = ':';
-    qint64 rest = minutes;
-    while (rest >= 100) {
-        const qint64 next = rest / 100;
-        p -= 2;
-        std::memcpy(p, DigitPairs.data() + 2 * size_t(rest - next * 100), 2);
-        rest = next;
-    }
-    if (rest >= 10) {
-        p -= 2;
-        std::memcpy(p, DigitPairs.data() + 2 * size_t(rest), 2);
-    } else {
-        *--p = char('0' + rest);
-    }
-    return p;
+    return kernels::PutDigitsBefore(p, quint64(minutes));
 }
 
 // The output time text of a taken-apart time, as text or as its bytes.
@@ -430,7 +358,7 @@ void writeTime(const TimeParts &parts, int roundIndex, Out &into, TimeValue *val
     const char *p = putTimeText(units, roundIndex, buffer + sizeof buffer);
     if constexpr (std::is_same_v<Out, TimeText>) {
         into.size = end - p;
-        CopyShort(into.bytes, p, into.size);
+        kernels::CopyShort(into.bytes, p, into.size);
     } else {
         into.resize(end - p);
         if constexpr (std::is_same_v<Out, QString>)
@@ -485,12 +413,7 @@ namespace {
 template<int RoundIndex>
 qint64 unitsOf(quint32 milliseconds)
 {
-    constexpr quint32 divisor = quint32(PowersOfTen[size_t(3 - RoundIndex)]);
-    const quint32 kept = milliseconds / divisor;
-    const quint32 rest = milliseconds - kept * divisor;
-    if (rest * 2 == divisor)
-        return -1;
-    return qint64(kept) + (rest * 2 > divisor ? 1 : 0);
+    return kernels::RoundOffDigits<3 - RoundIndex>(milliseconds);
 }
 
 // PutTimeMilliseconds at such a rounding; -1, with nothing written, for an
@@ -537,7 +460,7 @@ qint64 atRounding(int roundIndex, F f)
 
 TimeValue MillisecondsValue(quint32 milliseconds)
 {
-    return {qint64(milliseconds / 1000), qint64(milliseconds % 1000) * PowersOfTen[MaxFractionDigits - 3]};
+    return {qint64(milliseconds / 1000), qint64(milliseconds % 1000) * kernels::PowersOfTen[MaxFractionDigits - 3]};
 }
 
 qint64 MillisecondsInUnits(quint32 milliseconds, int roundIndex)
@@ -562,7 +485,7 @@ qsizetype PutTimeMilliseconds(quint32 milliseconds, int roundIndex, char *out, T
     parts.fractionDigits = 3;
     TimeText text;
     writeTime(parts, roundIndex, text, value);
-    CopyShort(out, text.bytes, text.size);
+    kernels::CopyShort(out, text.bytes, text.size);
     return text.size;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/writer/EventTable.h"
 
-#include "core/app/Text.h"
+#include "core/kernels/ShortCopy.h"
 #include "core/writer/ErxOutput.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ void EventTable::add(int code, QByteArrayView time, const Facts &facts, QStringV
     row.timeAt = m_timesUsed;
     if (m_timesUsed + row.timeLength > qsizetype(m_times.size()))
         growTimes(row.timeLength);
-    CopyShort(m_times.data() + m_timesUsed, time.data(), row.timeLength);
+    kernels::CopyShort(m_times.data() + m_timesUsed, time.data(), row.timeLength);
     m_timesUsed += row.timeLength;
     addComment(row, comment);
     m_rows.push_back(row);

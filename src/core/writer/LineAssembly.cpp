@@ -2,7 +2,7 @@
 #include "core/writer/LineAssembly.h"
 
 #include "core/app/Log.h"
-#include "core/app/Text.h"
+#include "core/kernels/ShortCopy.h"
 #include "core/reading/AnsiCodePage.h"
 
 void LineAssembler::finishLine()
@@ -44,7 +44,7 @@ void LineAssembler::addItem(std::initializer_list<ItemPiece> pieces)
     char *out = itemRoom(units, bytes);
     for (const ItemPiece &piece : pieces) {
         if (piece.encoded) {
-            out = CopyShort(out, piece.bytes.data(), piece.bytes.size());
+            out = kernels::CopyShort(out, piece.bytes.data(), piece.bytes.size());
         } else {
             for (QChar c : piece.text)
                 *out++ = char(c.unicode());
@@ -58,12 +58,12 @@ void LineAssembler::addEvent(qsizetype codeUnits, QByteArrayView code, QByteArra
     // code "," onset, then "-" end ")" for a state, then " ".
     const qsizetype times = onset.size() + (hasEnd ? end.size() + 2 : 0) + 2;
     char *out = itemRoom(codeUnits + times, code.size() + times);
-    out = CopyShort(out, code.data(), code.size());
+    out = kernels::CopyShort(out, code.data(), code.size());
     *out++ = ',';
-    out = CopyShort(out, onset.data(), onset.size());
+    out = kernels::CopyShort(out, onset.data(), onset.size());
     if (hasEnd) {
         *out++ = '-';
-        out = CopyShort(out, end.data(), end.size());
+        out = kernels::CopyShort(out, end.data(), end.size());
         *out++ = ')';
     }
     *out = ' ';

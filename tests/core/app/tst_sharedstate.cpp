@@ -5,6 +5,7 @@
 #include "core/app/SafeSave.h"
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
+#include "core/kernels/ShortCopy.h"
 #include "core/platform/FileSync.h"
 #include "core/platform/HugePageAllocator.h"
 
@@ -254,7 +255,7 @@ void TestSharedState::copyShortCopiesExactly()
     const QByteArray source = "0123456789abcdefghijklmnopqrstuvwxyzABCDEF";
     for (qsizetype size = 0; size <= 40; ++size) {
         QByteArray target(48, '.');
-        char *end = CopyShort(target.data() + 3, source.constData() + 1, size);
+        char *end = kernels::CopyShort(target.data() + 3, source.constData() + 1, size);
         QCOMPARE(end, target.data() + 3 + size);
         QCOMPARE(target, QByteArray("...") + source.mid(1, size) + QByteArray(45 - size, '.'));
     }
