@@ -111,6 +111,8 @@ OrderedParts::Outcome OrderedParts::run(const Job &job)
             if (const std::size_t k = callerWorks ? m_next++ : parts; k < parts) {
                 lock.unlock();
                 workPart(job, 0, k);
+                if (!m_stop)
+                    keepGoing();
                 lock.lock();
             } else if (!m_changed.wait_for(lock, ProgressWait, [next, this] { return m_done[next] || m_stop; })) {
                 // A long part on another thread: the caller is asked on.

@@ -39,8 +39,9 @@ public:
         // Takes in part `part` (1 and on), on the caller's thread, in order;
         // part 0 needs none. False stops the job.
         std::function<bool(std::size_t part)> takeIn;
-        // Asked on the caller's thread between parts and about every 100 ms
-        // while it waits for one; false stops the job (the user cancelled).
+        // Asked on the caller's thread after each part it works or takes in
+        // and about every 100 ms while it waits for one; false stops the job
+        // (the user cancelled).
         std::function<bool()> keepGoing;
     };
 

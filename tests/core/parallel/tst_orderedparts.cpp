@@ -20,6 +20,7 @@ private slots:
     void stopsAndOutOfMemoryEndTheJob_data();
     void stopsAndOutOfMemoryEndTheJob();
     void keepCloseHoldsThreadsBack();
+    void callerIsAskedBetweenItsParts();
 };
 
 void TestOrderedParts::everyPartOnceTakenInOrder_data()
@@ -159,6 +160,34 @@ void TestOrderedParts::keepCloseHoldsThreadsBack()
     // Beside more than one other thread the caller only takes in: the
     // threads working parts are the others.
     QVERIFY2(furthestAhead < size_t(runner.otherThreads()), qPrintable(QString::number(furthestAhead)));
+}
+
+// A caller that works parts while a long one runs elsewhere is asked
+// after each of them whether to go on, so that a cancel is heard at once.
+void TestOrderedParts::callerIsAskedBetweenItsParts()
+{
+    constexpr int Parts = 20;
+    std::atomic<int> workedByCaller{0};
+    OrderedParts runner({size_t(Parts), 2});
+    OrderedParts::Job job;
+    std::atomic<bool> otherBegun{false};
+    job.work = [&](int worker, size_t k) {
+        if (worker != 0) {
+            // The other thread's first part is long.
+            const bool first = !otherBegun.exchange(true);
+            QThread::msleep(first ? 300 : 0);
+        } else if (k == 0) {
+            // The caller goes on once the other thread holds a part.
+            for (int wait = 0; wait < 1000 && !otherBegun; ++wait)
+                QThread::msleep(1);
+        } else {
+            ++workedByCaller;
+        }
+        return true;
+    };
+    job.keepGoing = [] { return false; }; // the user cancelled
+    QCOMPARE(runner.run(job), OrderedParts::Outcome::Stopped);
+    QCOMPARE(workedByCaller.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestOrderedParts)
