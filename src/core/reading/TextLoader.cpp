@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/TextLoader.h"
 
-#include "core/platform/HugePages.h"
-
 #include "core/app/FileMessages.h"
 #include "core/app/Paths.h"
 #include "core/app/Prompter.h"
@@ -10,6 +8,7 @@
 #include "core/kernels/LineBreaks.h"
 #include "core/parallel/OrderedParts.h"
 #include "core/parallel/Threads.h"
+#include "core/platform/HugePages.h"
 #include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/Utf8Check.h"
