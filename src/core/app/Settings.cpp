@@ -3,6 +3,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
+#include "core/platform/SystemText.h"
 
 #include <algorithm>
 
@@ -73,13 +74,7 @@ char16_t readCsvSeparator(const QSettings &store, const QString &name, char16_t 
 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Tallowick"),
-                                       QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tallowick"),
-                                       QStringLiteral("Tallowick"));
-#endif
+    return OpenUserSettings(QStringLiteral("Tallowick"));
 }
 
 void LoadSettings(ConversionState &state, QSettings &store)

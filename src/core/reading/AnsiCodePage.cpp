@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/AnsiCodePage.h"
 
-#include <QChar>
+#include "core/platform/SystemText.h"
 
-#ifdef Q_OS_WIN
-#include <QStringDecoder>
-#endif
+#include <QChar>
 
 namespace {
 
@@ -17,22 +15,6 @@ CodePage::Table Latin1Table()
     return table;
 }
 
-#ifdef Q_OS_WIN
-// The system's code page, one byte at a time. A byte that is no character on
-// its own (a lead byte of a double-byte page, an unassigned byte) decodes as
-// U+FFFD, which no character is reduced to.
-CodePage::Table SystemTable()
-{
-    CodePage::Table table{};
-    for (int byte = 0; byte < 256; ++byte) {
-        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
-        const char c = char(byte);
-        const QString text = decoder(QByteArrayView(&c, 1));
-        table[byte] = text.size() == 1 ? text.front().unicode() : u'\uFFFD';
-    }
-    return table;
-}
-#else
 // Windows-1252: Latin-1 but for 0x80..0x9F, where the five bytes that name no
 // character stand for the C1 controls of the same number, as Windows has them.
 CodePage::Table Windows1252Table()
@@ -47,7 +29,6 @@ CodePage::Table Windows1252Table()
         table[0x80 + i] = high[i];
     return table;
 }
-#endif
 
 bool IsMark(char32_t codePoint)
 {
@@ -126,11 +107,11 @@ const CodePage &CodePage::latin1()
 
 const CodePage &CodePage::ansi()
 {
-#ifdef Q_OS_WIN
-    static const CodePage page(SystemTable());
-#else
-    static const CodePage page(Windows1252Table());
-#endif
+    // The system's page where it has one, else Windows-1252.
+    static const CodePage page = [] {
+        CodePage::Table table{};
+        return CodePage(SystemCodePage(table) ? table : Windows1252Table());
+    }();
     return page;
 }
 
