@@ -3,7 +3,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
-#include "core/platform/SystemText.h"
+#include "core/platform/SystemDefaults.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/reading/AnsiCodePage.h"
 
-#include "core/platform/SystemText.h"
+#include "core/platform/SystemDefaults.h"
 
 #include <QChar>
 

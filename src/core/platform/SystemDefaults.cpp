@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/platform/SystemText.h"
+#include "core/platform/SystemDefaults.h"
 
 #ifdef Q_OS_WIN
 #include <QStringDecoder>
@@ -24,8 +24,7 @@ bool SystemCodePage(std::array<char16_t, 256> &table)
 std::unique_ptr<QSettings> OpenUserSettings(const QString &name)
 {
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + name,
-                                       QSettings::NativeFormat);
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + name, QSettings::NativeFormat);
 #else
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
 #endif
