@@ -10,6 +10,7 @@
 #include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/Utf8Check.h"
+#include "core/workbook/WorkbookLoading.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,21 +91,6 @@ qsizetype ExpectedBytes(const QIODevice &device)
 void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
 {
     lines.startBytes(page, ExpectedBytes(device));
-}
-
-// A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
-// start of a line is a character like any other here.
-// ASCII lines stay undecoded: a UTF-8 export loads 1.6 times as fast (bench_reading); fuzz_load_text decodes all.
-bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
-{
-    const bool ascii = std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
-    if (ascii && CodePage::ansi().isAsciiCompatible())
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(line);
-    recoded = EncodeAnsi(text);
-    return true;
 }
 
 // The first CR or LF from `p` on, or `end`: sixteen bytes a step, in line
@@ -442,6 +428,20 @@ bool StartsWith(const QByteArray &head, std::initializer_list<unsigned char> byt
 
 } // namespace
 
+// A mark at the start of a line is a character like any other here.
+// ASCII lines stay undecoded: a UTF-8 export loads 1.6 times as fast (bench_reading); fuzz_load_text decodes all.
+bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
+{
+    const bool ascii = std::none_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+    if (ascii && CodePage::ansi().isAsciiCompatible())
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(line);
+    recoded = EncodeAnsi(text);
+    return true;
+}
+
 EncodingKind DetectEncoding(QIODevice &file)
 {
     // Reads up to four bytes (a pipe may hand them out one by one), then puts
@@ -492,6 +492,8 @@ LoadResult LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUni
 LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
                           Prompter &prompter)
 {
+    if (IsWorkbookFile(device.peek(8)))
+        return LoadWorkbook(lines, device, fileName);
     LoadResult result;
     const EncodingKind kind = DetectEncoding(device);
     bool readOk = true;

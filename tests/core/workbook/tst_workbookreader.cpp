@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/reading/SourceText.h"
+#include "core/reading/TextLoader.h"
 #include "core/workbook/WorkbookReader.h"
 
+#include "support/ScriptedPrompter.h"
 #include "support/WorkbookWriter.h"
 
 #include <QBuffer>
@@ -18,6 +21,7 @@ private slots:
     void sheets();
     void refused_data();
     void refused();
+    void loaded();
 };
 
 namespace {
@@ -202,6 +206,49 @@ void TestWorkbookReader::refused()
         QCOMPARE(read.result.reason, reason);
     else if (status == WorkbookResult::Status::Unreadable)
         QVERIFY(!read.result.reason.isEmpty());
+}
+
+// Through the loader: rows are lines in the ANSI page, marked as cells
+// joined by tabs; refusals and the note on other sheets come as texts.
+void TestWorkbookReader::loaded()
+{
+    ScriptedPrompter prompter;
+    const auto load = [&prompter](QByteArray bytes, SourceText &lines) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return LoadTextDevice(lines, buffer, QStringLiteral("/data/obs.xlsx"), true, prompter);
+    };
+    SourceText lines;
+    LoadResult result = load(Made(QStringLiteral("sheet Events\nsheet More\n--- xl/worksheets/sheet1.xml\n"
+                                                 "row: \"caf\u00e9\" | \"\u0142\u00f3d\u017a\"\n\nrow: \"x,y\"\n"
+                                                 "--- xl/worksheets/sheet2.xml\nrow: 1\n")),
+                             lines);
+    QVERIFY(result);
+    QVERIFY(lines.cellsJoinedByTabs());
+    QCOMPARE(lines.toStringList(), (QStringList{"caf\u00e9\t?\u00f3dz", "x,y"}));
+    QCOMPARE(result.sheetsNote,
+             QStringLiteral("obs.xlsx: only its first sheet, \"Events\", was read; 1 more sheet was left out."));
+    QCOMPARE(prompter.shown, QStringList());
+
+    QByteArray compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    compound.append(64, '\0');
+    result = load(compound, lines);
+    QVERIFY(!result);
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(result.notReadText,
+             QStringLiteral("obs.xlsx was not read: it is an Excel 97-2003 or password-protected "
+                            "workbook; save it as .xlsx or as text."));
+    result = load(QByteArray("PK\x03\x04 and nothing more", 22), lines);
+    QVERIFY(!result);
+    QCOMPARE(result.notReadText,
+             QStringLiteral("obs.xlsx was not read: it is not a workbook that can be read (its "
+                            "archive is damaged or cut short)."));
+    QCOMPARE(prompter.shown, QStringList());
+
+    // A text export read after a workbook is split by its own rules again.
+    result = load(QByteArray("a,b\n"), lines);
+    QVERIFY(result);
+    QVERIFY(!lines.cellsJoinedByTabs());
 }
 
 QTEST_GUILESS_MAIN(TestWorkbookReader)
