@@ -103,6 +103,9 @@ bool PartsOf(const QString &description, Parts &parts, QString &error)
             sheets.append({words.at(0), part});
         } else if (line.trimmed() == QLatin1String("date1904")) {
             date1904 = true;
+        } else if (line.startsWith(QLatin1String("blanks "))) {
+            const QStringList words = line.mid(7).trimmed().split(u' ');
+            given.append({words.value(0), {QString(words.value(1).toInt(), u' ')}});
         } else if (line.startsWith(QLatin1String("omit "))) {
             omitted.append(line.mid(5).trimmed());
         } else {

@@ -12,6 +12,7 @@
 //                       to xl/worksheets/sheetK.xml for the K-th sheet
 //   date1904            the workbook counts days from 1 January 1904
 //   omit PART           leave a part out (one the writer would make)
+//   blanks PART SIZE    a part of SIZE blanks
 //   --- PART            the lines up to the next "---" are that part
 //
 // In a sheet's part, a line "row: C1 | C2 | ..." is a row (numbered on from
