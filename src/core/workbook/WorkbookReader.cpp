@@ -425,8 +425,13 @@ private:
         return true;
     }
 
-    void place(const QByteArray &text)
+    void place(QByteArray &text)
     {
+        // A text kept as stored (a number cell that holds no number) may
+        // hold breaks too.
+        for (char &c : text)
+            if (c == '\t' || c == '\r' || c == '\n')
+                c = ' ';
         for (qint64 c = m_lastColumn + 1; c <= m_column; ++c)
             if (c > 1)
                 m_text.append('\t');

@@ -101,6 +101,12 @@ void TestWorkbookReader::rows_data()
         << QStringList{"00:00:10.700\t31-05-2023 15:58:55.410\t31-05-2023\t4\t30:00:00\t6.63331\t0.000076774375"};
     QTest::newRow("date1904") << "sheet S\ndate1904\n" + Styles + "--- xl/worksheets/sheet1.xml\nrow: 43615.5@2 | 0@3\n"
                               << QStringList{"31-05-2023 12:00:00.000\t01-01-1904"};
+    // Found by fuzz_workbook: a number cell's text kept as it stands held
+    // a line break.
+    QTest::newRow("number cell that is no number")
+        << "sheet S\n--- xl/worksheets/sheet1.xml\n<row r=\"1\"><c r=\"A1\"><v>1\n\t2</v></c><c r=\"B1\" "
+           "t=\"e\"><v>#N/A\nx</v></c></row>\n"
+        << QStringList{"1  2\t#N/A x"};
     QTest::newRow("more than 50 cells")
         << "sheet S\n--- xl/worksheets/sheet1.xml\n<row r=\"1\"><c r=\"BA1\"><v>53</v></c></row>\n"
         << QStringList{QString(52, u'\t') + "53"};
