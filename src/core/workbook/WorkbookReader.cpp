@@ -309,6 +309,23 @@ QString MissingStringReason()
     return QCoreApplication::translate("Workbook", "a cell refers to a shared string that is not there");
 }
 
+// What a cell's t attribute says it holds.
+enum class CellType { Number, Shared, Inline, Boolean, Text };
+
+CellType TypeOf(QStringView t)
+{
+    if (t == u"s")
+        return CellType::Shared;
+    if (t == u"inlineStr")
+        return CellType::Inline;
+    if (t == u"b")
+        return CellType::Boolean;
+    // A formula's text (str), an error (e) or a date as text (d).
+    if (t == u"str" || t == u"e" || t == u"d")
+        return CellType::Text;
+    return CellType::Number;
+}
+
 // The rows of the first sheet, streamed: each row becomes one line as its
 // end is read.
 class SheetRows
@@ -354,10 +371,11 @@ private:
             m_column = column > m_lastColumn ? column : m_lastColumn + 1;
             if (m_column > MaxColumns)
                 return fail(BeyondSheetReason());
-            m_type = a.value(QLatin1String("t")).toString();
+            m_type = TypeOf(a.value(QLatin1String("t")));
             m_style = a.hasAttribute(QLatin1String("s")) ? a.value(QLatin1String("s")).toInt() : 0;
-            m_value.clear();
-            m_inlineText.clear();
+            // Emptied, their memory kept for the next cell.
+            m_value.truncate(0);
+            m_inlineText.truncate(0);
         } else if (name == u"v") {
             m_inValue = true;
         } else if (name == u"is") {
@@ -369,7 +387,7 @@ private:
             m_row = ok && number > m_row ? number : m_row + 1;
             if (m_row > MaxRows)
                 return fail(BeyondSheetReason());
-            m_text.clear();
+            m_text.truncate(0);
             m_kept = 0;
             m_lastColumn = 0;
         }
@@ -389,10 +407,10 @@ private:
         } else if (name == u"v") {
             m_inValue = false;
         } else if (name == u"c") {
-            QByteArray text;
-            if (!cellText(text))
+            m_cell.truncate(0);
+            if (!cellText(m_cell))
                 return false;
-            place(text);
+            place(m_cell);
         } else if (name == u"row") {
             finishRow();
         }
@@ -401,7 +419,7 @@ private:
 
     bool cellText(QByteArray &text)
     {
-        if (m_type == u"s") {
+        if (m_type == CellType::Shared) {
             if (m_value.isEmpty())
                 return true;
             bool ok = false;
@@ -409,12 +427,12 @@ private:
             if (!ok || index < 0 || index >= m_strings.size())
                 return fail(MissingStringReason());
             text = m_strings.at(index);
-        } else if (m_type == u"inlineStr") {
+        } else if (m_type == CellType::Inline) {
             text = m_inlineText;
-        } else if (m_type == u"b") {
+        } else if (m_type == CellType::Boolean) {
             if (!m_value.isEmpty())
                 text = m_value.trimmed() == u"1" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
-        } else if (m_type == u"str" || m_type == u"e" || m_type == u"d") {
+        } else if (m_type == CellType::Text) {
             text = CellString(m_value);
         } else if (!m_value.isEmpty()) {
             const QByteArray stored = m_value.trimmed().toLatin1();
@@ -469,7 +487,8 @@ private:
     qsizetype m_kept = 0; // its length up to its last non-empty cell
     qint64 m_lastColumn = 0;
     qint64 m_column = 0;
-    QString m_type;
+    CellType m_type = CellType::Number;
+    QByteArray m_cell; // the text of the cell in hand
     int m_style = 0;
     QString m_value;
     bool m_inValue = false;
