@@ -580,6 +580,11 @@ WorkbookResult ReadWorkbook(QIODevice &device, qint64 fileSize, const RowSink &s
     if (first.part.isEmpty() || !parts.has(first.part))
         return Unreadable(QCoreApplication::translate("Workbook", "its first sheet is missing"));
 
+    // The rows' text, held as lines, is a fraction of the sheet's XML (a
+    // quarter for the rows of an export).
+    if (held + parts.declaredSize(first.part) / 4 > PhysicalMemory())
+        return Unreadable(WorkbookReasons::beyondMemory());
+
     QList<QByteArray> strings;
     if (parts.has(stringsName) && !ReadSharedStrings(parts, stringsName, strings, reason))
         return Unreadable(reason);
