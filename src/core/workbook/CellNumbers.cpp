@@ -61,7 +61,7 @@ bool ParseDecimal(QByteArrayView text, Decimal &number)
             return false;
         for (; i < n && IsDigit(text[i]); ++i) {
             exponent = exponent * 10 + (text[i] - '0');
-            if (exponent > MaxExponent * 4)
+            if (exponent > qsizetype(MaxExponent) * 4)
                 return false;
         }
         if (negativeExponent)

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 BlockSize = 256 * 1024;
+constexpr qint64 BlockSize = qint64(256) * 1024;
 
 } // namespace
 
