@@ -46,7 +46,8 @@ LoadResult LoadWorkbook(SourceText &lines, QIODevice &device, const QString &fil
     const QString name = FileNameOnly(fileName);
     lines.startBytes(CodePage::ansi());
     const WorkbookResult read = ReadWorkbook(device, device.size(), [&lines](QByteArrayView row) {
-        lines.appendBytes(row);
+        if (!row.isEmpty()) // a missing row has no bytes to copy
+            lines.appendBytes(row);
         lines.endLine();
     });
     if (read.status != WorkbookResult::Status::Read) {
