@@ -15,19 +15,31 @@
 //   interleaved line by line, four subjects, 30 behaviors and six modifier
 //   columns of 400 values each.
 //
+// With --xlsx the same rows go into an Excel workbook instead (its first
+// sheet, texts as shared strings, times as numbers formatted
+// [hh]:mm:ss.000, seconds as plain numbers): --size is then the size the
+// rows would have as tab-delimited text, so that the two hold the same rows.
+//
 //   make-export [--size MB] [--encoding ansi|utf8|utf8bom|utf16le|utf16be] [--tab]
-//               [--shape many|study|codes] FILE
+//               [--shape many|study|codes] [--xlsx] FILE
 
 #include "core/reading/AnsiCodePage.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <random>
 
 namespace {
@@ -81,13 +93,140 @@ QString CsvField(const QString &field)
     return u'"' + quoted + u'"';
 }
 
+// The rows as the first sheet of a workbook: the sheet is written as the
+// rows come, the shared strings and the other parts at the end.
+class WorkbookWriter
+{
+public:
+    explicit WorkbookWriter(QFile &file)
+        : m_zip(&file)
+    {
+        m_ok = m_zip.open(QuaZip::mdCreate) && openPart(QStringLiteral("xl/worksheets/sheet1.xml"));
+        m_sheet += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet "
+                   "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    }
+    void row(const QStringList &cells)
+    {
+        ++m_row;
+        m_sheet += "<row r=\"" + QByteArray::number(m_row) + "\">";
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            const QString &cell = cells.at(k);
+            if (cell.isEmpty())
+                continue;
+            const QByteArray ref = ColumnName(int(k) + 1) + QByteArray::number(m_row);
+            static const QRegularExpression clock(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d)$"));
+            static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d+$"));
+            if (const QRegularExpressionMatch m = clock.match(cell); m.hasMatch()) {
+                const qint64 ms =
+                    ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) *
+                        1000 +
+                    m.captured(4).toLongLong();
+                m_sheet += "<c r=\"" + ref + "\" s=\"1\"><v>" + QByteArray::number(double(ms) / 86400000.0, 'g', 17) +
+                    "</v></c>";
+            } else if (seconds.match(cell).hasMatch()) {
+                m_sheet += "<c r=\"" + ref + "\"><v>" + cell.toLatin1() + "</v></c>";
+            } else {
+                m_sheet += "<c r=\"" + ref + "\" t=\"s\"><v>" + QByteArray::number(stringIndex(cell)) + "</v></c>";
+            }
+        }
+        m_sheet += "</row>";
+        if (m_sheet.size() >= 1 << 20)
+            flushSheet();
+    }
+    bool finish()
+    {
+        m_sheet += "</sheetData></worksheet>\n";
+        flushSheet();
+        m_part->close();
+        QByteArray strings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sst "
+                             "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+        for (const QString &text : std::as_const(m_strings))
+            strings += "<si><t xml:space=\"preserve\">" + text.toHtmlEscaped().toUtf8() + "</t></si>";
+        strings += "</sst>\n";
+        const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+        const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+        const QByteArray packageRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+        const QList<QPair<QString, QByteArray>> parts = {
+            {QStringLiteral("xl/sharedStrings.xml"), strings},
+            {QStringLiteral("xl/styles.xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<styleSheet xmlns=\"" + main +
+                 "\"><numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"[hh]:mm:ss.000\"/></numFmts>"
+                 "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>\n"},
+            {QStringLiteral("xl/workbook.xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel +
+                 "\"><sheets><sheet name=\"Events\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>\n"},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"" + packageRel +
+                 "\"><Relationship Id=\"rId1\" Type=\"" + rel +
+                 "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel +
+                 "/sharedStrings\" Target=\"sharedStrings.xml\"/><Relationship Id=\"rId3\" Type=\"" + rel +
+                 "/styles\" Target=\"styles.xml\"/></Relationships>\n"},
+            {QStringLiteral("_rels/.rels"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships xmlns=\"" + packageRel +
+                 "\"><Relationship Id=\"rId1\" Type=\"" + rel +
+                 "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>\n"},
+            {QStringLiteral("[Content_Types].xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Types "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+             "ContentType=\"application/xml\"/></Types>\n"},
+        };
+        for (const auto &part : parts) {
+            m_ok = m_ok && openPart(part.first);
+            if (m_ok)
+                m_part->write(part.second);
+            m_part->close();
+        }
+        m_zip.close();
+        return m_ok && m_zip.getZipError() == 0;
+    }
+
+private:
+    static QByteArray ColumnName(int column)
+    {
+        QByteArray name;
+        for (; column > 0; column = (column - 1) / 26)
+            name.prepend(char('A' + (column - 1) % 26));
+        return name;
+    }
+    int stringIndex(const QString &text)
+    {
+        const auto found = m_index.constFind(text);
+        if (found != m_index.cend())
+            return *found;
+        m_strings.append(text);
+        m_index.insert(text, int(m_strings.size() - 1));
+        return int(m_strings.size() - 1);
+    }
+    bool openPart(const QString &name)
+    {
+        m_part = std::make_unique<QuaZipFile>(&m_zip);
+        return m_part->open(QIODevice::WriteOnly, QuaZipNewInfo(name));
+    }
+    void flushSheet()
+    {
+        m_ok = m_ok && m_part->write(m_sheet) == m_sheet.size();
+        m_sheet.clear();
+    }
+
+    QuaZip m_zip;
+    std::unique_ptr<QuaZipFile> m_part;
+    QByteArray m_sheet;
+    qint64 m_row = 0;
+    QStringList m_strings;
+    QHash<QString, int> m_index;
+    bool m_ok = false;
+};
+
 class Writer
 {
 public:
-    Writer(QFile &file, const QString &encoding)
+    Writer(QFile &file, const QString &encoding, bool xlsx = false)
         : m_file(file)
         , m_encoding(encoding)
     {
+        if (xlsx)
+            m_workbook = std::make_unique<WorkbookWriter>(file);
         if (encoding == u"utf8bom")
             m_buffer += "\xEF\xBB\xBF";
         else if (encoding == u"utf16le")
@@ -97,6 +236,12 @@ public:
     }
     void line(const QString &text)
     {
+        if (m_workbook) {
+            // Counted as the tab-delimited line it stands for.
+            m_written += text.toUtf8().size() + 2;
+            m_workbook->row(text.split(u'\t'));
+            return;
+        }
         const QString withBreak = text + QLatin1String("\r\n");
         if (m_encoding == u"ansi") {
             m_buffer += EncodeAnsi(withBreak);
@@ -115,13 +260,17 @@ public:
     }
     void flush()
     {
+        if (m_workbook)
+            return;
         m_written += m_buffer.size();
         m_file.write(m_buffer);
         m_buffer.clear();
     }
     qint64 size() const { return m_written + m_buffer.size(); }
+    bool finish() { return !m_workbook || m_workbook->finish(); }
 
 private:
+    std::unique_ptr<WorkbookWriter> m_workbook;
     QFile &m_file;
     QString m_encoding;
     QByteArray m_buffer;
@@ -170,6 +319,8 @@ int main(int argc, char *argv[])
                                      "(20 long sessions, tab-delimited, times in seconds) or codes "
                                      "(nearly every line a code of its own, sessions interleaved)."),
                       QStringLiteral("shape"), QStringLiteral("many")});
+    parser.addOption(
+        {QStringLiteral("xlsx"), QStringLiteral("An Excel workbook of the rows the tab-delimited text would hold.")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The export file to write."));
     parser.process(app);
 
@@ -181,7 +332,8 @@ int main(int argc, char *argv[])
         parser.showHelp(1);
     const bool study = shape == u"study";
     const qint64 target = qint64(parser.value(QStringLiteral("size")).toDouble() * 1024 * 1024);
-    const bool tab = study || parser.isSet(QStringLiteral("tab"));
+    const bool xlsx = parser.isSet(QStringLiteral("xlsx"));
+    const bool tab = study || xlsx || parser.isSet(QStringLiteral("tab"));
     const QChar separator = tab ? u'\t' : u',';
 
     QFile file(parser.positionalArguments().first());
@@ -189,9 +341,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
         return 1;
     }
-    Writer out(file, encoding);
+    Writer out(file, encoding, xlsx);
     if (shape == u"codes")
-        return WriteCodesShape(out, target) && file.flush() ? 0 : 1;
+        return WriteCodesShape(out, target) && out.finish() && file.flush() ? 0 : 1;
     out.line(QStringLiteral("Synthetic behaviour study") + separator + QStringLiteral("Tallowick benchmark"));
     out.line(QStringLiteral("Exported") + separator + QStringLiteral("2024-01-01"));
     if (study)
@@ -247,5 +399,5 @@ int main(int argc, char *argv[])
         }
     }
     out.flush();
-    return file.flush() ? 0 : 1;
+    return out.finish() && file.flush() ? 0 : 1;
 }

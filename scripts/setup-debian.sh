@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libquazip1-qt6-dev
     qt6-tools-dev qt6-l10n-tools
     clang libclang-rt-14-dev clang-tidy
     xvfb xauth fonts-dejavu-core

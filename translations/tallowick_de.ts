@@ -711,10 +711,6 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <translation>Datendateien öffnen</translation>
     </message>
     <message>
-        <source>OBS-CSV Text Files (*.txt,*.csv)</source>
-        <translation>OBS-CSV-Textdateien (*.txt,*.csv)</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -771,6 +767,14 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
 %1</source>
         <translation>Das Benutzerhandbuch wurde nicht gefunden. Tallowick hat es hier gesucht:
 %1</translation>
+    </message>
+    <message>
+        <source>OBS-CSV Text Files and Excel workbooks (*.txt,*.csv,*.xlsx)</source>
+        <translation>OBS-CSV-Textdateien und Excel-Arbeitsmappen (*.txt,*.csv,*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,22 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>%1 is a converted .erx file, not an export.</source>
         <translation>%1 ist eine konvertierte .erx-Datei, kein Export.</translation>
     </message>
+    <message>
+        <source>%1 was not read: it is an Excel 97-2003 or password-protected workbook; save it as .xlsx or as text.</source>
+        <translation>%1 wurde nicht gelesen: Es ist eine Excel-97-2003- oder kennwortgeschützte Arbeitsmappe; speichern Sie sie als .xlsx oder als Text.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: it is not a workbook that can be read (%2).</source>
+        <translation>%1 wurde nicht gelesen: Es ist keine lesbare Arbeitsmappe (%2).</translation>
+    </message>
+    <message>
+        <source>%1: only its first sheet, &quot;%2&quot;, was read; 1 more sheet was left out.</source>
+        <translation>%1: Nur das erste Blatt, „%2“, wurde gelesen; 1 weiteres Blatt wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: only its first sheet, &quot;%2&quot;, was read; %3 more sheets were left out.</source>
+        <translation>%1: Nur das erste Blatt, „%2“, wurde gelesen; %3 weitere Blätter wurden ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>ValidationProgress</name>
@@ -1278,6 +1298,53 @@ Zeile %4 von %5</translation>
     <message>
         <source>C&amp;onvert</source>
         <translation>&amp;Konvertieren</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>its part %1 is not well-formed XML</source>
+        <translation>ihr Teil %1 ist kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>a row or cell lies beyond the last one a sheet can have</source>
+        <translation>eine Zeile oder Zelle liegt jenseits der letzten, die ein Blatt haben kann</translation>
+    </message>
+    <message>
+        <source>a cell refers to a shared string that is not there</source>
+        <translation>eine Zelle verweist auf einen gemeinsamen Text, der fehlt</translation>
+    </message>
+    <message>
+        <source>it holds no workbook part</source>
+        <translation>sie enthält keinen Arbeitsmappenteil</translation>
+    </message>
+    <message>
+        <source>it lists no sheet</source>
+        <translation>sie nennt kein Blatt</translation>
+    </message>
+    <message>
+        <source>its first sheet is missing</source>
+        <translation>ihr erstes Blatt fehlt</translation>
+    </message>
+    <message>
+        <source>its archive is damaged or cut short</source>
+        <translation>ihr Archiv ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged</source>
+        <translation>ihr Teil %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its part %1 is missing</source>
+        <translation>ihr Teil %1 fehlt</translation>
+    </message>
+    <message>
+        <source>its parts would inflate to more than %1 times its size</source>
+        <translation>ihre Teile würden auf mehr als das %1-Fache ihrer Größe anwachsen</translation>
+    </message>
+    <message>
+        <source>its parts would not fit in the memory available</source>
+        <translation>ihre Teile passten nicht in den verfügbaren Speicher</translation>
     </message>
 </context>
 <context>

@@ -711,10 +711,6 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <translation>Ouvrir des fichiers de données</translation>
     </message>
     <message>
-        <source>OBS-CSV Text Files (*.txt,*.csv)</source>
-        <translation>Fichiers texte OBS-CSV (*.txt,*.csv)</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -771,6 +767,14 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
 %1</source>
         <translation>Le guide de l&apos;utilisateur est introuvable. Tallowick l&apos;a cherché dans :
 %1</translation>
+    </message>
+    <message>
+        <source>OBS-CSV Text Files and Excel workbooks (*.txt,*.csv,*.xlsx)</source>
+        <translation>Fichiers texte OBS-CSV et classeurs Excel (*.txt,*.csv,*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,22 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>%1 is a converted .erx file, not an export.</source>
         <translation>%1 est un fichier .erx converti, pas un export.</translation>
     </message>
+    <message>
+        <source>%1 was not read: it is an Excel 97-2003 or password-protected workbook; save it as .xlsx or as text.</source>
+        <translation>%1 n’a pas été lu : c’est un classeur Excel 97-2003 ou protégé par mot de passe ; enregistrez-le au format .xlsx ou en texte.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: it is not a workbook that can be read (%2).</source>
+        <translation>%1 n’a pas été lu : ce n’est pas un classeur lisible (%2).</translation>
+    </message>
+    <message>
+        <source>%1: only its first sheet, &quot;%2&quot;, was read; 1 more sheet was left out.</source>
+        <translation>%1 : seule sa première feuille, « %2 », a été lue ; 1 autre feuille a été laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1: only its first sheet, &quot;%2&quot;, was read; %3 more sheets were left out.</source>
+        <translation>%1 : seule sa première feuille, « %2 », a été lue ; %3 autres feuilles ont été laissées de côté.</translation>
+    </message>
 </context>
 <context>
     <name>ValidationProgress</name>
@@ -1278,6 +1298,53 @@ ligne %4 sur %5</translation>
     <message>
         <source>C&amp;onvert</source>
         <translation>C&amp;onvertir</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>its part %1 is not well-formed XML</source>
+        <translation>sa partie %1 n’est pas du XML bien formé</translation>
+    </message>
+    <message>
+        <source>a row or cell lies beyond the last one a sheet can have</source>
+        <translation>une ligne ou une cellule se trouve au-delà de la dernière qu’une feuille peut avoir</translation>
+    </message>
+    <message>
+        <source>a cell refers to a shared string that is not there</source>
+        <translation>une cellule renvoie à un texte partagé absent</translation>
+    </message>
+    <message>
+        <source>it holds no workbook part</source>
+        <translation>il ne contient aucune partie de classeur</translation>
+    </message>
+    <message>
+        <source>it lists no sheet</source>
+        <translation>il ne liste aucune feuille</translation>
+    </message>
+    <message>
+        <source>its first sheet is missing</source>
+        <translation>sa première feuille manque</translation>
+    </message>
+    <message>
+        <source>its archive is damaged or cut short</source>
+        <translation>son archive est endommagée ou tronquée</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged</source>
+        <translation>sa partie %1 est endommagée</translation>
+    </message>
+    <message>
+        <source>its part %1 is missing</source>
+        <translation>sa partie %1 manque</translation>
+    </message>
+    <message>
+        <source>its parts would inflate to more than %1 times its size</source>
+        <translation>ses parties dépasseraient %1 fois sa taille une fois décompressées</translation>
+    </message>
+    <message>
+        <source>its parts would not fit in the memory available</source>
+        <translation>ses parties ne tiendraient pas dans la mémoire disponible</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "core/app/Constants.h"
 #include "core/writer/ErxOutput.h"
 #include "support/GoldenChoices.h"
+#include "support/WorkbookWriter.h"
 
 #include <QImage>
 #include <QtTest>
@@ -40,6 +41,7 @@ private slots:
     void sameFileAsWizard();
     void validationFailureWritesNothing();
     void checkWritesNothing();
+    void workbookAsItsText();
     void pairingProblemsOnStandardError();
     void showEchoesConversion();
     void sessionTableRoundTrip();
@@ -635,6 +637,45 @@ void TestConvertCli::checkWritesNothing()
 
     const QString bad = fixture->copyFixture(QStringLiteral("bad-values.csv"));
     QCOMPARE(fixture->run({QStringLiteral("--check"), bad}).exitCode, 1);
+}
+
+// A workbook of an export's rows converts to the .erx of the export; one the
+// reader refuses fails the check with its line.
+void TestConvertCli::workbookAsItsText()
+{
+    const QString text = fixture->copyFixture(QStringLiteral("visits.csv"));
+    QString description = QStringLiteral("sheet Events\n--- xl/worksheets/sheet1.xml\n");
+    for (const QString &line : QString::fromUtf8(readAll(text)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList cells;
+        for (const QString &field : line.split(u','))
+            cells.append(field.isEmpty() || field.front().isDigit() ? field : u'"' + field + u'"');
+        description += QStringLiteral("row: ") + cells.join(QStringLiteral(" | ")) + u'\n';
+    }
+    QFile workbook(fixture->path(QStringLiteral("visits.xlsx")));
+    QVERIFY(workbook.open(QIODevice::WriteOnly));
+    workbook.write(WorkbookWriter::Workbook(description));
+    workbook.close();
+
+    const Outcome fromText = fixture->run({text, QStringLiteral("-o"), QStringLiteral("text.erx")});
+    const Outcome fromWorkbook = fixture->run({workbook.fileName(), QStringLiteral("-o"), QStringLiteral("book.erx")});
+    QCOMPARE(fromWorkbook.exitCode, 0);
+    QCOMPARE(fromWorkbook.errLines, (QStringList{"* visits.xlsx is OK", "* book.erx saved"}));
+    QCOMPARE(fromText.errLines, (QStringList{"* visits.csv is OK", "* text.erx saved"}));
+    const QByteArray fromTextErx = readAll(fixture->path(QStringLiteral("text.erx")));
+    const QByteArray fromWorkbookErx = readAll(fixture->path(QStringLiteral("book.erx")));
+    QVERIFY(!fromTextErx.isEmpty());
+    QCOMPARE(fromWorkbookErx.mid(fromWorkbookErx.indexOf('\n')), fromTextErx.mid(fromTextErx.indexOf('\n')));
+
+    QFile old(fixture->path(QStringLiteral("old.xls")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+    old.close();
+    const Outcome refused = fixture->run({QStringLiteral("--check"), old.fileName(), workbook.fileName()});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.errLines,
+             (QStringList{"*** old.xls was not read: it is an Excel 97-2003 or password-protected "
+                          "workbook; save it as .xlsx or as text.",
+                          "* visits.xlsx is OK"}));
 }
 
 // --show puts the converted text into the log, as the Display setting does.

@@ -87,6 +87,7 @@ void SourceText::clear()
     m_breaks = false;
     m_wideLines.clear();
     m_wide = false;
+    m_cells = false;
     m_page = &CodePage::latin1();
     m_shifts = QList<Shift>();
 }
@@ -102,6 +103,7 @@ void SourceText::startBytes(const CodePage &page, qsizetype expectedBytes)
     m_breaks = false;
     m_wideLines.clear();
     m_wide = false;
+    m_cells = false;
     m_page = &page;
     m_shifts.clear();
     if (expectedBytes > m_bytes.size() && SpareStore::take(expectedBytes, m_bytes, m_ends))

@@ -59,6 +59,12 @@ public:
     // more lines down the file than their numbers say.
     void shiftLinesFrom(qsizetype firstLine, qsizetype extra);
 
+    // Whether every line is a workbook's row, its cells joined by tabs: its
+    // fields are then cut at its tabs alone, never by comma rules (a line
+    // without a tab is one field).
+    bool cellsJoinedByTabs() const { return m_cells; }
+    void setCellsJoinedByTabs(bool cells) { m_cells = cells; }
+
     void clear();
     void append(const QString &line);
 
@@ -157,6 +163,7 @@ private:
     LargeVector<qsizetype> m_laterEnds;
     bool m_breaks = false; // the lines stand with their breaks between them
     bool m_wide = false;
+    bool m_cells = false;
     QStringList m_wideLines;
     // Where the file's numbering runs ahead of the lines' own: from line
     // `first` on, by `extra` (both ascending). Empty for most files.

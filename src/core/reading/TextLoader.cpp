@@ -12,6 +12,7 @@
 #include "core/platform/MappedFile.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/Utf8Check.h"
+#include "core/workbook/WorkbookLoading.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -85,20 +86,6 @@ qsizetype ExpectedBytes(const QIODevice &device)
 void StartReading(QIODevice &device, SourceText &lines, const CodePage &page)
 {
     lines.startBytes(page, ExpectedBytes(device));
-}
-
-// A line's UTF-8 bytes decoded and reduced to the ANSI page. A mark at the
-// start of a line is a character like any other here.
-// ASCII lines stay undecoded, which makes a UTF-8 export load much faster (bench_reading); fuzz_load_text decodes all.
-bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
-{
-    if (kernels::IsAscii(line.data(), line.size()) && CodePage::ansi().isAsciiCompatible())
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(line);
-    recoded = EncodeAnsi(text);
-    return true;
 }
 
 // Hands `endAt` where each line of [from, end) ends, as an offset from
@@ -391,6 +378,20 @@ bool StartsWith(const QByteArray &head, std::initializer_list<unsigned char> byt
 
 } // namespace
 
+// A mark at the start of a line is a character like any other here.
+// ASCII lines stay undecoded, which makes a UTF-8 export load much faster;
+// fuzz_load_text decodes all.
+bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded)
+{
+    if (kernels::IsAscii(line.data(), line.size()) && CodePage::ansi().isAsciiCompatible())
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(line);
+    recoded = EncodeAnsi(text);
+    return true;
+}
+
 EncodingKind DetectEncoding(QIODevice &file)
 {
     // Reads up to four bytes (a pipe may hand them out one by one), then puts
@@ -441,6 +442,8 @@ LoadResult LoadTextFile(SourceText &lines, const QString &fileName, bool WarnUni
 LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
                           Prompter &prompter)
 {
+    if (IsWorkbookFile(device.peek(8)))
+        return LoadWorkbook(lines, device, fileName);
     LoadResult result;
     const EncodingKind kind = DetectEncoding(device);
     bool readOk = true;

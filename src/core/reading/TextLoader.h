@@ -27,6 +27,12 @@ struct LoadResult
     Status status = Status::Failed;
     // How many UTF-16 characters above U+00FF were left out.
     qint64 droppedCharacters = 0;
+    // A workbook that was not read (Failed, with no message box): the
+    // problem the check logs in place of "is corrupted.".
+    QString notReadText;
+    // A workbook with values on other sheets than the first: the note the
+    // check logs before the file's other lines.
+    QString sheetsNote;
 
     explicit operator bool() const { return status == Status::Loaded; }
 };
@@ -39,6 +45,8 @@ struct LoadResult
 //   `lines` empty.
 // - A file that cannot be opened: an information box with the system's
 //   reason, "; the file is " and the bare file name; Failed, `lines` untouched.
+// - A workbook (a ZIP archive, or a compound file) is read by the workbook
+//   reader, its rows as lines (see LoadWorkbook).
 // - UTF-32 and rich text: "UTF-32 and RTF not supported"; Failed, `lines` empty.
 // - UTF-16 characters above U+00FF are dropped; with `WarnUnicode` the user is
 //   asked first. Yes to All drops the rest of this file's without asking;
@@ -50,6 +58,11 @@ struct LoadResult
 // names it in messages.
 [[nodiscard]] LoadResult LoadTextDevice(SourceText &lines, QIODevice &device, const QString &fileName, bool WarnUnicode,
                                         Prompter &prompter);
+
+// A line's UTF-8 bytes decoded and reduced to the ANSI page, into
+// `recoded`; false, with nothing done, for a line of ASCII alone (in a page
+// that keeps ASCII as it is). For SourceText::rewriteLines.
+bool RecodeUtf8Line(QByteArrayView line, QByteArray &recoded);
 
 // The problem logged for a file of which `count` UTF-16 characters were
 // dropped: "<file name without its folder>: <count> characters above U+00FF

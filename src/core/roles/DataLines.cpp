@@ -2,6 +2,7 @@
 #include "core/roles/DataLines.h"
 
 #include "core/reading/AnsiCodePage.h"
+#include "core/reading/CellFields.h"
 #include "core/reading/SourceText.h"
 
 #include <cstring>
@@ -18,6 +19,7 @@ DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layo
     // bytes decode alike keeps to the text.
     , m_bytes(lines.keepsBytes() && lines.page().isAsciiCompatible() && lines.page().isOneToOne() &&
               csvSeparator < 0x80)
+    , m_cells(lines.cellsJoinedByTabs())
     , m_number(layout.FirstDataLine - 1)
     , m_last(lines.count())
     , m_previousSession(QStringLiteral("\u000B"))
@@ -33,12 +35,14 @@ bool DataLineReader::splitNext()
         m_lineBytes = m_lines.lineBytesOf(m_number);
         if (m_lineBytes.isEmpty())
             return false;
-        count = SplitFields(m_lineBytes, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator));
+        count = m_cells ? SplitCellFields(m_lineBytes, m_byteFields, m_log, m_lines.page())
+                        : SplitFields(m_lineBytes, m_byteFields, m_log, m_lines.page(), char(m_csvSeparator));
     } else {
         m_lines.readLine(m_number, m_line); // reuses the buffer of the last line
         if (m_line.isEmpty())
             return false;
-        count = SplitFields(m_line, m_fields, m_log, m_csvSeparator);
+        count =
+            m_cells ? SplitCellFields(m_line, m_fields, m_log) : SplitFields(m_line, m_fields, m_log, m_csvSeparator);
     }
     m_splitLogged = count > MaxFields;
     return count >= 0;

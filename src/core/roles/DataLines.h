@@ -104,6 +104,7 @@ private:
     Log &m_log;
     const char16_t m_csvSeparator;
     const bool m_bytes; // lines split as bytes, fields decoded when asked for
+    const bool m_cells; // a workbook's rows: split at tabs alone
     qsizetype m_number;
     qsizetype m_last;
     QString m_line;

@@ -4,6 +4,7 @@
 #include "core/app/ConversionState.h"
 #include "core/app/Text.h"
 #include "core/reading/AnsiCodePage.h"
+#include "core/reading/CellFields.h"
 #include "core/reading/FieldSplitter.h"
 #include "core/reading/SourceText.h"
 
@@ -166,12 +167,15 @@ HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, L
     const bool byBytes = lines.keepsBytes() && lines.page().isAsciiCompatible() && lines.page().isOneToOne() &&
         state.CsvSeparator < 0x80;
     const HeaderWordBytes headerWords(state, lines.page());
+    // A workbook's rows are cut at their tabs alone.
+    const bool cells = lines.cellsJoinedByTabs();
     ByteFields byteFields;
     QString lower;
     for (qsizetype number = 1; number <= lines.count(); ++number) {
         if (byBytes) {
             const QByteArrayView bytes = lines.lineBytesOf(number);
-            const int count = SplitFieldsSilently(bytes, byteFields, char(state.CsvSeparator));
+            const int count = cells ? SplitCellFieldsSilently(bytes, byteFields)
+                                    : SplitFieldsSilently(bytes, byteFields, char(state.CsvSeparator));
             // A split that logs nothing: the line is read from its bytes.
             if (count >= 0 && count <= MaxFields) {
                 if (count < 3 || !headerWords.heldBy(bytes))
@@ -182,7 +186,8 @@ HeaderSearch FindHeader(const SourceText &lines, const ConversionState &state, L
         }
         lines.readLine(number, lower);
         LowerAsciiInPlace(lower);
-        const int count = SplitFields(lower, fields, log, state.CsvSeparator);
+        const int count =
+            cells ? SplitCellFields(lower, fields, log) : SplitFields(lower, fields, log, state.CsvSeparator);
         if (!isHeaderLine(lower, count, state))
             continue;
         return found(search, number, lines.count(), readColumns(TextHeadings{fields}, qMin(count, MaxFields), state));

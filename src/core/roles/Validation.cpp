@@ -425,9 +425,11 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
     if (!loaded) {
-        log.problem(CheckTexts::tr("%1 is corrupted.").arg(name));
+        log.problem(loaded.notReadText.isEmpty() ? CheckTexts::tr("%1 is corrupted.").arg(name) : loaded.notReadText);
         return FileVerdict::Failed;
     }
+    if (!loaded.sheetsNote.isEmpty())
+        log.note(loaded.sheetsNote);
     report.droppedCharacters = loaded.droppedCharacters;
     if (loaded.droppedCharacters > 0)
         log.problem(DroppedCharactersText(path, loaded.droppedCharacters));

@@ -48,12 +48,13 @@ namespace {
 // How many sets of export files Open Recent offers.
 constexpr int MaxRecentSets = 8;
 
-// A file a drop may give to the Open command: a text export by its name.
+// A file a drop may give to the Open command: a text export or a workbook
+// by its name.
 bool isExportName(const QString &name)
 {
     const QString suffix = QFileInfo(name).suffix();
     return suffix.compare(u"txt", Qt::CaseInsensitive) == 0 || suffix.compare(u"csv", Qt::CaseInsensitive) == 0 ||
-        suffix.compare(u"tsv", Qt::CaseInsensitive) == 0;
+        suffix.compare(u"tsv", Qt::CaseInsensitive) == 0 || suffix.compare(u"xlsx", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -264,13 +265,14 @@ void TObsToErx::Memo1DblClick()
 
 void TObsToErx::ActOpenExecute()
 {
-    const FileDialogSpec spec{
-        QStringLiteral("OpenDialogData"),
-        tr("Open data files"),
-        {{tr("OBS-CSV Text Files (*.txt,*.csv)"), {QStringLiteral("*.txt"), QStringLiteral("*.csv")}},
-         {tr("All Files"), {QStringLiteral("*")}}},
-        QStringLiteral("txt"),
-        QString()};
+    const FileDialogSpec spec{QStringLiteral("OpenDialogData"),
+                              tr("Open data files"),
+                              {{tr("OBS-CSV Text Files and Excel workbooks (*.txt,*.csv,*.xlsx)"),
+                                {QStringLiteral("*.txt"), QStringLiteral("*.csv"), QStringLiteral("*.xlsx")}},
+                               {tr("Excel workbooks (*.xlsx)"), {QStringLiteral("*.xlsx")}},
+                               {tr("All Files"), {QStringLiteral("*")}}},
+                              QStringLiteral("txt"),
+                              QString()};
     const QStringList files = m_dialogs.openFileNames(this, spec);
     if (!files.isEmpty())
         OpenFiles(files);

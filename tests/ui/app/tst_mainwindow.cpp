@@ -185,7 +185,10 @@ void TestMainWindow::openCancelledChangesNothing()
     QCOMPARE(spec.title, QStringLiteral("Open data files"));
     QCOMPARE(spec.objectName, QStringLiteral("OpenDialogData"));
     QCOMPARE(spec.filters,
-             (QList<FileFilter>{{"OBS-CSV Text Files (*.txt,*.csv)", {"*.txt", "*.csv"}}, {"All Files", {"*"}}}));
+             (QList<FileFilter>{
+                 {"OBS-CSV Text Files and Excel workbooks (*.txt,*.csv,*.xlsx)", {"*.txt", "*.csv", "*.xlsx"}},
+                 {"Excel workbooks (*.xlsx)", {"*.xlsx"}},
+                 {"All Files", {"*"}}}));
     QCOMPARE(spec.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(window->state().DataFiles, QStringList{"/data/old.txt"});
     QCOMPARE(window->memo()->toPlainText(), before);

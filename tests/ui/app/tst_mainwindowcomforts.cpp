@@ -163,6 +163,8 @@ void TestMainWindowComforts::dropOpens_data()
     QTest::newRow("one export") << QStringList{"day1.txt"} << QStringList{"day1.txt"} << QStringList{};
     QTest::newRow("every kind, any case")
         << QStringList{"a.txt", "B.CSV", "c.Tsv"} << QStringList{"a.txt", "B.CSV", "c.Tsv"} << QStringList{};
+    QTest::newRow("workbooks, any case") << QStringList{"obs.xlsx", "B.XLSX", "c.txt"}
+                                         << QStringList{"obs.xlsx", "B.XLSX", "c.txt"} << QStringList{};
     QTest::newRow("others left out") << QStringList{"notes.pdf", "a.csv", "sub.txt/", "a.txt.bak"}
                                      << QStringList{"a.csv"}
                                      << QStringList{leftOut.arg("notes.pdf"), leftOut.arg("sub.txt"),
