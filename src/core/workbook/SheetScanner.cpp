@@ -194,9 +194,9 @@ SheetElement ElementOf(QByteArrayView name)
     switch (name.size()) {
     case 1:
         return name[0] == 'c' ? SheetElement::Cell
-               : name[0] == 'v' ? SheetElement::Value
-               : name[0] == 't' ? SheetElement::Text
-                                : SheetElement::Other;
+            : name[0] == 'v'  ? SheetElement::Value
+            : name[0] == 't'  ? SheetElement::Text
+                              : SheetElement::Other;
     case 2:
         return name == "is" ? SheetElement::InlineString : SheetElement::Other;
     case 3:
@@ -323,8 +323,8 @@ SheetScanner::Scan SheetScanner::startTag(const char *p, const char *end, const 
     const QByteArrayView name(q, nameEnd - q);
     q = nameEnd;
     m_attributes.m_present[0] = m_attributes.m_present[1] = m_attributes.m_present[2] = false;
-    // The local names of the attributes, to find one given twice.
-    QByteArrayView locals[16];
+    // The local names of the attributes are kept in m_locals, to find one
+    // given twice.
     int count = 0;
     QList<QByteArrayView> prefixes; // of the attributes of the root
     bool empty = false;
@@ -389,12 +389,12 @@ SheetScanner::Scan SheetScanner::startTag(const char *p, const char *end, const 
         const char *const value = q;
         q = valueEnd + 1;
 
-        if (count == 16)
+        if (count == int(m_locals.size()))
             return Scan::Failed;
         for (int k = 0; k < count; ++k)
-            if (locals[k] == local)
+            if (m_locals[size_t(k)] == local)
                 return Scan::Failed;
-        locals[count++] = local;
+        m_locals[size_t(count++)] = local;
         const bool declares = prefix.isEmpty() ? local == "xmlns" : prefix == "xmlns";
         if (declares) {
             // Only the root declares namespaces.
@@ -432,11 +432,11 @@ SheetScanner::Scan SheetScanner::startTag(const char *p, const char *end, const 
     if (empty) {
         if (!m_events.end(element))
             return Scan::Failed;
-        if (m_openSizes.isEmpty())
+        if (m_openSizes.empty())
             m_phase = Phase::AfterRoot;
     } else {
         m_openNames.append(name.data(), name.size());
-        m_openSizes.append(int(name.size()));
+        m_openSizes.push_back(name.size());
     }
     return Scan::Done;
 }
@@ -447,11 +447,12 @@ SheetScanner::Scan SheetScanner::endTag(const char *p, const char *end, const ch
     const char *nameEnd = NameEnd(q, end);
     if (nameEnd >= end)
         return Scan::Incomplete;
-    if (m_openSizes.isEmpty())
+    if (m_openSizes.empty())
         return Scan::Failed;
     const QByteArrayView name(q, nameEnd - q);
-    const int open = m_openSizes.last();
-    if (name.size() != open || QByteArrayView(m_openNames).last(open) != name)
+    const qsizetype open = m_openSizes.back();
+    if (name.size() != open ||
+        std::memcmp(m_openNames.constData() + m_openNames.size() - open, name.data(), size_t(open)) != 0)
         return Scan::Failed;
     q = nameEnd;
     while (q < end && IsSpace(*q))
@@ -461,9 +462,9 @@ SheetScanner::Scan SheetScanner::endTag(const char *p, const char *end, const ch
     if (*q != '>')
         return Scan::Failed;
     next = q + 1;
-    m_openSizes.removeLast();
+    m_openSizes.pop_back();
     m_openNames.chop(open);
-    if (m_openSizes.isEmpty())
+    if (m_openSizes.empty())
         m_phase = Phase::AfterRoot;
     return m_events.end(ElementOf(name)) ? Scan::Done : Scan::Failed;
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <vector>
+
 // The elements of a sheet that its rows are made of; every other one is Other.
 enum class SheetElement { Row, Cell, Value, InlineString, Text, Phonetic, Other };
 
@@ -86,11 +89,12 @@ private:
     SheetEvents &m_events;
     Phase m_phase = Phase::Start;
     bool m_failed = false;
-    QByteArray m_pending;   // the start of a construct the next block completes
-    QByteArray m_openNames; // the names of the open elements, one after another
-    QList<int> m_openSizes; // their lengths
+    QByteArray m_pending;               // the start of a construct the next block completes
+    QByteArray m_openNames;             // the names of the open elements, one after another
+    std::vector<qsizetype> m_openSizes; // their lengths
     QList<QByteArray> m_rootPrefixes;
     ScannedAttributes m_attributes;
+    std::array<QByteArrayView, 16> m_locals; // of the attributes of the tag in hand
     QString m_text;
     QString m_scratch;
 };

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // The largest sheet a workbook can have.
@@ -302,7 +304,11 @@ qint64 ColumnOf(QStringView reference)
 {
     qint64 column = 0;
     for (QChar c : reference) {
-        const char16_t u = c.toUpper().unicode();
+        char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        else if (u >= 0x80)
+            u = c.toUpper().unicode();
         if (u < u'A' || u > u'Z')
             break;
         column = column * 26 + (u - u'A' + 1);
@@ -459,7 +465,7 @@ private:
             if (m_value.isEmpty())
                 return true;
             bool ok = false;
-            const qsizetype index = m_value.trimmed().toLongLong(&ok);
+            const qsizetype index = QStringView(m_value).trimmed().toLongLong(&ok);
             if (!ok || index < 0 || index >= m_strings.size())
                 return fail(MissingStringReason());
             text = m_strings.at(index);
@@ -467,11 +473,11 @@ private:
             text = m_inlineText;
         } else if (m_type == CellType::Boolean) {
             if (!m_value.isEmpty())
-                text = m_value.trimmed() == u"1" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
+                text = QStringView(m_value).trimmed() == u"1" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
         } else if (m_type == CellType::Text) {
             text = CellString(m_value);
         } else if (!m_value.isEmpty()) {
-            const QByteArray stored = m_value.trimmed().toLatin1();
+            const QByteArray stored = QStringView(m_value).trimmed().toLatin1();
             const NumberFormat format =
                 m_style >= 0 && m_style < m_styles.size() ? m_styles.at(m_style) : NumberFormat();
             text = format.isDateOrTime() ? DateTimeText(stored, format, m_date1904) : PlainNumberText(stored);
@@ -482,10 +488,11 @@ private:
     void place(QByteArray &text)
     {
         // A text kept as stored (a number cell that holds no number) may
-        // hold breaks too.
-        for (char &c : text)
-            if (c == '\t' || c == '\r' || c == '\n')
-                c = ' ';
+        // hold breaks too. (Looked for first: a shared string is not copied
+        // to be left as it is.)
+        const auto isBreak = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+        if (std::any_of(text.cbegin(), text.cend(), isBreak))
+            std::replace_if(text.begin(), text.end(), isBreak, ' ');
         for (qint64 c = m_lastColumn + 1; c <= m_column; ++c)
             if (c > 1)
                 m_text.append('\t');
