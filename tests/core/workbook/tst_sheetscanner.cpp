@@ -128,10 +128,10 @@ public:
             xml += "<?xml  version = \"1.0\" ?>\n";
         }
         xml += "<worksheet";
-        QList<QByteArray> rootAttributes{"xmlns=\"" + MainNs + "\"",
-                                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"",
-                                         "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\"",
-                                         "x14ac:knownFonts=\"1\""};
+        QList<QByteArray> rootAttributes{
+            "xmlns=\"" + MainNs + "\"",
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"",
+            "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\"", "x14ac:knownFonts=\"1\""};
         shuffle(rootAttributes);
         for (const QByteArray &attribute : std::as_const(rootAttributes))
             xml += space() + attribute;
@@ -176,12 +176,46 @@ public:
     // The sheet with a few random faults, or constructs the scanner leaves alone.
     QByteArray corrupted(QByteArray xml)
     {
-        static const char *const snippets[] = {
-            "<!-- a comment -->", "<![CDATA[x<y]]>", "<?pi here?>", "<!DOCTYPE worksheet>", "&nbsp;", "&#0;",
-            "&#x110000;", "&#xD800;", "&#X41;", "\xC0\xAF", "\xED\xA0\x80", "\xFF", "\x01", "\x7F", "\xC2\x85",
-            "\xEF\xBB\xBF", "\xE2\x82", "</c>", "<x:c/>", "<c r=\"A1\" r=\"B1\"/>", "\"", "'", "<", "&", "]]>",
-            ">", "=", "<v>", "</v>", "<is>", "<t>", "xmlns:q=\"u\"", " q:a=\"1\"", "\r", "\r\n", "<c/>",
-            "<row/>", "&#65;", "&#x1F600;", "<f>1+2</f>"};
+        static const char *const snippets[] = {"<!-- a comment -->",
+                                               "<![CDATA[x<y]]>",
+                                               "<?pi here?>",
+                                               "<!DOCTYPE worksheet>",
+                                               "&nbsp;",
+                                               "&#0;",
+                                               "&#x110000;",
+                                               "&#xD800;",
+                                               "&#X41;",
+                                               "\xC0\xAF",
+                                               "\xED\xA0\x80",
+                                               "\xFF",
+                                               "\x01",
+                                               "\x7F",
+                                               "\xC2\x85",
+                                               "\xEF\xBB\xBF",
+                                               "\xE2\x82",
+                                               "</c>",
+                                               "<x:c/>",
+                                               "<c r=\"A1\" r=\"B1\"/>",
+                                               "\"",
+                                               "'",
+                                               "<",
+                                               "&",
+                                               "]]>",
+                                               ">",
+                                               "=",
+                                               "<v>",
+                                               "</v>",
+                                               "<is>",
+                                               "<t>",
+                                               "xmlns:q=\"u\"",
+                                               " q:a=\"1\"",
+                                               "\r",
+                                               "\r\n",
+                                               "<c/>",
+                                               "<row/>",
+                                               "&#65;",
+                                               "&#x1F600;",
+                                               "<f>1+2</f>"};
         const int faults = 1 + pick(3);
         for (int k = 0; k < faults && !xml.isEmpty(); ++k) {
             const qsizetype at = qsizetype(m_random.bounded(quint32(xml.size())));
@@ -239,10 +273,40 @@ private:
 
     QByteArray text(bool longer = false)
     {
-        static const char *const pieces[] = {
-            "a", "Walk", " ", "1.5", "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#65;", "&#x42;", "&#xe9;",
-            "&#233;", "&#x1F600;", "&#9;", "&#10;", "&#13;", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80",
-            "\r\n", "\r", "\n", "\t", "_x0009_", "_x000D_", ",", "\"", "'", ">", "]", "]]", "#N/A", "-"};
+        static const char *const pieces[] = {"a",
+                                             "Walk",
+                                             " ",
+                                             "1.5",
+                                             "&amp;",
+                                             "&lt;",
+                                             "&gt;",
+                                             "&quot;",
+                                             "&apos;",
+                                             "&#65;",
+                                             "&#x42;",
+                                             "&#xe9;",
+                                             "&#233;",
+                                             "&#x1F600;",
+                                             "&#9;",
+                                             "&#10;",
+                                             "&#13;",
+                                             "\xC3\xA9",
+                                             "\xE4\xB8\xAD",
+                                             "\xF0\x9F\x98\x80",
+                                             "\r\n",
+                                             "\r",
+                                             "\n",
+                                             "\t",
+                                             "_x0009_",
+                                             "_x000D_",
+                                             ",",
+                                             "\"",
+                                             "'",
+                                             ">",
+                                             "]",
+                                             "]]",
+                                             "#N/A",
+                                             "-"};
         QByteArray t;
         const int count = longer && pick(6) == 0 ? 2000 + pick(4000) : pick(6);
         for (int k = 0; k < count; ++k)
@@ -253,9 +317,9 @@ private:
 
     QByteArray number()
     {
-        static const char *const numbers[] = {"0",         "1",    "2",      "3",  "4",   "0.5",   "45077.665",
-                                              "6.6333099999999998", "7.6774375E-5", "1e3", " 12 ", "-3.25",
-                                              "abc",       "",     "1.2.3"};
+        static const char *const numbers[] = {
+            "0",   "1",    "2",     "3",   "4", "0.5",  "45077.665", "6.6333099999999998", "7.6774375E-5",
+            "1e3", " 12 ", "-3.25", "abc", "",  "1.2.3"};
         return numbers[pick(int(std::size(numbers)))];
     }
 
@@ -338,7 +402,8 @@ void TestSheetScanner::givenUp_data()
     QTest::addColumn<QByteArray>("sheet");
     QTest::addColumn<bool>("scanned");
 
-    const QByteArray open = "<worksheet xmlns=\"" + MainNs + "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    const QByteArray open =
+        "<worksheet xmlns=\"" + MainNs + "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
     const QByteArray close = "</sheetData></worksheet>";
     QTest::newRow("plain") << open + close << true;
     QTest::newRow("comment") << open + "<!-- x -->" + close << false;
@@ -347,8 +412,8 @@ void TestSheetScanner::givenUp_data()
     QTest::newRow("DOCTYPE") << "<!DOCTYPE worksheet>" + open + close << false;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + open + close << false;
     QTest::newRow("Latin-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open +
-            "<row><c t=\"str\"><v>caf\xE9</v></c></row>" + close
-                                      << false;
+            "<row><c t=\"str\"><v>caf\xE9</v></c></row>" +
+            close << false;
     QTest::newRow("prefixed element") << "<x:worksheet xmlns:x=\"" + MainNs +
             "\"><x:sheetData><x:row><x:c><x:v>1</x:v></x:c></x:row></x:sheetData></x:worksheet>"
                                       << false;
