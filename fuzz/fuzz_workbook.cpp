@@ -7,7 +7,11 @@
 // it hands out is one line (no CR or LF), ends in a non-empty cell (no
 // trailing tab), and the count it reports is the count handed out. The
 // number texts of the cells are checked too: a number written once is
-// written the same way again.
+// written the same way again. An input that begins with "sheet:" is the
+// first sheet's XML as it is, bytes that need not be UTF-8, in a workbook
+// made around it. Every workbook is read twice, by the sheet scanner and by
+// QXmlStreamReader alone, in the same blocks: the two must give the same
+// result and, for a workbook read, the same rows.
 
 #include "core/workbook/CellNumbers.h"
 #include "core/workbook/WorkbookReader.h"
@@ -15,6 +19,7 @@
 #include "support/WorkbookWriter.h"
 
 #include <QBuffer>
+#include <QHash>
 
 #include <cstddef>
 #include <cstdint>
@@ -42,24 +47,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size <= 64)
         checkNumbers(input);
     QByteArray workbook = input;
-    if (!LooksLikeZip(input)) {
+    if (input.startsWith("sheet:")) {
+        WorkbookWriter::Parts parts;
+        QString error;
+        if (!WorkbookWriter::PartsOf(QStringLiteral("sheet S\n--- xl/sharedStrings.xml\n<sst><si><t>a</t></si></sst>\n"
+                                                    "--- xl/worksheets/sheet1.xml\nrow: 1\n"),
+                                     parts, error))
+            std::abort();
+        for (auto &part : parts)
+            if (part.first == QLatin1String("xl/worksheets/sheet1.xml"))
+                part.second = input.mid(6);
+        workbook = WorkbookWriter::Zip(parts);
+    } else if (!LooksLikeZip(input)) {
         WorkbookWriter::Parts parts;
         QString error;
         if (!WorkbookWriter::PartsOf(QString::fromUtf8(input), parts, error))
             return 0;
         workbook = WorkbookWriter::Zip(parts);
     }
-    QBuffer buffer(&workbook);
-    buffer.open(QIODevice::ReadOnly);
-    qint64 rows = 0;
-    const WorkbookResult result = ReadWorkbook(buffer, workbook.size(), [&rows](QByteArrayView row) {
-        ++rows;
-        if (row.contains('\r') || row.contains('\n') || row.endsWith('\t'))
-            std::abort();
-    });
-    if (result.status == WorkbookResult::Status::Read && result.rows != rows)
+    // Blocks of one size, or of sizes drawn from the input.
+    const quint32 blockSeed = input.size() % 2 == 0 ? 0 : quint32(qHash(input)) | 1U;
+    const auto read = [&workbook, blockSeed](SheetReading sheet, QList<QByteArray> &rows) {
+        QBuffer buffer(&workbook);
+        buffer.open(QIODevice::ReadOnly);
+        return ReadWorkbook(
+            buffer, workbook.size(),
+            [&rows](QByteArrayView row) {
+                rows.append(row.toByteArray());
+                if (row.contains('\r') || row.contains('\n') || row.endsWith('\t'))
+                    std::abort();
+            },
+            [&rows] { rows.clear(); }, {sheet, blockSeed});
+    };
+    QList<QByteArray> rows;
+    const WorkbookResult result = read(SheetReading::Scanner, rows);
+    if (result.status == WorkbookResult::Status::Read && result.rows != rows.size())
         std::abort();
     if (result.status == WorkbookResult::Status::Unreadable && result.reason.isEmpty())
+        std::abort();
+    QList<QByteArray> plainRows;
+    const WorkbookResult plain = read(SheetReading::Plain, plainRows);
+    if (plain.scanned || plain.status != result.status || plain.reason != result.reason ||
+        plain.sheetName != result.sheetName || plain.otherSheetsWithValues != result.otherSheetsWithValues ||
+        plain.rows != result.rows || (plain.status == WorkbookResult::Status::Read && plainRows != rows))
         std::abort();
     return 0;
 }

@@ -45,11 +45,14 @@ LoadResult LoadWorkbook(SourceText &lines, QIODevice &device, const QString &fil
     LoadResult result;
     const QString name = FileNameOnly(fileName);
     lines.startBytes(CodePage::ansi());
-    const WorkbookResult read = ReadWorkbook(device, device.size(), [&lines](QByteArrayView row) {
-        if (!row.isEmpty()) // a missing row has no bytes to copy
-            lines.appendBytes(row);
-        lines.endLine();
-    });
+    const WorkbookResult read = ReadWorkbook(
+        device, device.size(),
+        [&lines](QByteArrayView row) {
+            if (!row.isEmpty()) // a missing row has no bytes to copy
+                lines.appendBytes(row);
+            lines.endLine();
+        },
+        [&lines] { lines.startBytes(CodePage::ansi()); });
     if (read.status != WorkbookResult::Status::Read) {
         lines.clear();
         result.notReadText = NotReadText(read, name);

@@ -2,6 +2,7 @@
 #include "core/workbook/WorkbookReader.h"
 
 #include "core/workbook/CellNumbers.h"
+#include "core/workbook/SheetScanner.h"
 #include "core/workbook/ZipParts.h"
 
 #include "core/platform/Memory.h"
@@ -11,6 +12,8 @@
 #include <QIODevice>
 #include <QList>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,19 +171,31 @@ public:
     // Feeds a token met inside the item.
     void take(QXmlStreamReader &xml)
     {
-        if (xml.isStartElement()) {
-            if (xml.name() == u"rPh")
-                ++m_phonetic;
-            else if (xml.name() == u"t")
-                m_inText = true;
-        } else if (xml.isEndElement()) {
-            if (xml.name() == u"rPh")
-                --m_phonetic;
-            else if (xml.name() == u"t")
-                m_inText = false;
-        } else if (xml.isCharacters() && m_inText && m_phonetic == 0) {
-            m_text += xml.text();
-        }
+        if (xml.isStartElement())
+            start(SheetElementOf(xml.name()));
+        else if (xml.isEndElement())
+            end(SheetElementOf(xml.name()));
+        else if (xml.isCharacters())
+            characters(xml.text());
+    }
+    void start(SheetElement element)
+    {
+        if (element == SheetElement::Phonetic)
+            ++m_phonetic;
+        else if (element == SheetElement::Text)
+            m_inText = true;
+    }
+    void end(SheetElement element)
+    {
+        if (element == SheetElement::Phonetic)
+            --m_phonetic;
+        else if (element == SheetElement::Text)
+            m_inText = false;
+    }
+    void characters(QStringView text)
+    {
+        if (m_inText && m_phonetic == 0)
+            m_text += text;
     }
     QByteArray finish()
     {
@@ -289,7 +304,11 @@ qint64 ColumnOf(QStringView reference)
 {
     qint64 column = 0;
     for (QChar c : reference) {
-        const char16_t u = c.toUpper().unicode();
+        char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        else if (u >= 0x80)
+            u = c.toUpper().unicode();
         if (u < u'A' || u > u'Z')
             break;
         column = column * 26 + (u - u'A' + 1);
@@ -342,46 +361,92 @@ public:
     // Takes one token; false on a fault, with reason() saying which.
     bool take(QXmlStreamReader &xml)
     {
-        if (xml.isStartElement())
-            return start(xml);
+        if (xml.isStartElement()) {
+            const SheetElement element = SheetElementOf(xml.name());
+            if (element != SheetElement::Cell && element != SheetElement::Row)
+                return start(element, QXmlStreamAttributes());
+            const QXmlStreamAttributes a = xml.attributes();
+            return start(element, a);
+        }
         if (xml.isEndElement())
-            return end(xml);
-        if (xml.isCharacters()) {
-            if (m_inValue)
-                m_value += xml.text();
-            else if (m_inInline)
-                m_inline.take(xml);
+            return end(SheetElementOf(xml.name()));
+        if (xml.isCharacters())
+            characters(xml.text());
+        return true;
+    }
+
+    // The same events from the sheet's scanner.
+    bool start(SheetElement element, const ScannedAttributes &attributes)
+    {
+        return start(element, [&attributes](char name, bool &present) { return attributes.value(name, present); });
+    }
+    bool start(SheetElement element, const QXmlStreamAttributes &attributes)
+    {
+        return start(element, [&attributes](char name, bool &present) {
+            const QLatin1StringView qualified(&name, 1);
+            present = attributes.hasAttribute(qualified);
+            return attributes.value(qualified);
+        });
+    }
+
+    bool end(SheetElement element)
+    {
+        if (m_inInline) {
+            if (element == SheetElement::InlineString) {
+                m_inInline = false;
+                m_inlineText = m_inline.finish();
+            } else {
+                m_inline.end(element);
+            }
+        } else if (element == SheetElement::Value) {
+            m_inValue = false;
+        } else if (element == SheetElement::Cell) {
+            m_cell.truncate(0);
+            if (!cellText(m_cell))
+                return false;
+            place(m_cell);
+        } else if (element == SheetElement::Row) {
+            finishRow();
         }
         return true;
+    }
+
+    void characters(QStringView text)
+    {
+        if (m_inValue)
+            m_value += text;
+        else if (m_inInline)
+            m_inline.characters(text);
     }
 
     const QString &reason() const { return m_reason; }
     qint64 rows() const { return m_emitted; }
 
 private:
-    bool start(QXmlStreamReader &xml)
+    // `attribute(name, present)` gives the value of the element's attribute `name`.
+    template<typename Attribute>
+    bool start(SheetElement element, const Attribute &attribute)
     {
-        const QStringView name = xml.name();
+        bool present = false;
         if (m_inInline) {
-            m_inline.take(xml);
-        } else if (name == u"c") {
-            const QXmlStreamAttributes a = xml.attributes();
-            const QStringView reference = a.value(QLatin1String("r"));
-            const qint64 column = ColumnOf(reference);
+            m_inline.start(element);
+        } else if (element == SheetElement::Cell) {
+            const qint64 column = ColumnOf(attribute('r', present));
             m_column = column > m_lastColumn ? column : m_lastColumn + 1;
             if (m_column > MaxColumns)
                 return fail(BeyondSheetReason());
-            m_type = TypeOf(a.value(QLatin1String("t")));
-            m_style = a.hasAttribute(QLatin1String("s")) ? a.value(QLatin1String("s")).toInt() : 0;
+            m_type = TypeOf(attribute('t', present));
+            const QStringView style = attribute('s', present);
+            m_style = present ? style.toInt() : 0;
             // Emptied, their memory kept for the next cell.
             m_value.truncate(0);
             m_inlineText.truncate(0);
-        } else if (name == u"v") {
+        } else if (element == SheetElement::Value) {
             m_inValue = true;
-        } else if (name == u"is") {
+        } else if (element == SheetElement::InlineString) {
             m_inInline = true;
-        } else if (name == u"row") {
-            const QStringView r = xml.attributes().value(QLatin1String("r"));
+        } else if (element == SheetElement::Row) {
+            const QStringView r = attribute('r', present);
             bool ok = false;
             const qint64 number = r.toLongLong(&ok);
             m_row = ok && number > m_row ? number : m_row + 1;
@@ -394,36 +459,13 @@ private:
         return true;
     }
 
-    bool end(QXmlStreamReader &xml)
-    {
-        const QStringView name = xml.name();
-        if (m_inInline) {
-            if (name == u"is") {
-                m_inInline = false;
-                m_inlineText = m_inline.finish();
-            } else {
-                m_inline.take(xml);
-            }
-        } else if (name == u"v") {
-            m_inValue = false;
-        } else if (name == u"c") {
-            m_cell.truncate(0);
-            if (!cellText(m_cell))
-                return false;
-            place(m_cell);
-        } else if (name == u"row") {
-            finishRow();
-        }
-        return true;
-    }
-
     bool cellText(QByteArray &text)
     {
         if (m_type == CellType::Shared) {
             if (m_value.isEmpty())
                 return true;
             bool ok = false;
-            const qsizetype index = m_value.trimmed().toLongLong(&ok);
+            const qsizetype index = QStringView(m_value).trimmed().toLongLong(&ok);
             if (!ok || index < 0 || index >= m_strings.size())
                 return fail(MissingStringReason());
             text = m_strings.at(index);
@@ -431,11 +473,11 @@ private:
             text = m_inlineText;
         } else if (m_type == CellType::Boolean) {
             if (!m_value.isEmpty())
-                text = m_value.trimmed() == u"1" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
+                text = QStringView(m_value).trimmed() == u"1" ? QByteArrayLiteral("TRUE") : QByteArrayLiteral("FALSE");
         } else if (m_type == CellType::Text) {
             text = CellString(m_value);
         } else if (!m_value.isEmpty()) {
-            const QByteArray stored = m_value.trimmed().toLatin1();
+            const QByteArray stored = QStringView(m_value).trimmed().toLatin1();
             const NumberFormat format =
                 m_style >= 0 && m_style < m_styles.size() ? m_styles.at(m_style) : NumberFormat();
             text = format.isDateOrTime() ? DateTimeText(stored, format, m_date1904) : PlainNumberText(stored);
@@ -446,10 +488,11 @@ private:
     void place(QByteArray &text)
     {
         // A text kept as stored (a number cell that holds no number) may
-        // hold breaks too.
-        for (char &c : text)
-            if (c == '\t' || c == '\r' || c == '\n')
-                c = ' ';
+        // hold breaks too. (Looked for first: a shared string is not copied
+        // to be left as it is.)
+        const auto isBreak = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+        if (std::any_of(text.cbegin(), text.cend(), isBreak))
+            std::replace_if(text.begin(), text.end(), isBreak, ' ');
         for (qint64 c = m_lastColumn + 1; c <= m_column; ++c)
             if (c > 1)
                 m_text.append('\t');
@@ -497,6 +540,40 @@ private:
     QByteArray m_inlineText;
 };
 
+// The rows of the sheet scanner's events.
+class ScannedRows : public SheetEvents
+{
+public:
+    explicit ScannedRows(SheetRows &rows)
+        : m_rows(rows)
+    {
+    }
+    bool start(SheetElement element, const ScannedAttributes &attributes) override
+    {
+        return m_rows.start(element, attributes);
+    }
+    bool end(SheetElement element) override { return m_rows.end(element); }
+    void characters(QStringView text) override { m_rows.characters(text); }
+
+private:
+    SheetRows &m_rows;
+};
+
+// Reads part `name` into `rows` with the sheet scanner: true only when the
+// whole part was read, as a whole document, without a fault of the rows.
+// Anything else (a part that cannot be inflated too) is left to the plain
+// reader, which says why.
+bool ScanSheet(ZipParts &parts, const QString &name, SheetRows &rows)
+{
+    ScannedRows events(rows);
+    SheetScanner scanner(events);
+    QString reason;
+    if (!parts.read(
+            name, [&scanner](QByteArrayView block) { return scanner.feed(block); }, reason))
+        return false;
+    return scanner.finish();
+}
+
 // Whether a sheet holds a cell value: read up to the first one.
 bool HoldsValue(ZipParts &parts, const QString &part)
 {
@@ -540,7 +617,8 @@ bool LooksLikeCompoundFile(QByteArrayView head)
     return head.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
 }
 
-WorkbookResult ReadWorkbook(QIODevice &device, qint64 fileSize, const RowSink &sink)
+WorkbookResult ReadWorkbook(QIODevice &device, qint64 fileSize, const RowSink &sink, const RowsRestart &restart,
+                            const WorkbookReading &reading)
 {
     if (device.isSequential() || !device.seek(0))
         return Unreadable(WorkbookReasons::notAnArchive());
@@ -550,6 +628,7 @@ WorkbookResult ReadWorkbook(QIODevice &device, qint64 fileSize, const RowSink &s
         return result;
     }
     ZipParts parts(device, qMax<qint64>(fileSize, 1) * MaxInflation);
+    parts.setBlockSeed(reading.blockSeed);
     QString reason;
     if (!parts.open(reason))
         return Unreadable(reason);
@@ -592,23 +671,41 @@ WorkbookResult ReadWorkbook(QIODevice &device, qint64 fileSize, const RowSink &s
     if (parts.has(stylesName) && !ReadStyles(parts, stylesName, styles, reason))
         return Unreadable(reason);
 
-    SheetRows rows(strings, styles, workbook.date1904, sink);
-    bool faulted = false;
-    if (!StreamPart(
-            parts, first.part,
-            [&](QXmlStreamReader &xml) {
-                faulted = !rows.take(xml);
-                return !faulted;
-            },
-            reason))
-        return Unreadable(reason);
-    if (faulted)
-        return Unreadable(rows.reason());
+    bool scanned = false;
+    qint64 rowCount = 0;
+    if (reading.sheet == SheetReading::Scanner && restart) {
+        const qint64 inflated = parts.inflated();
+        SheetRows rows(strings, styles, workbook.date1904, sink);
+        scanned = ScanSheet(parts, first.part, rows);
+        rowCount = rows.rows();
+        if (!scanned) {
+            // The rows handed out are taken back, and the sheet is read
+            // as if it had not been read at all.
+            restart();
+            parts.setInflated(inflated);
+        }
+    }
+    if (!scanned) {
+        SheetRows rows(strings, styles, workbook.date1904, sink);
+        bool faulted = false;
+        if (!StreamPart(
+                parts, first.part,
+                [&](QXmlStreamReader &xml) {
+                    faulted = !rows.take(xml);
+                    return !faulted;
+                },
+                reason))
+            return Unreadable(reason);
+        if (faulted)
+            return Unreadable(rows.reason());
+        rowCount = rows.rows();
+    }
 
     WorkbookResult result;
     result.status = WorkbookResult::Status::Read;
     result.sheetName = first.name;
-    result.rows = rows.rows();
+    result.rows = rowCount;
+    result.scanned = scanned;
     for (qsizetype k = 1; k < workbook.sheets.size(); ++k)
         if (HoldsValue(parts, workbook.sheets.at(k).part))
             ++result.otherSheetsWithValues;

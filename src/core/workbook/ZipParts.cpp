@@ -7,6 +7,7 @@
 #include <quazipfile.h>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -76,8 +77,12 @@ bool ZipParts::read(const QString &name, const std::function<bool(QByteArrayView
     }
     QByteArray block(BlockSize, Qt::Uninitialized);
     bool stopped = false;
+    QRandomGenerator sizes(m_blockSeed);
     for (;;) {
-        const qint64 got = part.read(block.data(), BlockSize);
+        qint64 size = BlockSize;
+        if (m_blockSeed != 0)
+            size = sizes.bounded(8) == 0 ? qint64(sizes.bounded(1, int(BlockSize))) : qint64(sizes.bounded(1, 64));
+        const qint64 got = part.read(block.data(), size);
         if (got < 0) {
             reason = WorkbookReasons::damagedPart(name);
             return false;

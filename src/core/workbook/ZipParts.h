@@ -37,6 +37,13 @@ public:
     // passed.
     [[nodiscard]] bool read(const QString &name, const std::function<bool(QByteArrayView)> &consume, QString &reason);
 
+    // How many bytes have been inflated so far; setInflated puts the count
+    // back, for a part that is read again.
+    qint64 inflated() const { return m_inflated; }
+    void setInflated(qint64 inflated) { m_inflated = inflated; }
+    // For tests: when not 0, blocks of sizes drawn from this seed.
+    void setBlockSeed(quint32 seed) { m_blockSeed = seed; }
+
 private:
     struct Entry
     {
@@ -48,6 +55,7 @@ private:
     QHash<QString, Entry> m_entries; // by lower-cased name
     qint64 m_budget;
     qint64 m_inflated = 0;
+    quint32 m_blockSeed = 0;
 };
 
 // The reasons the workbook reader gives (translated).
