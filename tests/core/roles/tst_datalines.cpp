@@ -55,22 +55,16 @@ void TestDataLines::joinModifiers_data()
                                          << "";
 }
 
-// The reader of a single data line `line`, read by `layout`.
 namespace {
-struct OneLine
+// The data lines `lines`, read by `layout`.
+struct ReadLines
 {
-    OneLine(const QStringList &lines, const ColumnLayout &layout, const QString &codeSep)
-        : reader(text(lines), layout, codeSep, log)
+    ReadLines(const QStringList &lines, const ColumnLayout &layout, const QString &codeSep)
+        : text(TextOfLines(lines))
+        , reader(text, layout, codeSep, log)
     {
     }
-    static const SourceText &text(const QStringList &lines)
-    {
-        static SourceText kept;
-        kept.clear();
-        for (const QString &line : lines)
-            kept.append(line);
-        return kept;
-    }
+    SourceText text;
     NullLog log;
     DataLineReader reader;
 };
@@ -88,7 +82,7 @@ void TestDataLines::joinModifiers()
     layout.ModifierColumnCount = int(modifierColumns.size());
     for (int i = 0; i < modifierColumns.size(); ++i)
         layout.ModifierColumns[size_t(i + 1)] = modifierColumns.at(i);
-    OneLine read({line}, layout, codeSep);
+    ReadLines read({line}, layout, codeSep);
     QVERIFY(read.reader.next());
     QString joined = QStringLiteral("left over");
     read.reader.joinModifiers(joined);
@@ -103,8 +97,8 @@ void TestDataLines::joinModifiersReusesBuffer()
     layout.ModifierColumnCount = 2;
     layout.ModifierColumns[1] = 1;
     layout.ModifierColumns[2] = 2;
-    OneLine read({QStringLiteral("left,fast"), QStringLiteral(","), QStringLiteral(",slow")}, layout,
-                 QStringLiteral("_"));
+    ReadLines read({QStringLiteral("left,fast"), QStringLiteral(","), QStringLiteral(",slow")}, layout,
+                   QStringLiteral("_"));
     QString joined;
     QVERIFY(read.reader.next());
     read.reader.joinModifiers(joined);
