@@ -3,7 +3,14 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
+
+namespace {
+
+// New texts sorted by their collation keys at a time: the keys of a batch
+// cost about a hundred bytes a text while it is sorted.
+constexpr size_t KeyedBatch = size_t(1) << 16;
+
+} // namespace
 
 QLocale CodeSet::collationLocale()
 {
@@ -21,97 +28,166 @@ CodeSet::CodeSet()
     m_collator.setIgnorePunctuation(false);
 }
 
-int CodeSet::compare(const QString &a, const QString &b) const
+int CodeSet::compare(QStringView a, QStringView b) const
 {
     const int order = m_collator.compare(a, b);
     if (order != 0)
         return order;
-    return QStringView(a).compare(QStringView(b), Qt::CaseSensitive);
+    return a.compare(b, Qt::CaseSensitive);
+}
+
+size_t CodeSet::slotOf(QStringView text, quint32 hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const quint32 entry = m_slots[slot];
+        if (entry == 0)
+            return slot;
+        const size_t id = entry - 1;
+        if (m_hashes[id] == hash && QStringView(m_texts[id]) == text)
+            return slot;
+    }
+}
+
+void CodeSet::growIndex()
+{
+    std::vector<quint32> index(std::max<size_t>(16, 2 * m_slots.size()), 0);
+    const size_t mask = index.size() - 1;
+    for (size_t id = 0; id < m_texts.size(); ++id) {
+        size_t slot = m_hashes[id] & mask;
+        while (index[slot] != 0)
+            slot = (slot + 1) & mask;
+        index[slot] = quint32(id + 1);
+    }
+    m_slots = std::move(index);
+}
+
+int CodeSet::append(const QString &text, quint32 hash, size_t slot)
+{
+    const int id = int(m_texts.size());
+    m_texts.push_back(text);
+    m_hashes.push_back(hash);
+    m_slots[slot] = quint32(id + 1);
+    if (2 * m_texts.size() > m_slots.size())
+        growIndex();
+    return id;
+}
+
+int CodeSet::idOf(QStringView text) const
+{
+    if (m_slots.empty())
+        return -1;
+    const quint32 entry = m_slots[slotOf(text, quint32(HashText(text)))];
+    return int(entry) - 1;
+}
+
+int CodeSet::intern(QStringView text)
+{
+    if (m_slots.empty())
+        growIndex();
+    const quint32 hash = quint32(HashText(text));
+    const size_t slot = slotOf(text, hash);
+    if (m_slots[slot] != 0)
+        return int(m_slots[slot]) - 1;
+    return append(text.toString(), hash, slot);
 }
 
 bool CodeSet::add(QStringView text)
 {
-    if (m_seen.find(text) != m_seen.end())
-        return false;
-    QString owned = text.toString();
-    m_unsorted.append(owned);
-    m_seen.insert(std::move(owned));
-    return true;
+    const qsizetype before = size();
+    intern(text);
+    return size() > before;
 }
 
 bool CodeSet::add(const QString &text)
 {
-    if (m_seen.find(QStringView(text)) != m_seen.end())
+    if (m_slots.empty())
+        growIndex();
+    const quint32 hash = quint32(HashText(text));
+    const size_t slot = slotOf(text, hash);
+    if (m_slots[slot] != 0)
         return false;
-    m_unsorted.append(text);
-    m_seen.insert(text);
+    append(text, hash, slot);
     return true;
-}
-
-const QStringList &CodeSet::sorted() const
-{
-    if (m_unsorted.isEmpty())
-        return m_sorted;
-    // The new texts are sorted by their collation keys, which compare much
-    // faster than the texts themselves; equal keys fall back on code points.
-    // (On short codes making the keys costs what comparing saves.)
-    // tst_sharedstate codeSetReadBetweenAdds checks the order against compare().
-    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-    keyed.reserve(size_t(m_unsorted.size()));
-    for (QString &text : m_unsorted) {
-        QCollatorSortKey key = m_collator.sortKey(text);
-        keyed.emplace_back(std::move(key), std::move(text));
-    }
-    m_unsorted.clear();
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : QStringView(a.second).compare(QStringView(b.second)) < 0;
-    });
-    QStringList merged;
-    merged.reserve(m_sorted.size() + qsizetype(keyed.size()));
-    auto next = keyed.begin();
-    for (const QString &old : std::as_const(m_sorted)) {
-        while (next != keyed.end() && compare(next->second, old) < 0)
-            merged.append(std::move((next++)->second));
-        merged.append(old);
-    }
-    for (; next != keyed.end(); ++next)
-        merged.append(std::move(next->second));
-    m_sorted = std::move(merged);
-    return m_sorted;
-}
-
-const QString &CodeSet::stored(QStringView text)
-{
-    if (const auto found = m_seen.find(text); found != m_seen.end())
-        return *found;
-    QString owned = text.toString();
-    m_unsorted.append(owned);
-    return *m_seen.insert(std::move(owned)).first;
-}
-
-void CodeSet::addAll(const CodeSet &other)
-{
-    for (const QString &text : other.m_seen)
-        add(text);
-}
-
-bool CodeSet::contains(QStringView text) const
-{
-    return m_seen.find(text) != m_seen.end();
 }
 
 const QString *CodeSet::find(QStringView text) const
 {
-    const auto found = m_seen.find(text);
-    return found != m_seen.end() ? &*found : nullptr;
+    const int id = idOf(text);
+    return id >= 0 ? &m_texts[size_t(id)] : nullptr;
+}
+
+void CodeSet::addAll(const CodeSet &other)
+{
+    for (const QString &text : other.m_texts)
+        add(text);
 }
 
 void CodeSet::clear()
 {
+    m_texts.clear();
+    m_hashes.clear();
+    m_slots.clear();
     m_sorted.clear();
-    m_unsorted.clear();
-    m_seen.clear();
+}
+
+QStringList CodeSet::texts() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (const QString &text : *this)
+        list.append(text);
+    return list;
+}
+
+void CodeSet::sortNew(size_t from) const
+{
+    const auto before = [this](int a, int b) { return compare(m_texts[size_t(a)], m_texts[size_t(b)]) < 0; };
+    // Each batch by its keys, which compare much faster than the texts;
+    // equal keys fall back on code points. (On short codes making the keys
+    // costs what comparing saves.)
+    std::vector<std::pair<QCollatorSortKey, int>> keyed;
+    for (size_t start = from; start < m_sorted.size(); start += KeyedBatch) {
+        const size_t end = std::min(m_sorted.size(), start + KeyedBatch);
+        keyed.clear();
+        keyed.reserve(end - start);
+        for (size_t i = start; i < end; ++i)
+            keyed.emplace_back(m_collator.sortKey(m_texts[size_t(m_sorted[i])]), m_sorted[i]);
+        std::sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {
+            const int order = a.first.compare(b.first);
+            return order != 0
+                ? order < 0
+                : QStringView(m_texts[size_t(a.second)]).compare(QStringView(m_texts[size_t(b.second)])) < 0;
+        });
+        for (size_t i = start; i < end; ++i)
+            m_sorted[i] = keyed[i - start].second;
+    }
+    keyed = {};
+    // The batches merged pairwise into one run.
+    for (size_t width = KeyedBatch; from + width < m_sorted.size(); width *= 2) {
+        for (size_t start = from; start + width < m_sorted.size(); start += 2 * width) {
+            const auto first = m_sorted.begin() + std::ptrdiff_t(start);
+            const auto middle = first + std::ptrdiff_t(width);
+            const auto last = m_sorted.begin() + std::ptrdiff_t(std::min(m_sorted.size(), start + 2 * width));
+            std::inplace_merge(first, middle, last, before);
+        }
+    }
+}
+
+const std::vector<int> &CodeSet::sorted() const
+{
+    const size_t from = m_sorted.size();
+    if (from == m_texts.size())
+        return m_sorted;
+    m_sorted.reserve(m_texts.size());
+    for (size_t id = from; id < m_texts.size(); ++id)
+        m_sorted.push_back(int(id));
+    sortNew(from);
+    if (from > 0) {
+        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + std::ptrdiff_t(from), m_sorted.end(),
+                           [this](int a, int b) { return compare(m_texts[size_t(a)], m_texts[size_t(b)]) < 0; });
+    }
+    return m_sorted;
 }
 
 CodeSet NewCodeSet()

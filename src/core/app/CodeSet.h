@@ -8,17 +8,22 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <unordered_set>
+#include <iterator>
+#include <vector>
 
 // A list of texts kept sorted by the user locale's case-sensitive linguistic
 // order, to which adding a text already present changes nothing.
 //
 // Texts that the collator ranks equal but that differ in some character are
 // both kept (ordered by code point between themselves), so no code is lost.
-// A hash set tells at once whether a text is new; new texts wait unsorted
-// until the set is next read, and are then sorted once and merged into the
-// sorted list, so that a pass meeting a million new codes in any order does
-// not insert each of them into the middle of a growing list.
+//
+// Each text is stored once and known by a number, its id: the order in
+// which it was added, which never changes. A small open-addressed index of
+// ids tells at once whether a text is new (a few bytes a text, where a node
+// per text would cost more than most codes). New texts wait unsorted until
+// the set is next read in order, and are then sorted once and merged into
+// the sorted list, so that a pass meeting a million new codes in any order
+// does not insert each of them into the middle of a growing list.
 // tst_sharedstate codeSetReadBetweenAdds compares the set with a plain sort
 // by compare().
 class CodeSet
@@ -30,36 +35,86 @@ public:
     bool add(QStringView text);
     // The same for a text the set may share instead of copying it.
     bool add(const QString &text);
+    // The id of `text`, added first when the set lacks it.
+    int intern(QStringView text);
     // The set's own copy of `text`, to share, added first when the set
     // lacks it.
-    const QString &stored(QStringView text);
+    const QString &stored(QStringView text) { return m_texts[size_t(intern(text))]; }
     // Adds every text of `other`, sharing them; `other` is not sorted for it.
     void addAll(const CodeSet &other);
-    bool contains(QStringView text) const;
+    bool contains(QStringView text) const { return idOf(text) >= 0; }
+    // The id of `text`, or -1 when the set does not hold it.
+    int idOf(QStringView text) const;
     // The set's own copy of `text`, to share; null when it holds none.
     const QString *find(QStringView text) const;
+    // The text of id `id`.
+    const QString &text(int id) const { return m_texts[size_t(id)]; }
     void clear();
 
-    qsizetype size() const { return qsizetype(m_seen.size()); }
-    bool isEmpty() const { return m_seen.empty(); }
-    const QString &at(qsizetype i) const { return sorted().at(i); }
-    const QStringList &texts() const { return sorted(); }
-    QStringList::const_iterator begin() const { return sorted().cbegin(); }
-    QStringList::const_iterator end() const { return sorted().cend(); }
+    qsizetype size() const { return qsizetype(m_texts.size()); }
+    bool isEmpty() const { return m_texts.empty(); }
+    // The texts in order: the i-th, and the id of the i-th.
+    const QString &at(qsizetype i) const { return m_texts[size_t(sorted()[size_t(i)])]; }
+    int idAt(qsizetype i) const { return sorted()[size_t(i)]; }
+    QStringList texts() const;
+
+    // Walks the texts in order.
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const QString *;
+        using reference = const QString &;
+        Iterator(const CodeSet &set, const int *at)
+            : m_set(&set)
+            , m_at(at)
+        {
+        }
+        reference operator*() const { return m_set->text(*m_at); }
+        pointer operator->() const { return &m_set->text(*m_at); }
+        Iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const { return m_at == other.m_at; }
+        bool operator!=(const Iterator &other) const { return m_at != other.m_at; }
+
+    private:
+        const CodeSet *m_set;
+        const int *m_at;
+    };
+    Iterator begin() const { return Iterator(*this, sorted().data()); }
+    Iterator end() const { return Iterator(*this, sorted().data() + sorted().size()); }
 
     // The comparison of every code set: negative, zero or positive.
-    int compare(const QString &a, const QString &b) const;
+    int compare(QStringView a, QStringView b) const;
 
     // The collator's locale: the user's, or American English under the C locale.
     static QLocale collationLocale();
 
 private:
-    // The sorted list, with every text added so far merged in.
-    const QStringList &sorted() const;
+    // The ids in order, with every text added so far merged in.
+    const std::vector<int> &sorted() const;
+    // Sorts the ids from `from` on, a batch at a time by their collation
+    // keys, and merges the batches into one run there.
+    void sortNew(size_t from) const;
+    // The slot of the index where `text` (of hash `hash`) is, or the empty
+    // slot where it would go.
+    size_t slotOf(QStringView text, quint32 hash) const;
+    // Adds `text`, which the set lacks, to go into empty slot `slot`.
+    int append(const QString &text, quint32 hash, size_t slot);
+    // Doubles the index, putting every id into its new slot.
+    void growIndex();
 
-    mutable QStringList m_sorted;
-    mutable QStringList m_unsorted; // added since the list was last sorted
-    std::unordered_set<QString, TextHash, TextEqual> m_seen;
+    std::vector<QString> m_texts;  // by id
+    std::vector<quint32> m_hashes; // by id
+    // The index: id + 1 in each slot, 0 for an empty one; a power of two
+    // long, never more than half full.
+    std::vector<quint32> m_slots;
+    mutable std::vector<int> m_sorted; // ids in order; the later ids wait to be merged in
     QCollator m_collator;
 };
 

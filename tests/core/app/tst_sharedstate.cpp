@@ -13,6 +13,7 @@
 
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,20 +76,25 @@ void TestSharedState::codeSet()
 }
 
 // Texts added in any order, with reads in between, come out in the one
-// order the comparison gives, each once.
+// order the comparison gives, each once and under the id it was given. One
+// round adds more texts than are sorted by their keys at a time.
 void TestSharedState::codeSetReadBetweenAdds()
 {
     const QStringList alphabet{"a", "B", "b", "\u00e9", "e", "E", "_", " ", "1", "a\u0301", "\u00e1"};
     QRandomGenerator random(7);
     QStringList all;
+    QSet<QString> known;
     CodeSet set;
-    for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 400; ++i) {
+    for (const int added : {400, 400, 140000, 400}) {
+        const int longest = added > 1000 ? 9 : 5;
+        for (int i = 0; i < added; ++i) {
             QString text;
-            for (int n = random.bounded(1, 5); n > 0; --n)
+            for (int n = random.bounded(1, longest); n > 0; --n)
                 text += alphabet.at(random.bounded(int(alphabet.size())));
-            if (!all.contains(text))
+            if (!known.contains(text)) {
+                known.insert(text);
                 all.append(text);
+            }
             set.add(text);
         }
         QStringList expected = all;
@@ -96,6 +102,10 @@ void TestSharedState::codeSetReadBetweenAdds()
                   [&set](const QString &a, const QString &b) { return set.compare(a, b) < 0; });
         QCOMPARE(set.size(), expected.size());
         QCOMPARE(set.texts(), expected);
+        for (qsizetype id = 0; id < all.size(); ++id)
+            QCOMPARE(set.idOf(all.at(id)), int(id));
+        for (qsizetype i = 0; i < set.size(); i += 97)
+            QCOMPARE(set.text(set.idAt(i)), expected.at(i));
     }
 }
 
