@@ -99,16 +99,22 @@ bool CodeSet::add(QStringView text)
     return size() > before;
 }
 
-bool CodeSet::add(const QString &text)
+int CodeSet::intern(const QString &text)
 {
     if (m_slots.empty())
         growIndex();
     const quint32 hash = quint32(HashText(text));
     const size_t slot = slotOf(text, hash);
     if (m_slots[slot] != 0)
-        return false;
-    append(text, hash, slot);
-    return true;
+        return int(m_slots[slot]) - 1;
+    return append(text, hash, slot);
+}
+
+bool CodeSet::add(const QString &text)
+{
+    const qsizetype before = size();
+    intern(text);
+    return size() > before;
 }
 
 const QString *CodeSet::find(QStringView text) const

@@ -37,6 +37,8 @@ public:
     bool add(const QString &text);
     // The id of `text`, added first when the set lacks it.
     int intern(QStringView text);
+    // The same, sharing `text` when it is added.
+    int intern(const QString &text);
     // The set's own copy of `text`, to share, added first when the set
     // lacks it.
     const QString &stored(QStringView text) { return m_texts[size_t(intern(text))]; }

@@ -7,6 +7,41 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// The combinations of codes that data lines have, each once: by the ids of
+// its codes in the inventories' code sets (-1 for a field the line lacks)
+// and the index in DataFiles of the file it was first met in. A few bytes a
+// combination, so that an export whose every line has codes of its own
+// costs little more than its codes.
+class CodeCombinations
+{
+public:
+    struct Parts
+    {
+        int actor = -1;
+        int behavior = -1;
+        int modifiers = -1;
+        int sourceFile = 0;
+    };
+    // Adds the combination unless it is there already (its first file stays).
+    void add(const Parts &parts);
+    qsizetype size() const { return qsizetype(m_parts.size()); }
+    const Parts &at(qsizetype i) const { return m_parts[size_t(i)]; }
+    std::vector<Parts>::const_iterator begin() const { return m_parts.cbegin(); }
+    std::vector<Parts>::const_iterator end() const { return m_parts.cend(); }
+
+private:
+    static quint32 hashOf(const Parts &parts);
+    void growIndex();
+
+    std::vector<Parts> m_parts;
+    // Index + 1 of each combination by its hash, 0 for an empty slot; a
+    // power of two long, at most half full.
+    std::vector<quint32> m_slots;
+};
 
 // What the check of the export files met: their sessions in order and every
 // code. The wizard's tables are filled from it, and the conversion checks
@@ -25,19 +60,24 @@ struct Inventories
     CodeSet BehaviorCodes;
     CodeSet ModifierCodes;
     // The codes of each kind of data line, as found (the modifiers joined),
-    // and the index in DataFiles of the file they were met in: what the
-    // conversion makes its output codes of, known before it starts. The same
-    // codes may stand more than once.
-    struct CodeParts
+    // and the index in DataFiles of the file they were first met in: what
+    // the conversion makes its output codes of, known before it starts.
+    CodeCombinations Combinations;
+    // The codes of a combination (empty for a field the line lacks).
+    QStringView actorOf(const CodeCombinations::Parts &parts) const { return textOf(ActorCodes, parts.actor); }
+    QStringView behaviorOf(const CodeCombinations::Parts &parts) const { return textOf(BehaviorCodes, parts.behavior); }
+    QStringView modifiersOf(const CodeCombinations::Parts &parts) const
     {
-        QString actor;
-        QString behavior;
-        QString modifiers;
-        int sourceFile = 0;
-    };
-    QList<CodeParts> CodeCombinations;
+        return textOf(ModifierCodes, parts.modifiers);
+    }
     // What each file of DataFiles was, by its index, just before the check
     // read it (one that does not exist for a file not read): the conversion
     // refuses a file whose identity has changed since.
     QList<FileIdentity> FileIdentities;
+
+private:
+    static QStringView textOf(const CodeSet &codes, int id)
+    {
+        return id >= 0 ? QStringView(codes.text(id)) : QStringView();
+    }
 };

@@ -68,19 +68,20 @@ QStringList MissingRequiredColumns(const ColumnLayout &layout)
 }
 
 // Adds the codes of the current data line to the code sets and their
-// combination to CodeCombinations; true when its event type is recognised.
+// combination to the combinations; true when its event type is recognised.
 bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
                  QString &modifiers, Inventories &found)
 {
-    // The combination shares the code sets' texts: a file of many kinds of
-    // line holds each code once.
-    const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? QString() : codes.stored(code); };
-    const QString actor = taken(found.ActorCodes, reader.field(RoleActor));
-    const QString behavior = taken(found.BehaviorCodes, reader.field(RoleBehavior));
+    const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? -1 : codes.intern(code); };
+    CodeCombinations::Parts parts;
+    parts.actor = taken(found.ActorCodes, reader.field(RoleActor));
+    parts.behavior = taken(found.BehaviorCodes, reader.field(RoleBehavior));
     modifiers.resize(0);
     if (reader.layout().ModifierColumnCount > 0)
         reader.joinModifiers(modifiers);
-    found.CodeCombinations.append({actor, behavior, taken(found.ModifierCodes, modifiers), fileIndex});
+    parts.modifiers = taken(found.ModifierCodes, modifiers);
+    parts.sourceFile = fileIndex;
+    found.Combinations.add(parts);
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
     return CheckEventType(lowerType, state.EventTypeWords);
 }
@@ -231,10 +232,14 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
         found.SessionSourceFiles.append(later.SessionSourceFiles.at(k));
         found.SessionFirstLines.append(later.SessionFirstLines.at(k));
     }
-    found.ActorCodes.addAll(later.ActorCodes);
-    found.BehaviorCodes.addAll(later.BehaviorCodes);
-    found.ModifierCodes.addAll(later.ModifierCodes);
-    found.CodeCombinations += later.CodeCombinations;
+    // The later part's codes take the ids they have here.
+    const auto idHere = [](CodeSet &codes, const CodeSet &laterCodes, int id) {
+        return id < 0 ? -1 : codes.intern(laterCodes.text(id));
+    };
+    for (const CodeCombinations::Parts &parts : later.Combinations)
+        found.Combinations.add({idHere(found.ActorCodes, later.ActorCodes, parts.actor),
+                                idHere(found.BehaviorCodes, later.BehaviorCodes, parts.behavior),
+                                idHere(found.ModifierCodes, later.ModifierCodes, parts.modifiers), parts.sourceFile});
 
     const auto appendBad = [](QList<FileReport::BadValue> &shown, const QList<FileReport::BadValue> &more) {
         for (const FileReport::BadValue &bad : more)

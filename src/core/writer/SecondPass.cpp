@@ -673,9 +673,10 @@ private:
 
 bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
 {
+    const Inventories &checked = run.checked;
     QString code;
-    for (const Inventories::CodeParts &parts : run.checked.CodeCombinations) {
-        if (!makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code))
+    for (const CodeCombinations::Parts &parts : checked.Combinations) {
+        if (!makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code))
             return false;
         codes.add(code);
     }
@@ -688,9 +689,11 @@ int FileWithUnmetCode(const ConversionRun &run)
     // were met as it lists, none is missing.
     if (run.settings.ExpectedCodes && run.report.Codes.count() == run.settings.ExpectedCodes->size())
         return -1;
+    const Inventories &checked = run.checked;
     QString code;
-    for (const Inventories::CodeParts &parts : run.checked.CodeCombinations)
-        if (makeOutputCode(run, parts.actor, parts.behavior, parts.modifiers, code) && !run.report.Codes.contains(code))
+    for (const CodeCombinations::Parts &parts : checked.Combinations)
+        if (makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code) &&
+            !run.report.Codes.contains(code))
             return parts.sourceFile;
     return -1;
 }

@@ -327,10 +327,11 @@ void TestValidation::validate()
         QCOMPARE(codesOf(checked.inventories.ModifierCodes), modifiers);
         QCOMPARE(prompter.shown, QStringList());
         QSet<QString> found;
-        for (const Inventories::CodeParts &parts : checked.inventories.CodeCombinations)
-            found.insert(
-                QStringList{parts.actor, parts.behavior, parts.modifiers, QString::number(parts.sourceFile)}.join(
-                    u'|'));
+        const Inventories &inventories = checked.inventories;
+        for (const CodeCombinations::Parts &parts : inventories.Combinations)
+            found.insert(QStringList{inventories.actorOf(parts).toString(), inventories.behaviorOf(parts).toString(),
+                                     inventories.modifiersOf(parts).toString(), QString::number(parts.sourceFile)}
+                             .join(u'|'));
         if (splitLines == 0) {
             firstLines = checked.inventories.SessionFirstLines;
             combinations = found;

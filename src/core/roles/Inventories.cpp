@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/roles/Inventories.h"
+
+#include "core/kernels/Hash.h"
+
+#include <algorithm>
+
+quint32 CodeCombinations::hashOf(const Parts &parts)
+{
+    const qint32 ids[3] = {parts.actor, parts.behavior, parts.modifiers};
+    return quint32(kernels::HashBytes(reinterpret_cast<const char *>(ids), sizeof ids, 0));
+}
+
+void CodeCombinations::growIndex()
+{
+    std::vector<quint32> index(std::max<size_t>(16, 2 * m_slots.size()), 0);
+    const size_t mask = index.size() - 1;
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        size_t slot = hashOf(m_parts[i]) & mask;
+        while (index[slot] != 0)
+            slot = (slot + 1) & mask;
+        index[slot] = quint32(i + 1);
+    }
+    m_slots = std::move(index);
+}
+
+void CodeCombinations::add(const Parts &parts)
+{
+    if (m_slots.empty())
+        growIndex();
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = hashOf(parts) & mask;
+    for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const Parts &held = m_parts[m_slots[slot] - 1];
+        if (held.actor == parts.actor && held.behavior == parts.behavior && held.modifiers == parts.modifiers)
+            return;
+    }
+    m_parts.push_back(parts);
+    m_slots[slot] = quint32(m_parts.size());
+    if (2 * m_parts.size() > m_slots.size())
+        growIndex();
+}
