@@ -45,6 +45,19 @@ void LowerAsciiInto(QString &buffer, QStringView text)
     }
 }
 
+// The text of a session's count of lines; the counts of short sessions
+// share theirs.
+QString CountText(qint64 count)
+{
+    static const std::vector<QString> shortCounts = [] {
+        std::vector<QString> texts;
+        for (int n = 0; n < 100; ++n)
+            texts.push_back(QString::number(n));
+        return texts;
+    }();
+    return count >= 0 && count < qint64(shortCounts.size()) ? shortCounts[size_t(count)] : QString::number(count);
+}
+
 // The roles a data line cannot do without, by the words dialog's labels.
 // Empty when the header gave every one of them a column.
 QStringList MissingRequiredColumns(const ColumnLayout &layout)
@@ -161,6 +174,9 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
     qsizetype nextReport = ProgressStep;
     QString lowerType;
     QString modifiers;
+    // Sessions that take turns share their value's text: an export of
+    // interleaved sessions begins one on nearly every line.
+    CodeSet sessionValues;
     bool stopped = false;
     while (!stopped && reader.next()) {
         // The session and the time are looked at while the kind's slot is fetched.
@@ -168,9 +184,9 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         seen.prefetch(parts);
         if (reader.startsSession()) {
             if (sessionStarted)
-                found.SessionLineCounts.append(QString::number(sessionLines));
+                found.SessionLineCounts.append(CountText(sessionLines));
             found.SessionFiles.append(baseName);
-            found.SessionNames.append(reader.session());
+            found.SessionNames.append(sessionValues.stored(reader.session()));
             found.SessionSourceFiles.append(fileIndex);
             found.SessionFirstLines.append(reader.lineNumber());
             sessionStarted = true;
@@ -207,7 +223,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         }
     }
     if (sessionStarted)
-        found.SessionLineCounts.append(QString::number(sessionLines));
+        found.SessionLineCounts.append(CountText(sessionLines));
     return !stopped;
 }
 
