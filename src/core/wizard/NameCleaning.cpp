@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <unordered_set>
 
 bool IsIllegalChar(QChar c)
 {
@@ -63,11 +62,10 @@ QString DuplicateCodeKinds(const WizardTables &tables)
         if (count < 1)
             continue;
         // Only how many differ counts: the cells' texts are shared, not copied.
-        std::unordered_set<QString, TextHash, TextEqual> names;
-        names.reserve(size_t(count));
+        CodeSet names;
         for (int r = 1; r <= count; ++r)
-            names.insert(grid.cell(1, r));
-        if (qsizetype(names.size()) < count)
+            names.add(grid.cell(1, r));
+        if (names.size() < count)
             kinds += QCoreApplication::translate("CheckUniqueCodes", Constants::CodeKindLabels[size_t(kind)]);
     }
     return kinds;

@@ -3,25 +3,25 @@
 
 QString TextTable::cell(int column, int row) const
 {
-    if (row < 0 || column < 0 || size_t(row) >= m_rows.size())
+    if (row < 0 || column < 0 || size_t(column) >= m_columns.size())
         return {};
-    const auto &cells = m_rows[size_t(row)];
-    return size_t(column) < cells.size() ? cells[size_t(column)] : QString();
+    const auto &cells = m_columns[size_t(column)];
+    return size_t(row) < cells.size() ? cells[size_t(row)] : QString();
 }
 
 void TextTable::setCell(int column, int row, const QString &text)
 {
     if (row < 0 || column < 0)
         return;
-    if (size_t(row) >= m_rows.size())
-        m_rows.resize(size_t(row) + 1);
-    auto &cells = m_rows[size_t(row)];
-    if (size_t(column) >= cells.size()) {
-        // A row is mostly filled cell by cell from the left: room for all
-        // its columns at once.
+    if (size_t(column) >= m_columns.size())
+        m_columns.resize(size_t(column) + 1);
+    auto &cells = m_columns[size_t(column)];
+    if (size_t(row) >= cells.size()) {
+        // A column is mostly filled row by row from the top: room for all
+        // its rows at once.
         if (cells.empty())
-            cells.reserve(size_t(qMax(column + 1, m_columnCount)));
-        cells.resize(size_t(column) + 1);
+            cells.reserve(size_t(qMax(row + 1, m_rowCount)));
+        cells.resize(size_t(row) + 1);
     }
-    cells[size_t(column)] = text;
+    cells[size_t(row)] = text;
 }

@@ -23,5 +23,7 @@ public:
 private:
     int m_columnCount = 0;
     int m_rowCount = 0;
-    std::vector<std::vector<QString>> m_rows; // grows as cells are written, never shrinks
+    // By column, then row: a table of many rows and few columns costs a
+    // text a cell and no more. Grows as cells are written, never shrinks.
+    std::vector<std::vector<QString>> m_columns;
 };

@@ -13,8 +13,12 @@ const QString &unknownCode()
 
 EditedCodeIndex::EditedCodeIndex(const TextTable &table)
 {
-    for (int row = 1; row < table.rowCount(); ++row)
-        m_edited.try_emplace(table.cell(0, row), table.cell(1, row)); // an earlier row keeps its place
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const qsizetype known = m_found.size();
+        const int id = m_found.intern(table.cell(0, row));
+        if (id == known) // an earlier row keeps its place
+            m_edited.push_back(table.cell(1, row));
+    }
 }
 
 const QString &EditedCodeIndex::lookup(QStringView code) const
@@ -25,6 +29,6 @@ const QString &EditedCodeIndex::lookup(QStringView code) const
 
 const QString *EditedCodeIndex::find(QStringView code) const
 {
-    const auto found = m_edited.find(code);
-    return found != m_edited.end() ? &found->second : nullptr;
+    const int id = m_found.idOf(code);
+    return id >= 0 ? &m_edited[size_t(id)] : nullptr;
 }
