@@ -40,24 +40,25 @@ size_t CodeSet::slotOf(QStringView text, quint32 hash) const
 {
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const quint32 entry = m_slots[slot];
+        const quint64 entry = m_slots[slot];
         if (entry == 0)
             return slot;
-        const size_t id = entry - 1;
-        if (m_hashes[id] == hash && QStringView(m_texts[id]) == text)
+        if (quint32(entry >> 32) == hash && QStringView(m_texts[size_t(quint32(entry)) - 1]) == text)
             return slot;
     }
 }
 
 void CodeSet::growIndex()
 {
-    std::vector<quint32> index(std::max<size_t>(16, 2 * m_slots.size()), 0);
+    std::vector<quint64> index(std::max<size_t>(16, 2 * m_slots.size()), 0);
     const size_t mask = index.size() - 1;
-    for (size_t id = 0; id < m_texts.size(); ++id) {
-        size_t slot = m_hashes[id] & mask;
+    for (const quint64 entry : m_slots) {
+        if (entry == 0)
+            continue;
+        size_t slot = size_t(entry >> 32) & mask;
         while (index[slot] != 0)
             slot = (slot + 1) & mask;
-        index[slot] = quint32(id + 1);
+        index[slot] = entry;
     }
     m_slots = std::move(index);
 }
@@ -66,8 +67,7 @@ int CodeSet::append(const QString &text, quint32 hash, size_t slot)
 {
     const int id = int(m_texts.size());
     m_texts.push_back(text);
-    m_hashes.push_back(hash);
-    m_slots[slot] = quint32(id + 1);
+    m_slots[slot] = (quint64(hash) << 32) | quint64(id + 1);
     if (2 * m_texts.size() > m_slots.size())
         growIndex();
     return id;
@@ -77,8 +77,8 @@ int CodeSet::idOf(QStringView text) const
 {
     if (m_slots.empty())
         return -1;
-    const quint32 entry = m_slots[slotOf(text, quint32(HashText(text)))];
-    return int(entry) - 1;
+    const quint64 entry = m_slots[slotOf(text, quint32(HashText(text)))];
+    return int(quint32(entry)) - 1;
 }
 
 int CodeSet::intern(QStringView text)
@@ -88,7 +88,7 @@ int CodeSet::intern(QStringView text)
     const quint32 hash = quint32(HashText(text));
     const size_t slot = slotOf(text, hash);
     if (m_slots[slot] != 0)
-        return int(m_slots[slot]) - 1;
+        return int(quint32(m_slots[slot])) - 1;
     return append(text.toString(), hash, slot);
 }
 
@@ -106,7 +106,7 @@ int CodeSet::intern(const QString &text)
     const quint32 hash = quint32(HashText(text));
     const size_t slot = slotOf(text, hash);
     if (m_slots[slot] != 0)
-        return int(m_slots[slot]) - 1;
+        return int(quint32(m_slots[slot])) - 1;
     return append(text, hash, slot);
 }
 
@@ -132,7 +132,6 @@ void CodeSet::addAll(const CodeSet &other)
 void CodeSet::clear()
 {
     m_texts.clear();
-    m_hashes.clear();
     m_slots.clear();
     m_sorted.clear();
 }

@@ -111,11 +111,11 @@ private:
     // Doubles the index, putting every id into its new slot.
     void growIndex();
 
-    std::vector<QString> m_texts;  // by id
-    std::vector<quint32> m_hashes; // by id
-    // The index: id + 1 in each slot, 0 for an empty one; a power of two
-    // long, never more than half full.
-    std::vector<quint32> m_slots;
+    std::vector<QString> m_texts; // by id
+    // The index: in each slot the text's hash in the high half and its id
+    // + 1 in the low one (0 for an empty slot), so that a probe reads no
+    // text but its own; a power of two long, never more than half full.
+    std::vector<quint64> m_slots;
     mutable std::vector<int> m_sorted; // ids in order; the later ids wait to be merged in
     QCollator m_collator;
 };

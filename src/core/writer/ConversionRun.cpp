@@ -27,4 +27,5 @@ ConversionRun::ConversionRun(const RunSettings &settings, Log &log, Prompter &pr
     , prompter(prompter)
     , Lines(OutputLines, settings.MaxLineLength, settings.EchoLines ? &this->log : nullptr)
 {
+    report.Codes.useDeclared(settings.Declared);
 }

@@ -60,7 +60,7 @@ struct RunSettings
     int Threads = 1;
     // When the declaration was written before the sessions: the codes it
     // lists, which are all the conversion may meet. Null otherwise.
-    const CodeSet *ExpectedCodes = nullptr;
+    const DeclaredCodes *Declared = nullptr;
 };
 
 // What a conversion finds besides its output: every output code given to

@@ -95,14 +95,16 @@ void configure(ConversionRun &run, const ConversionOptions &options, Timeline &t
 // (the file has changed since). The declaration's lines then; none when the
 // output is made in memory.
 QByteArrayList beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
-                           CodeSet &expectedCodes)
+                           CodeSet &expectedCodes, std::unique_ptr<DeclaredCodes> &declared)
 {
     if (options.target.isEmpty() || !PredictUsedCodes(run, expectedCodes))
         return QByteArrayList();
     QByteArrayList declaration = DeclarationLines(run, timestamp, expectedCodes);
     if (!run.OutputLines.beginFile(options.target, declaration))
         return QByteArrayList();
-    run.settings.ExpectedCodes = &expectedCodes;
+    declared = std::make_unique<DeclaredCodes>(expectedCodes);
+    run.settings.Declared = declared.get();
+    run.report.Codes.useDeclared(declared.get());
     return declaration;
 }
 
@@ -146,7 +148,7 @@ bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const Q
         run.log.append(QString());
         run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted declaration:"));
     }
-    if (run.settings.ExpectedCodes) {
+    if (run.settings.Declared) {
         // The declaration written first lists a code that no event has now.
         if (const int f = FileWithUnmetCode(run); f >= 0) {
             run.log.flush();
@@ -174,9 +176,9 @@ void numberLanes(const ConversionRun &run, Timeline &timeline)
     TextMap<int> laneOf;
     for (int lane = 0; lane < timeline.lanes.size(); ++lane)
         laneOf.emplace(timeline.lanes.at(lane), lane);
-    // Code numbers are few: each is looked up once, not once a mark.
-    std::vector<int> laneOfCode(size_t(run.report.Codes.count()));
-    for (int code = 0; code < run.report.Codes.count(); ++code) {
+    // Each code met is looked up once, not once a mark.
+    std::vector<int> laneOfCode(size_t(run.report.Codes.count()), -1);
+    for (const int code : run.report.Codes.met()) {
         const auto found = laneOf.find(run.report.Codes.text(code));
         laneOfCode[size_t(code)] = found == laneOf.end() ? -1 : found->second;
     }
@@ -193,7 +195,8 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     configure(run, options, timeline);
     const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
     CodeSet expectedCodes = NewCodeSet();
-    const QByteArrayList declaration = beginTarget(run, options, timestamp, expectedCodes);
+    std::unique_ptr<DeclaredCodes> declared;
+    const QByteArrayList declaration = beginTarget(run, options, timestamp, expectedCodes, declared);
 
     if (state.ShowConvert) {
         run.log.append(QString());

@@ -7,8 +7,31 @@
 #include <algorithm>
 #include <cstring>
 
+DeclaredCodes::DeclaredCodes(const CodeSet &codes)
+    : m_codes(&codes)
+{
+    m_ends.reserve(size_t(codes.size()));
+    for (int id = 0; id < codes.size(); ++id) {
+        m_bytes += EncodeOutputText(codes.text(id));
+        m_ends.push_back(m_bytes.size());
+    }
+}
+
+void CodeCatalogue::useDeclared(const DeclaredCodes *declared)
+{
+    m_declared = declared;
+    m_isMet.assign(declared ? size_t(declared->codes().size()) : 0, false);
+    m_met.clear();
+}
+
 int CodeCatalogue::intern(QStringView code)
 {
+    if (m_declared) {
+        const int id = m_declared->codes().idOf(code);
+        if (id >= 0)
+            meet(id);
+        return id;
+    }
     const auto found = m_ids.find(code);
     if (found != m_ids.end())
         return found->second;
@@ -17,6 +40,8 @@ int CodeCatalogue::intern(QStringView code)
 
 int CodeCatalogue::internShared(const QString &code)
 {
+    if (m_declared)
+        return intern(QStringView(code));
     const auto found = m_ids.find(QStringView(code));
     if (found != m_ids.end())
         return found->second;
@@ -24,14 +49,32 @@ int CodeCatalogue::internShared(const QString &code)
     m_texts.push_back(code);
     m_bytes.push_back(EncodeOutputText(code));
     m_ids.emplace(m_texts.back(), id);
+    m_met.push_back(id);
     return id;
+}
+
+void CodeCatalogue::meet(int id)
+{
+    if (!m_isMet[size_t(id)]) {
+        m_isMet[size_t(id)] = true;
+        m_met.push_back(id);
+    }
+}
+
+bool CodeCatalogue::contains(QStringView code) const
+{
+    if (m_declared) {
+        const int id = m_declared->codes().idOf(code);
+        return id >= 0 && m_isMet[size_t(id)];
+    }
+    return m_ids.find(code) != m_ids.end();
 }
 
 CodeSet CodeCatalogue::codeSet() const
 {
     CodeSet codes = NewCodeSet();
-    for (const QString &text : m_texts)
-        codes.add(text);
+    for (const int id : m_met)
+        codes.add(text(id));
     return codes;
 }
 

@@ -13,28 +13,65 @@
 #include <string>
 #include <vector>
 
+// The codes the declaration written before the sessions lists, by their
+// ids in the code set the declaration was made from, each encoded once in
+// the output's code page: every code an event of the run may get. Only
+// read while the run converts, by every thread.
+class DeclaredCodes
+{
+public:
+    explicit DeclaredCodes(const CodeSet &codes);
+    const CodeSet &codes() const { return *m_codes; }
+    QByteArrayView bytes(int id) const
+    {
+        const qsizetype at = id > 0 ? m_ends[size_t(id) - 1] : 0;
+        return QByteArrayView(m_bytes).sliced(at, m_ends[size_t(id)] - at);
+    }
+
+private:
+    const CodeSet *m_codes;
+    QByteArray m_bytes;            // every code's bytes, one after the other
+    std::vector<qsizetype> m_ends; // where each id's bytes end
+};
+
 // The output codes met in one conversion, each stored once and known by a
-// number, so that events hold a number and pairing compares numbers.
+// number, so that events hold a number and pairing compares numbers. With
+// declared codes, a code's number is its id there and nothing is stored
+// but which were met.
 class CodeCatalogue
 {
 public:
+    // Numbers codes as `declared` does, from now on; a code it lacks gets -1.
+    void useDeclared(const DeclaredCodes *declared);
+    bool isDeclared() const { return m_declared != nullptr; }
     // The number of `code`; a code met for the first time is stored.
     int intern(QStringView code);
-    // The same, sharing `code` when it is stored (a code the declaration
-    // written first holds already).
+    // The same, sharing `code` when it is stored.
     int internShared(const QString &code);
-    bool contains(QStringView code) const { return m_ids.find(code) != m_ids.end(); }
-    // Every code stored, in the order of the code sets.
+    // Notes that declared code `id` was met.
+    void meet(int id);
+    // Whether an event got `code`.
+    bool contains(QStringView code) const;
+    // Every code met, in the order of the code sets.
     CodeSet codeSet() const;
-    const QString &text(int id) const { return m_texts[size_t(id)]; }
-    // The code in the output's code page, encoded once when it was met.
-    const QByteArray &bytes(int id) const { return m_bytes[size_t(id)]; }
-    int count() const { return int(m_texts.size()); }
+    const QString &text(int id) const { return m_declared ? m_declared->codes().text(id) : m_texts[size_t(id)]; }
+    // The code in the output's code page, encoded once.
+    QByteArrayView bytes(int id) const
+    {
+        return m_declared ? m_declared->bytes(id) : QByteArrayView(m_bytes[size_t(id)]);
+    }
+    // The numbers in use: every declared code's, or those of the codes met.
+    int count() const { return m_declared ? int(m_declared->codes().size()) : int(m_texts.size()); }
+    // The codes met, by number, in the order they were first met.
+    const std::vector<int> &met() const { return m_met; }
 
 private:
     TextMap<int> m_ids;
     std::vector<QString> m_texts;
     std::vector<QByteArray> m_bytes;
+    const DeclaredCodes *m_declared = nullptr;
+    std::vector<bool> m_isMet; // by declared id
+    std::vector<int> m_met;
 };
 
 // The events of the session being collected, in file order (row i of the

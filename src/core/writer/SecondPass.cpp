@@ -141,13 +141,10 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
         const QStringView type = line.field(RoleEventType);
         if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
             return false;
+        kind.code = run.report.Codes.intern(run.collector.CodeText);
         // An output code the declaration, written first, does not list.
-        const QString *declared =
-            run.settings.ExpectedCodes ? run.settings.ExpectedCodes->find(run.collector.CodeText) : nullptr;
-        if (run.settings.ExpectedCodes && !declared)
+        if (kind.code < 0)
             return false;
-        kind.code =
-            declared ? run.report.Codes.internShared(*declared) : run.report.Codes.intern(run.collector.CodeText);
         kind.flags = eventKind(run, type);
         run.collector.Kinds.insert(parts, kind);
     }
@@ -568,8 +565,9 @@ private:
         partRun.log.flush();
         part.logLines = std::exchange(worker.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
-        for (; worker.codesTold < partRun.report.Codes.count(); ++worker.codesTold)
-            part.newCodes.append(partRun.report.Codes.text(worker.codesTold));
+        const std::vector<int> &met = partRun.report.Codes.met();
+        for (; worker.codesTold < int(met.size()); ++worker.codesTold)
+            part.newCodes.append(partRun.report.Codes.text(met[size_t(worker.codesTold)]));
         part.pairingProblems = partRun.report.PairingProblems;
         part.filePairingProblems = partRun.report.FilePairingProblems;
         part.sessionRowAfter = partRun.SessionRow;
@@ -628,13 +626,16 @@ private:
         run.OutputLines.countBodyLines(part.lines);
         run.log.appendLines(part.logLines);
         // The worker's code numbers, as the run numbers them: the picture's
-        // marks hold them until the run ends.
+        // marks hold them until the run ends. (Declared codes have the same
+        // numbers everywhere.)
         for (const QString &code : std::as_const(part.newCodes))
             codeInRun.push_back(run.report.Codes.internShared(code));
+        const bool renumber = !run.report.Codes.isDeclared();
         if (run.report.Picture) {
             for (TimelineSession &session : part.picture.sessions) {
                 for (TimelineMark &mark : session.marks)
-                    mark.lane = codeInRun[size_t(mark.lane)];
+                    if (renumber)
+                        mark.lane = codeInRun[size_t(mark.lane)];
                 run.report.Picture->sessions.append(std::move(session));
             }
         }
@@ -687,7 +688,8 @@ int FileWithUnmetCode(const ConversionRun &run)
 {
     // Every code an event got is one of the declaration's: when as many
     // were met as it lists, none is missing.
-    if (run.settings.ExpectedCodes && run.report.Codes.count() == run.settings.ExpectedCodes->size())
+    const CodeCatalogue &codes = run.report.Codes;
+    if (codes.isDeclared() && qsizetype(codes.met().size()) == qsizetype(codes.count()))
         return -1;
     const Inventories &checked = run.checked;
     QString code;

@@ -1613,6 +1613,9 @@ void TestWriter::timelineMarks_data()
     QTest::newRow("two sessions, a state to the session's end")
         << header + "1.0,A,play,State start\n2.0,A,look,Point\n3.0,B,look,Point\n"
         << QStringList{"A: play state 0:1.0-0:2.0 !never stopped | look point 0:2.0", "B: look point 0:3.0"};
+    QTest::newRow("a later session's codes met in another order than declared")
+        << header + "1.0,A,sit,Point\n2.0,B,play,Point\n3.0,B,look,Point\n"
+        << QStringList{"A: sit point 0:1.0", "B: play point 0:2.0 | look point 0:3.0"};
 }
 
 void TestWriter::timelineSeconds_data()
@@ -1697,25 +1700,35 @@ void TestWriter::timelineMarks()
         declared += lines.at(i).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(timeline.lanes, declared);
 
-    // Converted in parts at once wherever there are two sessions or more:
-    // the same marks, lanes and texts.
+    // Converted in parts at once wherever there are two sessions or more,
+    // and so straight into a file (whose declaration, written first,
+    // numbers the codes): the same marks, lanes and texts.
+    const auto sameTimeline = [&timeline](const Timeline &other) {
+        QCOMPARE(other.lanes, timeline.lanes);
+        QCOMPARE(other.sessions.size(), timeline.sessions.size());
+        for (qsizetype k = 0; k < timeline.sessions.size(); ++k) {
+            const TimelineSession &whole = timeline.sessions.at(k);
+            const TimelineSession &part = other.sessions.at(k);
+            QCOMPARE(part.label, whole.label);
+            QCOMPARE(part.marks.size(), whole.marks.size());
+            for (qsizetype i = 0; i < whole.marks.size(); ++i) {
+                QCOMPARE(part.marks.at(i).lane, whole.marks.at(i).lane);
+                QCOMPARE(part.onsetTextOf(part.marks.at(i)), whole.onsetTextOf(whole.marks.at(i)));
+                QCOMPARE(part.endTextOf(part.marks.at(i)), whole.endTextOf(whole.marks.at(i)));
+                QCOMPARE(part.messageOf(part.marks.at(i)), whole.messageOf(whole.marks.at(i)));
+            }
+        }
+    };
     options.splitLines = 1;
     const ConversionResult split = RunConversion(state, checked.inventories, tables, log, prompter, options);
     QVERIFY(split.ok);
-    QCOMPARE(split.timeline.lanes, timeline.lanes);
-    QCOMPARE(split.timeline.sessions.size(), timeline.sessions.size());
-    for (qsizetype k = 0; k < timeline.sessions.size(); ++k) {
-        const TimelineSession &whole = timeline.sessions.at(k);
-        const TimelineSession &part = split.timeline.sessions.at(k);
-        QCOMPARE(part.label, whole.label);
-        QCOMPARE(part.marks.size(), whole.marks.size());
-        for (qsizetype i = 0; i < whole.marks.size(); ++i) {
-            QCOMPARE(part.marks.at(i).lane, whole.marks.at(i).lane);
-            QCOMPARE(part.onsetTextOf(part.marks.at(i)), whole.onsetTextOf(whole.marks.at(i)));
-            QCOMPARE(part.endTextOf(part.marks.at(i)), whole.endTextOf(whole.marks.at(i)));
-            QCOMPARE(part.messageOf(part.marks.at(i)), whole.messageOf(whole.marks.at(i)));
-        }
-    }
+    sameTimeline(split.timeline);
+    options.target = m_dir.filePath(QStringLiteral("t.erx"));
+    options.timestamp = QStringLiteral("now");
+    ConversionResult straight = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(straight.ok);
+    sameTimeline(straight.timeline);
+    QVERIFY(straight.output.commitFile());
 }
 
 QTEST_GUILESS_MAIN(TestWriter)
