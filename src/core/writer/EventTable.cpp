@@ -10,6 +10,12 @@
 DeclaredCodes::DeclaredCodes(const CodeSet &codes)
     : m_codes(&codes)
 {
+    // A code takes a byte a character in the output's code page, mostly:
+    // room for them all at once, not twice as much after the last growth.
+    qsizetype units = 0;
+    for (int id = 0; id < codes.size(); ++id)
+        units += codes.text(id).size();
+    m_bytes.reserve(units);
     m_ends.reserve(size_t(codes.size()));
     for (int id = 0; id < codes.size(); ++id) {
         m_bytes += EncodeOutputText(codes.text(id));
