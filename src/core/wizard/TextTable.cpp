@@ -3,10 +3,16 @@
 
 QString TextTable::cell(int column, int row) const
 {
+    return cellText(column, row);
+}
+
+const QString &TextTable::cellText(int column, int row) const
+{
+    static const QString empty;
     if (row < 0 || column < 0 || size_t(column) >= m_columns.size())
-        return {};
+        return empty;
     const auto &cells = m_columns[size_t(column)];
-    return size_t(row) < cells.size() ? cells[size_t(row)] : QString();
+    return size_t(row) < cells.size() ? cells[size_t(row)] : empty;
 }
 
 void TextTable::setCell(int column, int row, const QString &text)

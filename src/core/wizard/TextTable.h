@@ -18,6 +18,8 @@ public:
     void setRowCount(int count) { m_rowCount = count; }
 
     QString cell(int column, int row) const;
+    // The same, as the table holds it (an empty text for a cell never written).
+    const QString &cellText(int column, int row) const;
     void setCell(int column, int row, const QString &text);
 
 private:

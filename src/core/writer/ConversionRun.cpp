@@ -11,7 +11,8 @@ RunSettings::RunSettings(const ConversionState &state, const Inventories &checke
     , checked(&checked)
     , tables(&tables)
     , Edited(std::make_shared<const EditedIndices>(EditedIndices{
-          EditedCodeIndex(tables.GridAct), EditedCodeIndex(tables.GridBeh), EditedCodeIndex(tables.GridMod)}))
+          EditedCodeIndex(tables.GridAct, checked.ActorCodes), EditedCodeIndex(tables.GridBeh, checked.BehaviorCodes),
+          EditedCodeIndex(tables.GridMod, checked.ModifierCodes)}))
     , EchoLines(state.ShowConvert)
 {
     for (const QString &count : checked.SessionLineCounts)

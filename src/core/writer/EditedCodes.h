@@ -11,21 +11,37 @@
 class TextTable;
 
 // The edited code of a code as found: column 1 of the first row (from row 1)
-// whose column 0 equals `code` exactly; "???" when no row holds it. The
-// table's rows are read once into a code set, the first row of a code winning:
-// one probe, not a walk down thousands of rows, for each new kind of line
-// (tst_writer lookupEdited holds it to the walk down the rows).
+// whose column 0 equals `code` exactly; "???" when no row holds it. One
+// probe, not a walk down thousands of rows, for each new kind of line
+// (tst_writer lookupEdited holds it to the walk down the rows). The table
+// must stay as it is while the index is used.
 class EditedCodeIndex
 {
 public:
     EditedCodeIndex() = default;
+    // The table's codes read once into a code set of the index's own, the
+    // first row of a code winning.
     explicit EditedCodeIndex(const TextTable &table);
+    // The same, but when the table lists the codes of `found` in its order,
+    // one a row, as the table filled from the check does: then the index
+    // finds a code by that set and keeps only the row of each, instead of a
+    // second copy of a set that may hold a code for nearly every line.
+    EditedCodeIndex(const TextTable &table, const CodeSet &found);
 
     const QString &lookup(QStringView code) const;
     // The edited code, or null when no row holds the code.
     const QString *find(QStringView code) const;
 
 private:
-    CodeSet m_found;
-    std::vector<QString> m_edited; // by the id of the code as found
+    // Whether the table's rows list the codes of `found` in its order.
+    static bool listsInOrder(const TextTable &table, const CodeSet &found);
+    void readRows(const TextTable &table);
+
+    // The set the codes are found by: the check's, or the index's own.
+    const CodeSet &found() const { return m_found ? *m_found : m_own; }
+
+    const TextTable *m_table = nullptr;
+    const CodeSet *m_found = nullptr; // null: m_own
+    CodeSet m_own;
+    std::vector<int> m_rowOf; // the row of each code, by its id in *m_found
 };

@@ -236,6 +236,15 @@ void TestWriter::lookupEdited_data()
         << found << edited << QStringLiteral("OBS behavior codes") << QStringLiteral("???");
     QTest::newRow("an empty edited code is found")
         << QStringList{QStringLiteral("Sit")} << QStringList{QString()} << QStringLiteral("Sit") << QString();
+    // The check's codes in their order, as the tables are filled.
+    const QStringList inOrder{QStringLiteral("Run"), QStringLiteral("Sit"), QStringLiteral("Walk")};
+    const QStringList editedInOrder{QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("W")};
+    QTest::newRow("the codes in order, a middle one")
+        << inOrder << editedInOrder << QStringLiteral("Sit") << QStringLiteral("S");
+    QTest::newRow("the codes in order, the last one")
+        << inOrder << editedInOrder << QStringLiteral("Walk") << QStringLiteral("W");
+    QTest::newRow("the codes in order, one they lack")
+        << inOrder << editedInOrder << QStringLiteral("Sit ") << QStringLiteral("???");
 }
 
 void TestWriter::lookupEdited()
@@ -261,6 +270,20 @@ void TestWriter::lookupEdited()
             walked = table.cell(1, row);
     QCOMPARE(walked, expected);
     QCOMPARE(EditedCodeIndex(table).lookup(code), expected);
+    // And through the set the table was filled from, which finds a code by
+    // its own index when the table lists its codes in order.
+    CodeSet set;
+    for (const QString &text : std::as_const(found))
+        set.add(text);
+    QCOMPARE(EditedCodeIndex(table, set).lookup(code), expected);
+    // A table edited out of the set's order is read afresh.
+    if (table.rowCount() > 2) {
+        table.setCell(0, 1, table.cell(0, 2));
+        table.setCell(0, 2, found.at(0));
+        table.setCell(1, 1, table.cell(1, 2));
+        table.setCell(1, 2, edited.at(0));
+        QCOMPARE(EditedCodeIndex(table, set).lookup(code), EditedCodeIndex(table).lookup(code));
+    }
 }
 
 void TestWriter::normaliseFactors_data()
