@@ -1514,7 +1514,7 @@ void TestWriter::longOutputSyncedAsWritten()
     QByteArray expected = "declaration\r\n";
     for (const bool commit : {false, true}) {
         ErxOutput output;
-        QVERIFY(output.beginFile(target, {"declaration"}));
+        QVERIFY(output.beginFile(target, [](LineTarget &lines) { lines.appendLine("declaration"); }));
         for (int i = 0; i < 120000; ++i) // 12 MB
             output.appendLine(line);
         if (!commit) {
