@@ -81,8 +81,8 @@ public:
     // Writes the output straight into `path` as it is made (TargetFile):
     // the lines `makeDeclaration` makes, each as it comes, then the session
     // lines as they come (none may have come before). False when the file
-    // cannot be opened or the declaration not written, or lines came
-    // before; the output is then as it was.
+    // cannot be opened, or the declaration cannot be written into it (the
+    // file is then dropped), or lines came before.
     [[nodiscard]] bool beginFile(const QString &path, const LineMaker &makeDeclaration);
     // Whether the output is being written into `path` by beginFile().
     bool isWritingTo(const QString &path) const;
