@@ -91,21 +91,20 @@ void configure(ConversionRun &run, const ConversionOptions &options, Timeline &t
 
 // Straight into the target, where one is given: the declaration comes first
 // in the file, so it is made before the sessions from the codes the check
-// met (into `expectedCodes`), and the conversion stops on any other code
-// (the file has changed since). The declaration's lines then; none when the
-// output is made in memory.
-QByteArrayList beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
-                           CodeSet &expectedCodes, std::unique_ptr<DeclaredCodes> &declared)
+// met (into `expectedCodes`) and written as it is made, and the conversion
+// numbers its codes as the declaration does and stops on any other code
+// (the file has changed since). Otherwise the output is made in memory.
+void beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
+                 CodeSet &expectedCodes, std::unique_ptr<DeclaredCodes> &declared)
 {
     if (options.target.isEmpty() || !PredictUsedCodes(run, expectedCodes))
-        return QByteArrayList();
-    QByteArrayList declaration = DeclarationLines(run, timestamp, expectedCodes);
-    if (!run.OutputLines.beginFile(options.target, declaration))
-        return QByteArrayList();
+        return;
+    const auto makeDeclaration = [&](LineTarget &lines) { MakeDeclaration(run, timestamp, expectedCodes, lines); };
+    if (!run.OutputLines.beginFile(options.target, makeDeclaration))
+        return;
     declared = std::make_unique<DeclaredCodes>(expectedCodes);
     run.settings.Declared = declared.get();
     run.report.Codes.useDeclared(declared.get());
-    return declaration;
 }
 
 // Converts every export file in order and checks that they held every
@@ -139,10 +138,9 @@ bool convertEveryFile(ConversionRun &run)
 }
 
 // Puts the declaration at the top of the output, or, when it was written
-// first (`declaration`), checks that every code it lists was met; then logs
-// the pairing problems of every file. False when a file has changed since
-// the check.
-bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const QString &timestamp)
+// first, checks that every code it lists was met; then logs the pairing
+// problems of every file. False when a file has changed since the check.
+bool finishOutput(ConversionRun &run, const QString &timestamp)
 {
     if (run.state.ShowConvert) {
         run.log.append(QString());
@@ -155,7 +153,7 @@ bool finishOutput(ConversionRun &run, const QByteArrayList &declaration, const Q
             run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.value(f))));
             return false;
         }
-        EchoDeclaration(run, declaration);
+        EchoDeclaration(run, timestamp, run.settings.Declared->codes());
     } else {
         // The declaration lists the codes of every file: when it does not
         // fit, the last file is the one that brought the run over its limit.
@@ -196,14 +194,14 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
     CodeSet expectedCodes = NewCodeSet();
     std::unique_ptr<DeclaredCodes> declared;
-    const QByteArrayList declaration = beginTarget(run, options, timestamp, expectedCodes, declared);
+    beginTarget(run, options, timestamp, expectedCodes, declared);
 
     if (state.ShowConvert) {
         run.log.append(QString());
         run.log.note(QCoreApplication::translate("RunConversion", "Ervix-formatted data:"));
     }
     ConversionResult result;
-    if (!convertEveryFile(run) || !finishOutput(run, declaration, timestamp))
+    if (!convertEveryFile(run) || !finishOutput(run, timestamp))
         return result;
     result.ok = true;
     run.OutputLines.finish();

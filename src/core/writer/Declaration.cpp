@@ -5,7 +5,6 @@
 #include "core/app/Constants.h"
 #include "core/app/ConversionState.h"
 #include "core/app/Log.h"
-#include "core/reading/AnsiCodePage.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
 #include "core/writer/LineAssembly.h"
@@ -29,13 +28,19 @@ void appendFactor(const ConversionRun &run, int k, QString &line)
     line += QLatin1Char(')');
 }
 
+// Where the lines of a block made for the log alone go: nowhere.
+class NoTarget : public LineTarget
+{
+public:
+    void appendLine(QByteArrayView) override {}
+};
+
 } // namespace
 
-QByteArrayList DeclarationLines(const ConversionRun &run, const QString &timestamp, const CodeSet &codes)
+void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const CodeSet &codes, LineTarget &target,
+                     Log *echo)
 {
-    // Lines are echoed when the declaration takes its place in the output.
-    LineList declaration;
-    LineAssembler lines(declaration, run.settings.MaxLineLength);
+    LineAssembler lines(target, run.settings.MaxLineLength, echo);
     lines.writeLine(QStringLiteral("% File converted by Tallowick ") + timestamp);
     const int roundIndex = qBound(0, run.state.RoundIndex, Constants::MaxRoundIndex);
     lines.writeLine(QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>'));
@@ -61,21 +66,20 @@ QByteArrayList DeclarationLines(const ConversionRun &run, const QString &timesta
     }
     line += QLatin1String(" ;");
     lines.writeLine(line);
-    declaration.lines.append(QByteArray());
-    return declaration.lines;
+    target.appendLine(QByteArrayView()); // not through the assembler: never echoed
 }
 
-void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines)
+void EchoDeclaration(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
 {
     if (!run.settings.EchoLines)
         return;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the final empty line is not echoed
-        run.log.append(CodePage::ansi().decode(lines.at(i)));
+    NoTarget none;
+    MakeDeclaration(run, timestamp, codes, none, &run.log);
 }
 
 void WriteDeclaration(ConversionRun &run, const QString &timestamp)
 {
-    const QByteArrayList lines = DeclarationLines(run, timestamp, run.report.Codes.codeSet());
-    EchoDeclaration(run, lines);
-    run.OutputLines.setDeclaration(lines);
+    const CodeSet codes = run.report.Codes.codeSet();
+    Log *const echo = run.settings.EchoLines ? &run.log : nullptr;
+    run.OutputLines.setDeclaration([&](LineTarget &lines) { MakeDeclaration(run, timestamp, codes, lines, echo); });
 }

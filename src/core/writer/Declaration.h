@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArrayList>
 #include <QString>
 
 class CodeSet;
+class LineTarget;
+class Log;
 struct ConversionRun;
 
-// The lines of the declaration block in the output code page, as
-// WriteDeclaration makes it, listing `codes`; logs nothing.
-QByteArrayList DeclarationLines(const ConversionRun &run, const QString &timestamp, const CodeSet &codes);
-// Logs the lines of a declaration block when the run echoes its output,
-// except the final empty line.
-void EchoDeclaration(ConversionRun &run, const QByteArrayList &lines);
+// Makes the declaration block listing `codes` (the converted-by line with
+// `timestamp`, the time unit, every code, the factors with their levels,
+// " ;" and an empty line) in the output code page, handing each line to
+// `target` as it is finished: the block is never held here, however many
+// codes it lists. `echo`, when given, logs each line too, except the final
+// empty one.
+void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const CodeSet &codes, LineTarget &target,
+                     Log *echo = nullptr);
+// Logs the declaration block listing `codes` when the run echoes its
+// output, as WriteDeclaration logs it: for a declaration that went into
+// the file before the sessions, whose echo comes after theirs. It is made
+// again for the log rather than held through the conversion.
+void EchoDeclaration(ConversionRun &run, const QString &timestamp, const CodeSet &codes);
 
-// Builds the declaration block (the converted-by line with `timestamp`, the
-// time unit, every used code, the factors with their levels, " ;" and an
-// empty line) and puts it at the top of OutputLines. Its lines reach the log
-// as they are finished when ShowConvert is set, except the final empty line.
+// Builds the declaration block from the codes the sessions used and puts it
+// at the top of OutputLines. Its lines reach the log as they are finished
+// when ShowConvert is set, except the final empty line.
 void WriteDeclaration(ConversionRun &run, const QString &timestamp);

@@ -89,26 +89,67 @@ void ErxOutput::appendBodyBytes(QByteArray &chunk)
     m_sink->take(chunk);
 }
 
-void ErxOutput::setDeclaration(const QByteArrayList &lines)
+namespace {
+
+// Lines joined into one block as they come, each followed by CR LF.
+class JoinedLines : public LineTarget
+{
+public:
+    explicit JoinedLines(QByteArray &block)
+        : m_block(block)
+    {
+    }
+    void appendLine(QByteArrayView line) override
+    {
+        m_block += line;
+        m_block += "\r\n";
+        ++count;
+    }
+    qsizetype count = 0;
+
+private:
+    QByteArray &m_block;
+};
+
+} // namespace
+
+void ErxOutput::setDeclaration(const LineMaker &makeDeclaration)
 {
     m_declaration.clear();
-    for (const QByteArray &line : lines) {
-        m_declaration += line;
-        m_declaration += "\r\n";
-    }
-    m_declarationCount = lines.size();
+    JoinedLines lines(m_declaration);
+    makeDeclaration(lines);
+    m_declarationBytes = m_declaration.size();
+    m_declarationCount = lines.count;
 }
 
-bool ErxOutput::beginFile(const QString &path, const QByteArrayList &declaration)
+void ErxOutput::setDeclaration(const QByteArrayList &lines)
+{
+    setDeclaration([&lines](LineTarget &target) {
+        for (const QByteArray &line : lines)
+            target.appendLine(line);
+    });
+}
+
+bool ErxOutput::beginFile(const QString &path, const LineMaker &makeDeclaration)
 {
     if (m_bodyCount > 0 || m_target)
         return false;
-    setDeclaration(declaration);
     auto target = std::make_unique<TargetFile>();
-    if (!target->open(path, m_declaration))
+    if (!target->open(path))
         return false;
     m_target = std::move(target);
     m_sink = m_target.get();
+    m_declaration.clear();
+    // The declaration's lines go into the file the way session lines do, a
+    // chunk at a time; then they are counted as the declaration's.
+    makeDeclaration(*this);
+    handOnPending();
+    m_declarationCount = std::exchange(m_bodyCount, 0);
+    m_declarationBytes = std::exchange(m_bodyBytes, 0);
+    if (m_target->hasFailed()) {
+        clear(); // drops the file unwritten
+        return false;
+    }
     return true;
 }
 

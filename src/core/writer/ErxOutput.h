@@ -23,7 +23,7 @@ public:
     virtual void appendLine(QByteArrayView line) = 0;
 };
 
-// A plain list of lines: the declaration block while it is built, and tests.
+// A plain list of lines, for tests.
 class LineList : public LineTarget
 {
 public:
@@ -31,11 +31,16 @@ public:
     QByteArrayList lines;
 };
 
+// Makes the lines of a block, handing each in order to the target it is
+// given, as it is finished.
+using LineMaker = std::function<void(LineTarget &)>;
+
 // The .erx file being built: its session lines, each followed by CR LF,
-// are gathered into chunks that go to an OutputSink as they fill; the
-// declaration block, made last, is kept apart and comes first in the file.
-// The sink is a HeldBody unless the output is written straight into its
-// target (beginFile) or handed on (handOnTo).
+// are gathered into chunks that go to an OutputSink as they fill. The sink
+// is a HeldBody unless the output is written straight into its target
+// (beginFile) or handed on (handOnTo). The declaration block comes first in
+// the file: held, it is made last and kept apart; written straight into
+// the target, it is made first and goes in as the session lines do.
 class ErxOutput : public LineTarget
 {
 public:
@@ -67,14 +72,18 @@ public:
     // all have come.
     void appendBodyBytes(QByteArray &chunk);
     void countBodyLines(qsizetype lines) { m_bodyCount += lines; }
-    // Puts these lines at the top of the file, in place of any given before.
+    // Puts the lines `makeDeclaration` makes at the top of the file, joined
+    // as they come, in place of any given before.
+    void setDeclaration(const LineMaker &makeDeclaration);
+    // The same for lines made already.
     void setDeclaration(const QByteArrayList &lines);
 
     // Writes the output straight into `path` as it is made (TargetFile):
-    // `declaration` at once, then the session lines as they come (none may
-    // have come before). False when the file cannot be opened, or lines
-    // came before.
-    [[nodiscard]] bool beginFile(const QString &path, const QByteArrayList &declaration);
+    // the lines `makeDeclaration` makes, each as it comes, then the session
+    // lines as they come (none may have come before). False when the file
+    // cannot be opened, or the declaration cannot be written into it (the
+    // file is then dropped), or lines came before.
+    [[nodiscard]] bool beginFile(const QString &path, const LineMaker &makeDeclaration);
     // Whether the output is being written into `path` by beginFile().
     bool isWritingTo(const QString &path) const;
     // Puts the file begun by beginFile() in place once its last bytes are
@@ -88,7 +97,9 @@ public:
     // The file's bytes: the declaration, then the session blocks. Reads a
     // temporary file back whole: for small outputs (tests) only.
     QByteArray bytes() const;
-    qsizetype byteCount() const { return m_declaration.size() + m_bodyBytes; }
+    qsizetype byteCount() const { return m_declarationBytes + m_bodyBytes; }
+    // The declaration's bytes, kept apart; empty when they went into the
+    // file begun by beginFile().
     const QByteArray &declarationBytes() const { return m_declaration; }
     // Whether the session blocks went to a temporary file.
     bool isSpilled() const { return m_held->isSpilled(); }
@@ -114,6 +125,7 @@ private:
     std::unique_ptr<OutputSink> m_handedOn;
     OutputSink *m_sink; // one of the three
     QByteArray m_declaration;
+    qsizetype m_declarationBytes = 0; // kept apart or written
     qsizetype m_declarationCount = 0;
     // The chunk being gathered: its first m_pendingSize bytes (m_pending
     // keeps the size of its room: a size change for every line costs a

@@ -20,14 +20,14 @@ constexpr qint64 WriteBackStep = 4 << 20;
 TargetFile::TargetFile() = default;
 TargetFile::~TargetFile() = default;
 
-bool TargetFile::open(const QString &path, QByteArrayView head)
+bool TargetFile::open(const QString &path)
 {
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly) || file->write(head.data(), head.size()) != head.size())
+    if (!file->open(QIODevice::WriteOnly))
         return false;
     m_file = std::move(file);
     m_path = path;
-    m_written = head.size();
+    m_written = 0;
     m_writtenBack = 0;
     return true;
 }

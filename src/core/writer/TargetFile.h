@@ -3,7 +3,6 @@
 
 #include "core/writer/OutputSink.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -21,12 +20,13 @@ public:
     TargetFile();
     ~TargetFile() override;
 
-    // Opens `path` and writes `head` (the declaration) into it; false when
-    // that fails.
-    [[nodiscard]] bool open(const QString &path, QByteArrayView head);
+    // Opens `path` to write into; false when that fails.
+    [[nodiscard]] bool open(const QString &path);
     const QString &path() const { return m_path; }
 
     void take(QByteArray &chunk) override;
+    // Whether a chunk could not be written (commit() says why).
+    bool hasFailed() const { return !m_error.isEmpty(); }
 
     // Puts the file in place once its last bytes are written. On failure
     // returns false with a message that names the file and gives the

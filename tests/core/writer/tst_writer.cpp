@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -52,6 +53,8 @@ private slots:
     void showConvertEcho();
     void echoInBlocks_data();
     void echoInBlocks();
+    void longDeclarationEchoed_data();
+    void longDeclarationEchoed();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void changedFileStops_data();
@@ -431,6 +434,88 @@ void TestWriter::echoInBlocks()
     QVERIFY(std::all_of(journal.blocks.begin(), journal.blocks.end(),
                         [](qsizetype size) { return size >= 1 && size <= BlockLog::DefaultBlockLines; }));
     QVERIFY2(journal.blocks.size() <= 4, qPrintable(QString::number(journal.blocks.size())));
+}
+
+void TestWriter::longDeclarationEchoed_data()
+{
+    QTest::addColumn<bool>("showConvert");
+    QTest::addColumn<int>("maxLineIndex");
+
+    for (const bool show : {true, false}) {
+        const char *const echo = show ? "echoed" : "not echoed";
+        QTest::addRow("80 a line, %s", echo) << show << 1;
+        QTest::addRow("a code a line, %s", echo) << show << 0;
+    }
+}
+
+// A declaration of thousands of codes (more than a chunk of the output), on
+// many lines, with two factors: made in memory and written straight into
+// its target, the file holds the same bytes and the log the same lines,
+// the echoed declaration after the sessions, without its closing empty line.
+void TestWriter::longDeclarationEchoed()
+{
+    QFETCH(bool, showConvert);
+    QFETCH(int, maxLineIndex);
+
+    // Sessions of an event or two, nearly every event a code of its own, one
+    // code with a letter outside ASCII.
+    QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
+    for (int i = 1; i <= 9000; ++i)
+        bytes += QByteArray::number(i) + (i % 2 ? ",S1,Behaviour_" : ",S2,Behaviour_") + QByteArray::number(i % 8500) +
+            ",Point\n";
+    bytes += "9001,S2,B\xe4r,Point\n";
+    const QString path = m_dir.filePath(QStringLiteral("codes.csv"));
+    writeFile(path, bytes);
+    ConversionState state;
+    state.setDefaultWords();
+    state.MaxLineIndex = maxLineIndex;
+    state.ShowConvert = showConvert;
+    state.DataFiles = {path};
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
+    WizardTables tables = TablesOf(checked, state);
+    SetFactorCount(tables, 2);
+    QCOMPARE(tables.FactorCount, 2);
+    tables.setFactorName(1, QStringLiteral("Group"));
+    tables.setFactorName(2, QStringLiteral("Day"));
+    for (int row = 1; row < tables.GridUnit.rowCount(); ++row) {
+        tables.setFactorLevel(1, row, row % 2 ? QStringLiteral("Control") : QStringLiteral("Test"));
+        tables.setFactorLevel(2, row, QStringLiteral("Monday"));
+    }
+    log.lines.clear();
+
+    ConversionOptions options;
+    options.timestamp = Stamp;
+    const ConversionResult held = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(held.ok);
+    const QStringList heldLog = std::exchange(log.lines, QStringList());
+
+    const QStringList lines = LinesOf(held.output);
+    const qsizetype declarationEnd = lines.indexOf(QString());
+    QVERIFY(declarationEnd > (maxLineIndex == 0 ? 8500 : 900));
+    QCOMPARE(lines.at(declarationEnd - 2), QStringLiteral("* Group (Control Test )"));
+    QCOMPARE(lines.at(declarationEnd - 1), QStringLiteral("  Day (Monday ) ;"));
+    QVERIFY(lines.mid(0, declarationEnd).join(u'\n').contains(QStringLiteral(" B\u00e4r")));
+    const QStringList expectedLog = showConvert
+        ? QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + lines.mid(declarationEnd + 1) +
+            QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} + lines.mid(0, declarationEnd)
+        : QStringList();
+    QCOMPARE(heldLog, expectedLog);
+
+    QTemporaryDir targetDir;
+    options.target = targetDir.filePath(QStringLiteral("codes.erx"));
+    ConversionResult straight = RunConversion(state, checked.inventories, tables, log, prompter, options);
+    QVERIFY(straight.ok);
+    QVERIFY(straight.output.isWritingTo(options.target));
+    QCOMPARE(straight.output.lineCount(), held.output.lineCount());
+    QCOMPARE(straight.output.byteCount(), held.output.byteCount());
+    QString error;
+    QVERIFY2(straight.output.commitFile(&error), qPrintable(error));
+    QCOMPARE(readFile(options.target), held.output.bytes());
+    QCOMPARE(log.lines, heldLog);
+    QCOMPARE(prompter.shown, QStringList());
 }
 
 void TestWriter::cancelWritesNothing_data()
@@ -1452,7 +1537,7 @@ void TestWriter::longOutputSyncedAsWritten()
     QByteArray expected = "declaration\r\n";
     for (const bool commit : {false, true}) {
         ErxOutput output;
-        QVERIFY(output.beginFile(target, {"declaration"}));
+        QVERIFY(output.beginFile(target, [](LineTarget &lines) { lines.appendLine("declaration"); }));
         for (int i = 0; i < 120000; ++i) // 12 MB
             output.appendLine(line);
         if (!commit) {
