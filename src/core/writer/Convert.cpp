@@ -94,8 +94,8 @@ void configure(ConversionRun &run, const ConversionOptions &options, Timeline &t
 // met (into `expectedCodes`) and written as it is made, and the conversion
 // numbers its codes as the declaration does and stops on any other code
 // (the file has changed since). Otherwise the output is made in memory.
-void beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
-                 CodeSet &expectedCodes, std::unique_ptr<DeclaredCodes> &declared)
+void beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp, CodeSet &expectedCodes,
+                 std::unique_ptr<DeclaredCodes> &declared)
 {
     if (options.target.isEmpty() || !PredictUsedCodes(run, expectedCodes))
         return;
