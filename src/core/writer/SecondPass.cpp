@@ -127,15 +127,20 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
 
 // The kind of the current data line by its deciding fields, into `kind`,
 // and its output time into run.collector.EventTime; false when its time, event type
-// or codes are no longer ones the check would accept.
-bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind)
+// or codes are no longer ones the check would accept. With `remember`, a
+// kind met before is taken from the kind table, and a new one goes into it.
+bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind,
+                bool remember)
 {
-    const LineKinds::Parts parts = line.decidingParts();
-    // The time is read while the kind's slot is fetched.
-    run.collector.Kinds.prefetch(parts);
+    LineKinds::Parts parts;
+    if (remember) {
+        parts = line.decidingParts();
+        // The time is read while the kind's slot is fetched.
+        run.collector.Kinds.prefetch(parts);
+    }
     if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
         return false;
-    if (const LineKinds::Kind *known = run.collector.Kinds.find(parts)) {
+    if (const LineKinds::Kind *known = remember ? run.collector.Kinds.find(parts) : nullptr) {
         kind = *known;
     } else {
         const QStringView type = line.field(RoleEventType);
@@ -146,7 +151,8 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
         if (kind.code < 0)
             return false;
         kind.flags = eventKind(run, type);
-        run.collector.Kinds.insert(parts, kind);
+        if (remember)
+            run.collector.Kinds.insert(parts, kind);
     }
     return true;
 }
@@ -190,6 +196,16 @@ LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
     return kind;
 }
 
+// Whether the kinds of lines are worth remembering in the run's kind table:
+// not when the check recorded the file, whose tagged lines are known by
+// their tags, and whose untagged lines are of kinds the check found no
+// room for (a file of ever new combinations), which would fill the table
+// with kinds that come once.
+bool remembersKinds(const ConversionRun &run)
+{
+    return run.collector.Records == nullptr;
+}
+
 // Stores the event of the current data line; false when its time or event
 // type is no longer one the validation pass would accept (the file has
 // changed since it was checked).
@@ -203,7 +219,7 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
             return false;
         kind = known;
-    } else if (!decideKind(run, line, facts, kind)) {
+    } else if (!decideKind(run, line, facts, kind, remembersKinds(run))) {
         return false;
     } else if (tag != 0) {
         rememberKindOfTag(run, tag, kind);
