@@ -240,13 +240,15 @@ qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
     return std::numeric_limits<qsizetype>::max();
 }
 
-// Stores the events of the lines after the current one, as far as each was
-// tagged by the check with a kind met before, has its time noted in
-// milliseconds (and its comment, when it has one to write), and goes on
-// with the session in hand; at most up to line `before` (not included).
-// Returns how many: none of their lines is looked at, only what the check
-// noted of them.
-qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
+// Stores the events of the lines after the current one, as far as the check
+// recorded each with a kind met before, with its time (in milliseconds, or
+// where its time field lies) and its comment when it has one to write, and
+// each goes on with the session in hand; at most up to line `before` (not
+// included). Returns how many: none of their lines is split, and only the
+// time field of a line whose time was not noted is looked at. A line
+// recorded with less, or whose time field no longer holds a valid time, is
+// left to be read as ever.
+qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
 {
     const qsizetype first = line.nextLineNumber();
     if (first == 0 || line.atFirstLine())
@@ -260,7 +262,7 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
     qsizetype number = first;
     for (; number < end; ++number) {
         const ScannedFile::LineRecord known = tags[number];
-        if (known.tag == 0 || !known.hasMilliseconds())
+        if (known.tag == 0 || (!known.hasMilliseconds() && known.timeLength == 0))
             break;
         LineKinds::Kind kind = known.tag < kindCount ? kinds[known.tag] : LineKinds::Kind{-1, 0};
         if (kind.code < 0) {
@@ -279,38 +281,22 @@ qsizetype storeNotedEvents(ConversionRun &run, int f, DataLineReader &line, bool
             run.source().page().decodeInto(noted, run.collector.CommentText);
             comment = run.collector.CommentText;
         }
-        run.collector.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent, known.milliseconds(),
-                                      roundIndex, number, comment);
+        if (known.hasMilliseconds()) {
+            run.collector.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent,
+                                          known.milliseconds(), roundIndex, number, comment);
+            continue;
+        }
+        // The time read from its field alone.
+        EventTable::Facts facts;
+        const QByteArrayView bytes = run.source().lineBytesOf(number);
+        if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
+            !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), roundIndex, run.collector.EventTime,
+                             &facts.value))
+            break;
+        addEvent(run, kind, facts, number, comment);
     }
     line.skipLines(number - first);
     return number - first;
-}
-
-// Stores the event of the line after the current one when the check tagged
-// it with a kind met before and noted where its time field lies (a time it
-// noted in milliseconds storeNotedEvents takes), it goes on with the
-// session in hand and has no comment to write: the time is read from that
-// field alone, the line not split. False, with nothing done, otherwise.
-bool storeKnownEvent(ConversionRun &run, int f, DataLineReader &line, bool withComments)
-{
-    const qsizetype number = line.nextLineNumber();
-    if (number == 0 || line.atFirstLine() || number >= nextCheckedSessionLine(run, f))
-        return false;
-    const ScannedFile::LineRecord known = run.collector.Records->at(number);
-    if (known.tag == 0 || known.timeLength == 0 || (withComments && !known.noComment))
-        return false;
-    const LineKinds::Kind kind = kindOfTag(run, known.tag);
-    if (kind.code < 0)
-        return false;
-    EventTable::Facts facts;
-    const QByteArrayView bytes = run.source().lineBytesOf(number);
-    if (qsizetype(known.timeAt) + qsizetype(known.timeLength) > bytes.size() ||
-        !FormatValidTime(bytes.sliced(known.timeAt, known.timeLength), run.state.RoundIndex, run.collector.EventTime,
-                         &facts.value))
-        return false;
-    line.skipLine();
-    addEvent(run, kind, facts, number, QStringView());
-    return true;
 }
 
 // What came of converting the data lines of (a part of) a file.
@@ -329,9 +315,8 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
     for (;;) {
         // Runs of lines the check knows cost no more than a look at what it
         // noted, up to the next progress report.
-        const bool known = knowsLines && sessionBegun &&
-            (storeNotedEvents(run, f, line, withComments, nextReport + 1) > 0 ||
-             storeKnownEvent(run, f, line, withComments));
+        const bool known =
+            knowsLines && sessionBegun && storeRecordedEvents(run, f, line, withComments, nextReport + 1) > 0;
         if (!known) {
             if (!line.next())
                 break;

@@ -1028,6 +1028,18 @@ void TestWriter::handOverEdgesConvertAsDecidedAfresh_data()
                      .toLatin1();
     }
     QTest::newRow("time fields where the noting stops") << edges << 1 << false << 0;
+
+    // The same with a comment on some of the lines, on both sides of the
+    // edges: the comment the check noted comes with the time read from the
+    // field.
+    QByteArray commented = "Observation,Pad,Time_Relative,Behavior,Event_Type,Comment\n";
+    for (const QByteArray &line : edges.split('\n').mid(1)) {
+        if (line.isEmpty())
+            continue;
+        commented +=
+            line + (commented.count('\n') % 5 < 2 ? ",said \xe9" + QByteArray::number(commented.size()) : ",") + '\n';
+    }
+    QTest::newRow("time fields where the noting stops, with comments") << commented << 1 << false << 0;
 }
 
 // At the edges of what the check can hand on (a kind table that is full,
@@ -1069,7 +1081,7 @@ void TestWriter::handOverEdgesConvertAsDecidedAfresh()
         fieldsNoted += record.timeLength > 0 ? 1 : 0;
     }
     QVERIFY2(notTagged >= untagged, qPrintable(QString::number(notTagged)));
-    if (QTest::currentDataTag() == QByteArrayLiteral("time fields where the noting stops")) {
+    if (QByteArrayView(QTest::currentDataTag()).startsWith("time fields where the noting stops")) {
         // Some times past 2^32 milliseconds, and some fields too far in.
         QVERIFY(timesNoted > 0 && timesNoted < lines - 1);
         QVERIFY(fieldsNoted > 0 && fieldsNoted < lines - 1);
