@@ -6,6 +6,9 @@
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 qint64 PhysicalMemory()
 {
@@ -16,4 +19,11 @@ qint64 PhysicalMemory()
         return qint64(pages) * qint64(pageSize);
 #endif
     return std::numeric_limits<qint64>::max() / 8;
+}
+
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

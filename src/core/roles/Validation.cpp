@@ -7,6 +7,7 @@
 #include "core/app/Prompter.h"
 #include "core/parallel/OrderedParts.h"
 #include "core/parallel/Tuning.h"
+#include "core/platform/Memory.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/SourceText.h"
 #include "core/reading/TextLoader.h"
@@ -383,6 +384,12 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
     }
     if (scanned && inParts)
         noteAlikeTags(seen, othersSeen, threads, *scanned);
+    // What the other threads found is in `found` now, and their own lists
+    // are gone.
+    if (inParts) {
+        othersSeen.clear();
+        ReturnFreedMemory();
+    }
     progress.advance(lines.count());
     return progress.cancelled() ? ScanOutcome::Stopped : ScanOutcome::Done;
 }
