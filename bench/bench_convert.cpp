@@ -170,7 +170,7 @@ int main(int argc, char **argv)
             saved = timer.nsecsElapsed();
         }
         std::printf("input %.1f MB, %lld sessions, output %.1f MB in %lld lines\n", double(inputBytes) / 1e6,
-                    qint64(checked.inventories.SessionNames.size()), double(result.output.byteCount()) / 1e6,
+                    qint64(checked.inventories.sessionCount()), double(result.output.byteCount()) / 1e6,
                     qint64(result.output.lineCount()));
         std::printf("validation %.3f s (%.0f MB/s), conversion %.3f s (%.0f MB/s), both %.3f s (%.0f MB/s)",
                     double(validated) / 1e9, megabytesPerSecond(inputBytes, validated), double(converted) / 1e9,

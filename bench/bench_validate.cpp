@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
             for (const QString &line : log.problems)
                 std::fprintf(stderr, "%s\n", qPrintable(line));
             std::printf("%s: %lld lines, %lld sessions, %lld actors, %lld behaviors, %lld modifiers\n",
-                        ok ? "OK" : "not OK", progress.lines, qint64(found.SessionNames.size()),
+                        ok ? "OK" : "not OK", progress.lines, qint64(found.sessionCount()),
                         qint64(found.ActorCodes.size()), qint64(found.BehaviorCodes.size()),
                         qint64(found.ModifierCodes.size()));
         }

@@ -43,19 +43,47 @@ private:
     std::vector<quint32> m_slots;
 };
 
+// One session the check met: the index in DataFiles of the file it was
+// found in, the id of its value in the inventories' session values, the
+// line of the loaded file on which it begins and its count of data lines.
+// A few bytes a session, so that an export of interleaved sessions, which
+// begins one on nearly every line, costs little more than its lines.
+struct CheckedSession
+{
+    int sourceFile = 0;
+    int value = 0;
+    qsizetype firstLine = 0;
+    qint64 lines = 0;
+};
+
 // What the check of the export files met: their sessions in order and every
 // code. The wizard's tables are filled from it, and the conversion checks
-// that it meets the same sessions. The session lists are parallel: entry k
-// of each describes session k.
+// that it meets the same sessions.
 struct Inventories
 {
-    QStringList SessionFiles;      // the file's name without folder and extension
-    QStringList SessionNames;      // the session value
-    QStringList SessionLineCounts; // its data lines
-    // The index in DataFiles of the file the session was found in.
-    QList<int> SessionSourceFiles;
-    // The line of the loaded file on which the session begins.
-    QList<qsizetype> SessionFirstLines;
+    std::vector<CheckedSession> Sessions; // in the order met
+    CodeSet SessionValues;                // each session value once, by its id
+    // By index in DataFiles: the file's name without folder and extension,
+    // as the session table shows it.
+    QStringList FileNames;
+
+    qsizetype sessionCount() const { return qsizetype(Sessions.size()); }
+    const CheckedSession &session(qsizetype k) const { return Sessions[size_t(k)]; }
+    // The index in DataFiles of the file session k was found in.
+    int sessionSourceFile(qsizetype k) const { return session(k).sourceFile; }
+    // The name of that file (empty when it has none).
+    QString sessionFile(qsizetype k) const { return FileNames.value(session(k).sourceFile); }
+    // The session value, shared by every session of that value.
+    const QString &sessionName(qsizetype k) const { return SessionValues.text(session(k).value); }
+    qint64 sessionLines(qsizetype k) const { return session(k).lines; }
+    qsizetype sessionFirstLine(qsizetype k) const { return session(k).firstLine; }
+    // Appends a session of value `value`, found in file `sourceFile` from
+    // line `firstLine` on, of `lines` data lines.
+    void addSession(int sourceFile, QStringView value, qsizetype firstLine, qint64 lines)
+    {
+        Sessions.push_back({sourceFile, SessionValues.intern(value), firstLine, lines});
+    }
+
     CodeSet ActorCodes;
     CodeSet BehaviorCodes;
     CodeSet ModifierCodes;

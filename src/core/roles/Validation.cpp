@@ -46,19 +46,6 @@ void LowerAsciiInto(QString &buffer, QStringView text)
     }
 }
 
-// The text of a session's count of lines; the counts of short sessions
-// share theirs.
-QString CountText(qint64 count)
-{
-    static const std::vector<QString> shortCounts = [] {
-        std::vector<QString> texts;
-        for (int n = 0; n < 100; ++n)
-            texts.push_back(QString::number(n));
-        return texts;
-    }();
-    return count >= 0 && count < qint64(shortCounts.size()) ? shortCounts[size_t(count)] : QString::number(count);
-}
-
 // The roles a data line cannot do without, by the words dialog's labels.
 // Empty when the header gave every one of them a column.
 QStringList MissingRequiredColumns(const ColumnLayout &layout)
@@ -153,31 +140,27 @@ void logBadValues(Log &log, const QList<FileReport::BadValue> &shown, qint64 cou
 // What the check of one file came to.
 enum class FileVerdict { Ok, Failed, Stopped };
 
-// Scans the data lines `reader` reads: appends their sessions to the
-// session lists, their codes to the code sets, and counts in `report` the
-// malformed times and unrecognised event types. Tells `progress` and asks it
-// whether the user cancelled when it is given; without it, stops once `stop`
-// is set (a part scanned beside another). `seen` holds the combinations of
+// Scans the data lines `reader` reads: appends their sessions and their
+// codes to `found`, and counts in `report` the malformed times and
+// unrecognised event types. Tells `progress` and asks it whether the user
+// cancelled when it is given; without it, stops once `stop` is set (a part
+// scanned beside another). `seen` holds the combinations of
 // codes and event type taken in before, by this thread: a line that repeats
 // one adds nothing to the code sets, only its verdict counts. With
 // `scanned`, each line remembered in `seen` is recorded with the tag of its
 // entry there, `thread` telling the threads' tables apart, and its comment
 // goes to `comments`.
-// False when it stopped on the way (the session lists are whole all the
-// same).
-bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const QString &baseName,
-               const ConversionState &state, Progress *progress, const std::atomic<bool> *stop, LineKinds &seen,
-               FileReport &report, Inventories &found, ScannedFile *scanned = nullptr,
-               ScannedFile::CommentNotes *comments = nullptr, int thread = 0, int threads = 1)
+// False when it stopped on the way (the sessions are whole all the same).
+bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const ConversionState &state,
+               Progress *progress, const std::atomic<bool> *stop, LineKinds &seen, FileReport &report,
+               Inventories &found, ScannedFile *scanned = nullptr, ScannedFile::CommentNotes *comments = nullptr,
+               int thread = 0, int threads = 1)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
     qsizetype nextReport = ProgressStep;
     QString lowerType;
     QString modifiers;
-    // Sessions that take turns share their value's text: an export of
-    // interleaved sessions begins one on nearly every line.
-    CodeSet sessionValues;
     bool stopped = false;
     while (!stopped && reader.next()) {
         // The session and the time are looked at while the kind's slot is fetched.
@@ -185,11 +168,8 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         seen.prefetch(parts);
         if (reader.startsSession()) {
             if (sessionStarted)
-                found.SessionLineCounts.append(CountText(sessionLines));
-            found.SessionFiles.append(baseName);
-            found.SessionNames.append(sessionValues.stored(reader.session()));
-            found.SessionSourceFiles.append(fileIndex);
-            found.SessionFirstLines.append(reader.lineNumber());
+                found.Sessions.back().lines = sessionLines;
+            found.addSession(fileIndex, reader.session(), reader.lineNumber(), 0);
             sessionStarted = true;
             sessionLines = 1;
         } else {
@@ -224,7 +204,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         }
     }
     if (sessionStarted)
-        found.SessionLineCounts.append(CountText(sessionLines));
+        found.Sessions.back().lines = sessionLines;
     return !stopped;
 }
 
@@ -236,18 +216,21 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
                      FileReport &report, Inventories &found)
 {
     qsizetype k = 0;
-    if (found.SessionNames.size() > fileSessions && !later.SessionNames.isEmpty() &&
-        later.SessionNames.first() == found.SessionNames.last()) {
-        QString &count = found.SessionLineCounts.last();
-        count = QString::number(count.toLongLong() + later.SessionLineCounts.first().toLongLong());
+    if (found.sessionCount() > fileSessions && later.sessionCount() > 0 &&
+        later.sessionName(0) == found.sessionName(found.sessionCount() - 1)) {
+        found.Sessions.back().lines += later.sessionLines(0);
         k = 1;
     }
-    for (; k < later.SessionNames.size(); ++k) {
-        found.SessionFiles.append(later.SessionFiles.at(k));
-        found.SessionNames.append(later.SessionNames.at(k));
-        found.SessionLineCounts.append(later.SessionLineCounts.at(k));
-        found.SessionSourceFiles.append(later.SessionSourceFiles.at(k));
-        found.SessionFirstLines.append(later.SessionFirstLines.at(k));
+    // The later part's session values take the ids they have here, each
+    // looked up once.
+    std::vector<int> valueHere(size_t(later.SessionValues.size()), -1);
+    for (; k < later.sessionCount(); ++k) {
+        CheckedSession session = later.session(k);
+        int &value = valueHere[size_t(session.value)];
+        if (value < 0)
+            value = found.SessionValues.intern(later.SessionValues.text(session.value));
+        session.value = value;
+        found.Sessions.push_back(session);
     }
     // The later part's codes take the ids they have here.
     const auto idHere = [](CodeSet &codes, const CodeSet &laterCodes, int id) {
@@ -304,9 +287,8 @@ enum class ScanOutcome { Done, Stopped, OutOfMemory };
 // `threads` threads scan at once (OrderedParts); the parts' log lines and
 // findings are appended in order, so the result is the one a single walk
 // finds. With `scanned`, records the file's lines there (see ScannedFile).
-ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &baseName, const ConversionState &state,
-                     Log &log, Progress &progress, qsizetype splitLines, int threads, FileReport &report,
-                     Inventories &found, ScannedFile *scanned)
+ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Progress &progress,
+                     qsizetype splitLines, int threads, FileReport &report, Inventories &found, ScannedFile *scanned)
 {
     if (scanned)
         scanned->startRecords(report.layout, state.CsvSeparator, lines.count());
@@ -339,7 +321,7 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
     LineKinds seen;
     std::vector<LineKinds> othersSeen(static_cast<size_t>(threads));
     std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
-    const qsizetype fileSessions = found.SessionNames.size();
+    const qsizetype fileSessions = found.sessionCount();
 
     OrderedParts::Job job;
     job.work = [&](int worker, size_t k) {
@@ -347,13 +329,13 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const QString &base
             DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
             if (inParts)
                 reader.limitTo(first, parts[0].to);
-            return ScanLines(reader, lines, fileIndex, baseName, state, &progress, nullptr, seen, report, found,
-                             scanned, scanned ? &scanned->comments : nullptr, 0, threads);
+            return ScanLines(reader, lines, fileIndex, state, &progress, nullptr, seen, report, found, scanned,
+                             scanned ? &scanned->comments : nullptr, 0, threads);
         }
         Part &part = parts[k];
         DataLineReader reader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
         reader.limitTo(part.from, part.to);
-        ScanLines(reader, lines, fileIndex, baseName, state, nullptr, &runner.stopping(),
+        ScanLines(reader, lines, fileIndex, state, nullptr, &runner.stopping(),
                   worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, scanned, &part.comments,
                   worker, threads);
         linesDone += part.to - part.from + 1;
@@ -483,8 +465,8 @@ FileVerdict ValidateFile(SourceText &lines, int fileIndex, const ConversionState
         return FileVerdict::Failed;
     }
 
-    switch (ScanFile(lines, fileIndex, StripExt(name), state, log, progress, options.splitLines, options.threads,
-                     report, found, scanned)) {
+    switch (
+        ScanFile(lines, fileIndex, state, log, progress, options.splitLines, options.threads, report, found, scanned)) {
     case ScanOutcome::Done:
         break;
     case ScanOutcome::Stopped:
@@ -537,6 +519,8 @@ CheckResult ValidateFiles(const ConversionState &state, Log &log, Prompter &prom
     }
     result.files.resize(state.DataFiles.size());
     result.inventories.FileIdentities.resize(state.DataFiles.size());
+    for (const QString &path : state.DataFiles)
+        result.inventories.FileNames.append(StripExt(FileNameOnly(path)));
 
     // One list of lines, reused for every file.
     SourceText lines;

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 
 // The texts of this file, translated in the context "FillWizardTables".
@@ -17,18 +19,32 @@ struct TableTexts
     Q_DECLARE_TR_FUNCTIONS(FillWizardTables)
 };
 
+// The text of a session's count of lines; the counts of short sessions
+// share theirs, so that an export of a session on nearly every line costs
+// little more for its counts' cells.
+QString CountText(qint64 count)
+{
+    static const std::vector<QString> shortCounts = [] {
+        std::vector<QString> texts;
+        for (int n = 0; n < 100; ++n)
+            texts.push_back(QString::number(n));
+        return texts;
+    }();
+    return count >= 0 && count < qint64(shortCounts.size()) ? shortCounts[size_t(count)] : QString::number(count);
+}
+
 void fillSessions(TextTable &grid, const Inventories &checked)
 {
     grid.setColumnCount(3);
     grid.setCell(0, 0, TableTexts::tr("File name"));
     grid.setCell(1, 0, TableTexts::tr("Session name"));
     grid.setCell(2, 0, TableTexts::tr("# lines"));
-    const int sessions = int(checked.SessionNames.size());
+    const int sessions = int(checked.sessionCount());
     grid.setRowCount(sessions + 1);
     for (int i = 0; i < sessions; ++i) {
-        grid.setCell(0, i + 1, checked.SessionFiles.value(i));
-        grid.setCell(1, i + 1, checked.SessionNames.value(i));
-        grid.setCell(2, i + 1, checked.SessionLineCounts.value(i));
+        grid.setCell(0, i + 1, checked.sessionFile(i));
+        grid.setCell(1, i + 1, checked.sessionName(i));
+        grid.setCell(2, i + 1, CountText(checked.sessionLines(i)));
     }
 }
 

@@ -15,8 +15,8 @@ RunSettings::RunSettings(const ConversionState &state, const Inventories &checke
           EditedCodeIndex(tables.GridMod, checked.ModifierCodes)}))
     , EchoLines(state.ShowConvert)
 {
-    for (const QString &count : checked.SessionLineCounts)
-        LargestSession = qMax(LargestSession, count.toLongLong());
+    for (const CheckedSession &session : checked.Sessions)
+        LargestSession = qMax(LargestSession, session.lines);
 }
 
 ConversionRun::ConversionRun(const RunSettings &settings, Log &log, Prompter &prompter)

@@ -126,12 +126,12 @@ bool convertEveryFile(ConversionRun &run)
     run.SourceLines.clear();
     // Sessions recorded for a file that is no longer among DataFiles.
     const Inventories &checked = run.checked;
-    if (run.SessionRow < checked.SessionNames.size()) {
+    if (run.SessionRow < checked.sessionCount()) {
         const qsizetype k = run.SessionRow;
-        const int f = k < checked.SessionSourceFiles.size() ? checked.SessionSourceFiles.at(k) : -1;
+        const int f = checked.sessionSourceFile(k);
         run.log.flush();
         run.prompter.error(ChangedFileMessage(f >= 0 && f < state.DataFiles.size() ? FileNameOnly(state.DataFiles.at(f))
-                                                                                   : checked.SessionFiles.value(k)));
+                                                                                   : checked.sessionFile(k)));
         return false;
     }
     return true;

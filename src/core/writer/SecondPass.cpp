@@ -65,15 +65,15 @@ bool changedSinceCheck(const ConversionRun &run, int f)
 bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
 {
     const qsizetype k = run.SessionRow; // 0-based index of the session that begins
-    return k < run.checked.SessionNames.size() && k < run.checked.SessionSourceFiles.size() &&
-        run.checked.SessionSourceFiles.at(k) == f - 1 && run.checked.SessionNames.at(k) == session;
+    return k < run.checked.sessionCount() && run.checked.sessionSourceFile(k) == f - 1 &&
+        run.checked.sessionName(k) == session;
 }
 
 // Whether every session that the validation pass recorded in file f has been met.
 bool allSessionsMet(const ConversionRun &run, int f)
 {
     const qsizetype k = run.SessionRow;
-    return k >= run.checked.SessionSourceFiles.size() || run.checked.SessionSourceFiles.at(k) != f - 1;
+    return k >= run.checked.sessionCount() || run.checked.sessionSourceFile(k) != f - 1;
 }
 
 quint8 eventKind(const ConversionRun &run, QStringView typeField)
@@ -234,9 +234,8 @@ qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
 {
     const Inventories &checked = run.checked;
     const qsizetype k = run.SessionRow;
-    if (k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-        checked.SessionSourceFiles.at(k) == f - 1)
-        return checked.SessionFirstLines.at(k);
+    if (k < checked.sessionCount() && checked.sessionSourceFile(k) == f - 1)
+        return checked.sessionFirstLine(k);
     return std::numeric_limits<qsizetype>::max();
 }
 
@@ -406,15 +405,15 @@ public:
         const std::vector<int> cuts = cutSessions();
         if (cuts.empty())
             return false;
-        const QList<qsizetype> &firstLines = run.checked.SessionFirstLines;
+        const Inventories &checked = run.checked;
         m_parts = std::vector<Part>(cuts.size() + 1);
-        m_parts[0].to = firstLines.at(cuts.front()) - 1;
+        m_parts[0].to = checked.sessionFirstLine(cuts.front()) - 1;
         for (size_t i = 1; i < m_parts.size(); ++i) {
             Part &part = m_parts[i];
             part.firstSession = cuts[i - 1];
-            part.from = firstLines.at(part.firstSession);
+            part.from = checked.sessionFirstLine(part.firstSession);
             const bool last = i == cuts.size();
-            part.to = last ? lines : firstLines.at(cuts[i]) - 1;
+            part.to = last ? lines : checked.sessionFirstLine(cuts[i]) - 1;
             part.endSession = last ? -1 : cuts[i];
         }
         first.limitTo(run.Layout.FirstDataLine, m_parts[0].to);
@@ -516,8 +515,7 @@ private:
         const ConversionRun &run = m_run;
         const Inventories &checked = run.checked;
         const auto inFile = [&checked, this](qsizetype k) {
-            return k < checked.SessionFirstLines.size() && k < checked.SessionSourceFiles.size() &&
-                checked.SessionSourceFiles.at(k) == m_f - 1;
+            return k < checked.sessionCount() && checked.sessionSourceFile(k) == m_f - 1;
         };
         const qsizetype firstLine = run.Layout.FirstDataLine;
         const qsizetype span = run.SourceLines.count() - firstLine + 1;
@@ -526,12 +524,12 @@ private:
         qsizetype k = run.SessionRow + 1;
         for (qsizetype i = 1; i < parts && inFile(k); ++i) {
             const qsizetype target = firstLine + span * i / parts;
-            while (inFile(k + 1) && checked.SessionFirstLines.at(k + 1) <= target)
+            while (inFile(k + 1) && checked.sessionFirstLine(k + 1) <= target)
                 ++k;
             // k begins at or before the target, or is the first one left;
             // the one after it may be nearer.
-            if (inFile(k + 1) && checked.SessionFirstLines.at(k) < target &&
-                checked.SessionFirstLines.at(k + 1) - target < target - checked.SessionFirstLines.at(k))
+            if (inFile(k + 1) && checked.sessionFirstLine(k) < target &&
+                checked.sessionFirstLine(k + 1) - target < target - checked.sessionFirstLine(k))
                 ++k;
             cuts.push_back(int(k));
             ++k;

@@ -38,18 +38,23 @@ QString file(const QStringList &lines)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// The session lists as "<file>|<session>|<line count>|<index in DataFiles>".
+// The sessions as "<file>|<session>|<line count>|<index in DataFiles>".
 QStringList sessionsOf(const Inventories &state)
 {
     QStringList sessions;
-    const qsizetype count = state.SessionNames.size();
-    if (state.SessionFiles.size() != count || state.SessionLineCounts.size() != count ||
-        state.SessionSourceFiles.size() != count)
-        return {QStringLiteral("session lists of different lengths")};
-    for (qsizetype k = 0; k < count; ++k)
-        sessions.append(state.SessionFiles.at(k) + u'|' + state.SessionNames.at(k) + u'|' +
-                        state.SessionLineCounts.at(k) + u'|' + QString::number(state.SessionSourceFiles.at(k)));
+    for (qsizetype k = 0; k < state.sessionCount(); ++k)
+        sessions.append(state.sessionFile(k) + u'|' + state.sessionName(k) + u'|' +
+                        QString::number(state.sessionLines(k)) + u'|' + QString::number(state.sessionSourceFile(k)));
     return sessions;
+}
+
+// The line on which each session begins.
+QList<qsizetype> firstLinesOf(const Inventories &state)
+{
+    QList<qsizetype> lines;
+    for (qsizetype k = 0; k < state.sessionCount(); ++k)
+        lines.append(state.sessionFirstLine(k));
+    return lines;
 }
 
 // A code set's texts in code-point order (the set's own order is the locale's).
@@ -333,10 +338,10 @@ void TestValidation::validate()
                                      inventories.modifiersOf(parts).toString(), QString::number(parts.sourceFile)}
                              .join(u'|'));
         if (splitLines == 0) {
-            firstLines = checked.inventories.SessionFirstLines;
+            firstLines = firstLinesOf(checked.inventories);
             combinations = found;
         } else {
-            QCOMPARE(checked.inventories.SessionFirstLines, firstLines);
+            QCOMPARE(firstLinesOf(checked.inventories), firstLines);
             QCOMPARE(found, combinations);
         }
     }
@@ -645,9 +650,11 @@ void TestValidation::realSample()
     QVERIFY(checked);
     const Inventories &found = checked.inventories;
     QCOMPARE(log.lines, QStringList{"* observer-export-real-1.csv is OK"});
-    QCOMPARE(found.SessionNames.size(), 8);
-    QCOMPARE(found.SessionFiles, QStringList(8, QStringLiteral("observer-export-real-1")));
-    QCOMPARE(found.SessionSourceFiles, QList<int>(8, 0));
+    QCOMPARE(found.sessionCount(), 8);
+    for (qsizetype k = 0; k < found.sessionCount(); ++k) {
+        QCOMPARE(found.sessionFile(k), QStringLiteral("observer-export-real-1"));
+        QCOMPARE(found.sessionSourceFile(k), 0);
+    }
     const ColumnLayout &layout = checked.files.at(0).layout;
     QCOMPARE(layout.column(RoleTime), 5);     // Time_Relative_hmsf
     QCOMPARE(layout.column(RoleSession), 11); // Observation
@@ -662,8 +669,8 @@ void TestValidation::realSample()
         if (!sample.readLine().trimmed().isEmpty())
             ++dataLines;
     qint64 counted = 0;
-    for (const QString &count : found.SessionLineCounts)
-        counted += count.toLongLong();
+    for (const CheckedSession &session : found.Sessions)
+        counted += session.lines;
     QCOMPARE(counted, dataLines);
     QVERIFY(!found.ActorCodes.isEmpty());
     QVERIFY(!found.BehaviorCodes.isEmpty());

@@ -35,9 +35,10 @@ namespace {
 Inventories threeSessions()
 {
     Inventories found;
-    found.SessionFiles = {"obs1", "obs1", ""};
-    found.SessionNames = {"S1", "S 2", "S3"};
-    found.SessionLineCounts = {"12", "7", "1"};
+    found.FileNames = {"obs1", ""};
+    found.addSession(0, u"S1", 2, 12);
+    found.addSession(0, u"S 2", 14, 7);
+    found.addSession(1, u"S3", 2, 1);
     return found;
 }
 

@@ -89,9 +89,8 @@ void TestSmallScreen::wizardFits()
     ConversionState state;
     Inventories checked;
     for (int i = 1; i <= 40; ++i) {
-        checked.SessionFiles << QStringLiteral("observation-%1").arg(i);
-        checked.SessionNames << QStringLiteral("S%1").arg(i);
-        checked.SessionLineCounts << QStringLiteral("1200");
+        checked.FileNames << QStringLiteral("observation-%1").arg(i);
+        checked.addSession(i - 1, QStringLiteral("S%1").arg(i), 2, 1200);
         checked.ActorCodes.add(QStringLiteral("actor %1").arg(i));
         checked.BehaviorCodes.add(QStringLiteral("behavior %1").arg(i));
         checked.ModifierCodes.add(QStringLiteral("modifier %1").arg(i));

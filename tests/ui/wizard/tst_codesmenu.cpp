@@ -43,9 +43,8 @@ struct Wizard
 {
     Wizard(const QStringList &actors, const QStringList &behaviors)
     {
-        checked.SessionFiles = {"obs1"};
-        checked.SessionNames = {"S1"};
-        checked.SessionLineCounts = {"3"};
+        checked.FileNames = {"obs1"};
+        checked.addSession(0, u"S1", 2, 3);
         for (const QString &code : actors)
             checked.ActorCodes.add(code);
         for (const QString &code : behaviors)

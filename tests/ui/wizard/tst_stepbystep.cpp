@@ -77,9 +77,10 @@ struct Wizard : WizardFixture
 {
     Wizard(const QStringList &actors, const QStringList &behaviors, const QStringList &modifiers)
     {
-        checked.SessionFiles = {"obs1", "obs1", ""};
-        checked.SessionNames = {"S1", "S 2", "S3"};
-        checked.SessionLineCounts = {"12", "7", "1"};
+        checked.FileNames = {"obs1", ""};
+        checked.addSession(0, u"S1", 2, 12);
+        checked.addSession(0, u"S 2", 14, 7);
+        checked.addSession(1, u"S3", 2, 1);
         for (const QString &code : actors)
             checked.ActorCodes.add(code);
         for (const QString &code : behaviors)
@@ -609,9 +610,7 @@ void TestStepByStep::convertWithDuplicates()
     // a-b and a+b both clean to a~b. No export file and no session, so that
     // going on converts nothing and reaches the save dialog at once.
     Wizard w({"a-b", "a+b"}, SomeBehaviors, {});
-    w.checked.SessionFiles.clear();
-    w.checked.SessionNames.clear();
-    w.checked.SessionLineCounts.clear();
+    w.checked.Sessions.clear();
     TStepByStep &window = w.open();
     w.click("Next1");
     QVERIFY(typeInto(w.grid("GridBeh"), 1, 0, "x y"));
@@ -848,8 +847,8 @@ void TestStepByStep::keyboardInTables()
 void TestStepByStep::columnsFitTheirTexts()
 {
     Wizard w(SomeActors, SomeBehaviors, SomeModifiers);
-    w.checked.SessionFiles[0] = QStringLiteral("observer-export-of-the-first-day");
-    w.checked.SessionLineCounts[0] = QStringLiteral("275001");
+    w.checked.FileNames[0] = QStringLiteral("observer-export-of-the-first-day");
+    w.checked.Sessions[0].lines = 275001;
     w.checked.BehaviorCodes.add(QString(200, u'w'));
     TStepByStep &window = w.open();
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
@@ -912,7 +911,7 @@ void TestStepByStep::columnsGrowWithEdits()
     QFETCH(QString, button);
     QFETCH(QString, shown);
     Wizard w(SomeActors, SomeBehaviors, {});
-    w.checked.SessionFiles = {"observer-export-of-day-12", "observer-export-of-day-12", "observer-export-of-day-12"};
+    w.checked.FileNames = {"observer-export-of-day-12", "observer-export-of-day-12"};
     TStepByStep &window = w.open();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(w.find<QSpinBox>("udNFacs"), Qt::Key_Up);
@@ -947,9 +946,7 @@ void TestStepByStep::saveShowsProgress()
     QFETCH(bool, cancel);
     // No sessions, so that Convert reaches the save dialog at once.
     Wizard w(SomeActors, SomeBehaviors, {});
-    w.checked.SessionFiles.clear();
-    w.checked.SessionNames.clear();
-    w.checked.SessionLineCounts.clear();
+    w.checked.Sessions.clear();
     TStepByStep &window = w.open();
     window.setSaveProgressDelay(0);
     QTemporaryDir dir;
@@ -990,9 +987,7 @@ void TestStepByStep::mnemonicsAndShortcuts()
 {
     // No sessions, so that Convert reaches the save dialog at once.
     Wizard w(SomeActors, SomeBehaviors, {});
-    w.checked.SessionFiles.clear();
-    w.checked.SessionNames.clear();
-    w.checked.SessionLineCounts.clear();
+    w.checked.Sessions.clear();
     TStepByStep &window = w.open();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -57,9 +57,10 @@ struct Wizard : WizardFixture
 {
     Wizard()
     {
-        checked.SessionFiles = {"obs1", "obs1", "obs2"};
-        checked.SessionNames = {"S1", "S 2", "S3"};
-        checked.SessionLineCounts = {"12", "7", "1"};
+        checked.FileNames = {"obs1", "obs2"};
+        checked.addSession(0, u"S1", 2, 12);
+        checked.addSession(0, u"S 2", 14, 7);
+        checked.addSession(1, u"S3", 2, 1);
         checked.ActorCodes.add(QStringLiteral("Mother"));
         checked.BehaviorCodes.add(QStringLiteral("look"));
     }
@@ -230,12 +231,9 @@ void TestWizardComforts::duplicateLabels()
     QFETCH(bool, goBack);
     QFETCH(int, backTo);
     Wizard w;
-    w.checked.SessionFiles << "obs3"
-                           << "obs3";
-    w.checked.SessionNames << "S4"
-                           << "S5";
-    w.checked.SessionLineCounts << "2"
-                                << "2";
+    w.checked.FileNames << "obs3";
+    w.checked.addSession(2, u"S4", 2, 2);
+    w.checked.addSession(2, u"S5", 4, 2);
     w.state.BlankSep = QStringLiteral("_");
     TStepByStep &window = w.open();
     for (int row = 0; row < labels.size(); ++row)
