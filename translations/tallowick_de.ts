@@ -556,6 +556,18 @@ Weitere Informationen mit &apos;tallowick-convert --help&apos;.
         <source>row %1 of the session table names the file &apos;%2&apos;, but session %1 was found in &apos;%3&apos;</source>
         <translation>Zeile %1 der Sitzungstabelle nennt die Datei &apos;%2&apos;, Sitzung %1 wurde aber in &apos;%3&apos; gefunden</translation>
     </message>
+    <message>
+        <source>Sessions %1 and %2 more are all labelled %3.</source>
+        <translation>Die Sitzungen %1 und %2 weitere heißen alle %3.</translation>
+    </message>
+    <message>
+        <source>1 more label is given to several sessions.</source>
+        <translation>1 weitere Bezeichnung tragen mehrere Sitzungen.</translation>
+    </message>
+    <message>
+        <source>%1 more labels are each given to several sessions.</source>
+        <translation>%1 weitere Bezeichnungen tragen jeweils mehrere Sitzungen.</translation>
+    </message>
 </context>
 <context>
     <name>SessionsPage</name>

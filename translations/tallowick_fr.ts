@@ -556,6 +556,18 @@ Essayez &apos;tallowick-convert --help&apos; pour plus d&apos;informations.
         <source>row %1 of the session table names the file &apos;%2&apos;, but session %1 was found in &apos;%3&apos;</source>
         <translation>la ligne %1 de la table des séances nomme le fichier &apos;%2&apos;, mais la séance %1 a été trouvée dans &apos;%3&apos;</translation>
     </message>
+    <message>
+        <source>Sessions %1 and %2 more are all labelled %3.</source>
+        <translation>Les séances %1 et %2 autres s&apos;appellent toutes %3.</translation>
+    </message>
+    <message>
+        <source>1 more label is given to several sessions.</source>
+        <translation>1 autre nom est donné à plusieurs séances.</translation>
+    </message>
+    <message>
+        <source>%1 more labels are each given to several sessions.</source>
+        <translation>%1 autres noms sont chacun donnés à plusieurs séances.</translation>
+    </message>
 </context>
 <context>
     <name>SessionsPage</name>

@@ -127,18 +127,35 @@ QList<QList<int>> DuplicateSessionLabels(const WizardTables &tables, const Conve
 
 QString DuplicateSessionLabelsText(const WizardTables &tables, const QList<QList<int>> &duplicates)
 {
+    // A box the size of the screen at most: the first few sessions of a
+    // label, and the first few labels, where a study of interleaved sessions
+    // may share a dozen labels among thousands of sessions.
+    constexpr qsizetype ShownSessions = 5;
+    constexpr qsizetype ShownLabels = 8;
     QStringList lines;
-    for (const QList<int> &rows : duplicates) {
+    for (const QList<int> &rows : duplicates.first(qMin(duplicates.size(), ShownLabels))) {
         QStringList numbers;
-        for (const int row : rows)
+        for (const int row : rows.first(qMin(rows.size(), ShownSessions)))
             numbers.append(QString::number(row));
-        const QString last = numbers.takeLast();
         const QString label = tables.sessionLabel(rows.first());
+        if (rows.size() > ShownSessions) {
+            lines.append(
+                QCoreApplication::translate("SessionTable", "Sessions %1 and %2 more are all labelled %3.")
+                    .arg(numbers.join(QStringLiteral(", ")), QString::number(rows.size() - ShownSessions), label));
+            continue;
+        }
+        const QString last = numbers.takeLast();
         lines.append(rows.size() == 2
                          ? QCoreApplication::translate("SessionTable", "Sessions %1 and %2 are both labelled %3.")
                                .arg(numbers.join(QStringLiteral(", ")), last, label)
                          : QCoreApplication::translate("SessionTable", "Sessions %1 and %2 are all labelled %3.")
                                .arg(numbers.join(QStringLiteral(", ")), last, label));
     }
+    if (const qsizetype more = duplicates.size() - ShownLabels; more > 0)
+        lines.append(
+            more == 1
+                ? QCoreApplication::translate("SessionTable", "1 more label is given to several sessions.")
+                : QCoreApplication::translate("SessionTable", "%1 more labels are each given to several sessions.")
+                      .arg(more));
     return lines.join(u'\n');
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -359,4 +360,11 @@ int GridView::neededWidth(int column, int startWidth, int limit) const
     if (!horizontalHeader()->isHidden())
         needed = std::max(needed, horizontalHeader()->sectionSizeHint(column));
     return std::clamp(needed, startWidth, std::max(startWidth, limit));
+}
+
+void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (index.isValid() && horizontalHeader()->sectionPosition(index.column()) < viewport()->width())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }

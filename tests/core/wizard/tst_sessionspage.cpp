@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/ConversionState.h"
 #include "core/roles/Inventories.h"
+#include "core/wizard/SessionTable.h"
 #include "core/wizard/SessionsPage.h"
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
@@ -28,6 +29,9 @@ private slots:
 
     void fitWidth_data();
     void fitWidth();
+
+    void duplicateLabelsInFewLines_data();
+    void duplicateLabelsInFewLines();
 };
 
 namespace {
@@ -265,4 +269,51 @@ void TestSessionsPage::fitWidth()
 }
 
 QTEST_GUILESS_MAIN(TestSessionsPage)
+// Interleaved sessions share a few labels among thousands: the warning
+// names the first sessions of each label and the first labels, and counts
+// the rest, so that its box fits the screen.
+void TestSessionsPage::duplicateLabelsInFewLines_data()
+{
+    QTest::addColumn<int>("labels");   // L1, L2, ... given in turn
+    QTest::addColumn<int>("sessions"); // in all
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("five sessions of a label are all named")
+        << 2 << 10
+        << QStringList{"Sessions 1, 3, 5, 7 and 9 are all labelled L1.",
+                       "Sessions 2, 4, 6, 8 and 10 are all labelled L2."};
+    QTest::newRow("past five, the rest are counted")
+        << 1 << 7 << QStringList{"Sessions 1, 2, 3, 4, 5 and 2 more are all labelled L1."};
+    QTest::newRow("past eight labels, one more")
+        << 9 << 18
+        << QStringList{"Sessions 1 and 10 are both labelled L1.",   "Sessions 2 and 11 are both labelled L2.",
+                       "Sessions 3 and 12 are both labelled L3.",   "Sessions 4 and 13 are both labelled L4.",
+                       "Sessions 5 and 14 are both labelled L5.",   "Sessions 6 and 15 are both labelled L6.",
+                       "Sessions 7 and 16 are both labelled L7.",   "Sessions 8 and 17 are both labelled L8.",
+                       "1 more label is given to several sessions."};
+    QStringList many;
+    for (int label = 1; label <= 8; ++label)
+        many << QStringLiteral("Sessions %1, %2, %3, %4, %5 and 995 more are all labelled L%1.")
+                    .arg(label)
+                    .arg(label + 12)
+                    .arg(label + 24)
+                    .arg(label + 36)
+                    .arg(label + 48);
+    many << "4 more labels are each given to several sessions.";
+    QTest::newRow("twelve labels taking turns in 12,000 sessions") << 12 << 12000 << many;
+}
+
+void TestSessionsPage::duplicateLabelsInFewLines()
+{
+    QFETCH(int, labels);
+    QFETCH(int, sessions);
+    QFETCH(QStringList, lines);
+    Inventories found;
+    found.FileNames = {"obs"};
+    for (int k = 0; k < sessions; ++k)
+        found.addSession(0, QStringLiteral("L%1").arg(k % labels + 1), k + 2, 1);
+    const ConversionState state;
+    const WizardTables tables = filled(found, state);
+    QCOMPARE(DuplicateSessionLabelsText(tables, DuplicateSessionLabels(tables, state)).split(u'\n'), lines);
+}
+
 #include "tst_sessionspage.moc"

@@ -60,6 +60,7 @@ private slots:
     void mnemonicsAndShortcuts();
     void saveShowsProgress_data();
     void saveShowsProgress();
+    void longCodesOpenOnTheFirstColumn();
     void columnsGrowWithEdits_data();
     void columnsGrowWithEdits();
     void arrivalFocus_data();
@@ -884,6 +885,31 @@ void TestStepByStep::columnsFitTheirTexts()
 // A column widens as soon as a longer text is stored in it, typed or put
 // there by a file-name button, and the page never needs some other action
 // first.
+// A code table of long codes opens on its first column: the codes as found
+// show from their start beside the edited ones, which the view would
+// otherwise scroll to in full and so cut the first column off.
+void TestStepByStep::longCodesOpenOnTheFirstColumn()
+{
+    QStringList modifiers;
+    for (int i = 0; i < 30; ++i)
+        modifiers << QStringLiteral("m0v%1_m1v105_m2v263_m3v202_m4v369_m5v149_%2").arg(i).arg(QString(20, u'x'));
+    Wizard w(SomeActors, SomeBehaviors, modifiers);
+    TStepByStep &window = w.open();
+    window.resize(700, window.height());
+    window.ShowPage(4);
+    QTableView *grid = w.grid("GridMod");
+    QTRY_VERIFY(grid->isVisible());
+    QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) > grid->viewport()->width());
+    QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+    QCOMPARE(grid->columnViewportPosition(0), 0);
+    // Moving on to the cell of a later row keeps it so; the edited column's
+    // start shows, where typing begins.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+    QCOMPARE(grid->columnViewportPosition(0), 0);
+    QVERIFY(grid->columnViewportPosition(1) < grid->viewport()->width());
+}
+
 void TestStepByStep::columnsGrowWithEdits_data()
 {
     QTest::addColumn<QString>("grid");
