@@ -9,8 +9,6 @@
 
 #include <QCoreApplication>
 
-#include <vector>
-
 namespace {
 
 // The texts of this file, translated in the context "FillWizardTables".
@@ -18,20 +16,6 @@ struct TableTexts
 {
     Q_DECLARE_TR_FUNCTIONS(FillWizardTables)
 };
-
-// The text of a session's count of lines; the counts of short sessions
-// share theirs, so that an export of a session on nearly every line costs
-// little more for its counts' cells.
-QString CountText(qint64 count)
-{
-    static const std::vector<QString> shortCounts = [] {
-        std::vector<QString> texts;
-        for (int n = 0; n < 100; ++n)
-            texts.push_back(QString::number(n));
-        return texts;
-    }();
-    return count >= 0 && count < qint64(shortCounts.size()) ? shortCounts[size_t(count)] : QString::number(count);
-}
 
 void fillSessions(TextTable &grid, const Inventories &checked)
 {
@@ -44,7 +28,7 @@ void fillSessions(TextTable &grid, const Inventories &checked)
     for (int i = 0; i < sessions; ++i) {
         grid.setCell(0, i + 1, checked.sessionFile(i));
         grid.setCell(1, i + 1, checked.sessionName(i));
-        grid.setCell(2, i + 1, CountText(checked.sessionLines(i)));
+        grid.setCell(2, i + 1, QString::number(checked.sessionLines(i)));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/app/CodeSet.h"
+
 #include <QString>
 
 #include <vector>
@@ -23,9 +25,29 @@ public:
     void setCell(int column, int row, const QString &text);
 
 private:
+    // The cells of one column by row. While its texts repeat (file names,
+    // session values and counts in a table of a session a line), each text
+    // is kept once and a row holds its number; once most rows hold texts of
+    // their own (codes), a row holds its text.
+    class Column
+    {
+    public:
+        const QString &at(size_t row) const;
+        void set(size_t row, const QString &text, size_t rowsExpected);
+
+    private:
+        // From a text of its own a row to a text a row.
+        void keepTextsByRow();
+
+        bool m_byRow = false;
+        std::vector<QString> m_texts; // by row, once m_byRow
+        std::vector<quint32> m_ids;   // by row, the id of its text in m_repeated; 0: empty
+        CodeSet m_repeated;           // id 0 the empty text
+    };
+
     int m_columnCount = 0;
     int m_rowCount = 0;
-    // By column, then row: a table of many rows and few columns costs a
-    // text a cell and no more. Grows as cells are written, never shrinks.
-    std::vector<std::vector<QString>> m_columns;
+    // By column: a table of many rows and few columns costs at most a text
+    // a cell. Grows as cells are written, never shrinks.
+    std::vector<Column> m_columns;
 };

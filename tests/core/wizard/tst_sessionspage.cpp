@@ -6,6 +6,7 @@
 #include "core/wizard/TableFilling.h"
 #include "core/wizard/WizardTables.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 // Filling the tables from the inventories, and what the sessions page does
@@ -32,6 +33,8 @@ private slots:
 
     void duplicateLabelsInFewLines_data();
     void duplicateLabelsInFewLines();
+
+    void tableKeepsEveryCell();
 };
 
 namespace {
@@ -314,6 +317,47 @@ void TestSessionsPage::duplicateLabelsInFewLines()
     const ConversionState state;
     const WizardTables tables = filled(found, state);
     QCOMPARE(DuplicateSessionLabelsText(tables, DuplicateSessionLabels(tables, state)).split(u'\n'), lines);
+}
+
+// A table keeps each cell as written, whether its column holds a few texts
+// often repeated or a text of its own on most rows, and as a column turns
+// from the one to the other: random writes, read back against a plain grid.
+void TestSessionsPage::tableKeepsEveryCell()
+{
+    QRandomGenerator random(11);
+    TextTable table;
+    std::vector<std::vector<QString>> plain(4);
+    const auto read = [&plain](int column, int row) {
+        const auto &cells = plain[size_t(column)];
+        return size_t(row) < cells.size() ? cells[size_t(row)] : QString();
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            const int column = random.bounded(4);
+            // Columns 0 and 1 repeat a few texts; 2 and 3 have many, more so
+            // in later rounds.
+            const int texts = column < 2 ? 5 : 1000 * (round + 1);
+            const int row = random.bounded(column == 3 ? 4000 : 1500);
+            const QString text = random.bounded(20) == 0 ? QString() : QStringLiteral("t%1").arg(random.bounded(texts));
+            table.setCell(column, row, text);
+            auto &cells = plain[size_t(column)];
+            if (size_t(row) >= cells.size())
+                cells.resize(size_t(row) + 1);
+            cells[size_t(row)] = text;
+        }
+        for (int column = 0; column < 5; ++column)
+            for (int row = -1; row < 4100; ++row) {
+                const QString expected = column < 4 && row >= 0 ? read(column, row) : QString();
+                if (table.cell(column, row) != expected)
+                    QFAIL(qPrintable(QStringLiteral("cell %1, %2 in round %3").arg(column).arg(row).arg(round)));
+                QCOMPARE(table.cellText(column, row), table.cell(column, row));
+            }
+    }
+    // A copy is a table of its own.
+    TextTable copy = table;
+    copy.setCell(0, 0, QStringLiteral("changed"));
+    QCOMPARE(table.cell(0, 0), read(0, 0));
+    QCOMPARE(copy.cell(0, 0), QStringLiteral("changed"));
 }
 
 #include "tst_sessionspage.moc"
