@@ -52,7 +52,8 @@ void ErxOutput::appendLine(QByteArrayView line)
         m_pending.resize(m_pendingSize + room);
     // One copy into the room made for it, not two appends.
     char *out = m_pending.data() + at;
-    std::memcpy(out, line.data(), size_t(line.size()));
+    if (!line.isEmpty()) // an empty line may have no bytes at all
+        std::memcpy(out, line.data(), size_t(line.size()));
     out[line.size()] = '\r';
     out[line.size() + 1] = '\n';
     ++m_bodyCount;
