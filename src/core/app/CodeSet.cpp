@@ -68,7 +68,7 @@ int CodeSet::append(const QString &text, quint32 hash, size_t slot)
     const int id = int(m_texts.size());
     m_texts.push_back(text);
     m_slots[slot] = (quint64(hash) << 32) | quint64(id + 1);
-    if (2 * m_texts.size() > m_slots.size())
+    if (4 * m_texts.size() > 3 * m_slots.size())
         growIndex();
     return id;
 }

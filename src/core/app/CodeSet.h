@@ -114,7 +114,7 @@ private:
     std::vector<QString> m_texts; // by id
     // The index: in each slot the text's hash in the high half and its id
     // + 1 in the low one (0 for an empty slot), so that a probe reads no
-    // text but its own; a power of two long, never more than half full.
+    // text but its own; a power of two long, never more than three quarters full.
     std::vector<quint64> m_slots;
     mutable std::vector<int> m_sorted; // ids in order; the later ids wait to be merged in
     QCollator m_collator;

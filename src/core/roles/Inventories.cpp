@@ -37,6 +37,6 @@ void CodeCombinations::add(const Parts &parts)
     }
     m_parts.push_back(parts);
     m_slots[slot] = quint32(m_parts.size());
-    if (2 * m_parts.size() > m_slots.size())
+    if (4 * m_parts.size() > 3 * m_slots.size())
         growIndex();
 }

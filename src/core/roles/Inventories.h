@@ -39,7 +39,7 @@ private:
 
     std::vector<Parts> m_parts;
     // Index + 1 of each combination by its hash, 0 for an empty slot; a
-    // power of two long, at most half full.
+    // power of two long, at most three quarters full.
     std::vector<quint32> m_slots;
 };
 
