@@ -23,8 +23,8 @@ void ScannedFile::startRecords(const ColumnLayout &header, char16_t separator, q
 
 bool ScannedFile::takeText(const QString &path, SourceText &text)
 {
-    const bool same = m_identity.exists() && path == m_path && !m_text.isEmpty() && !m_text.wasCut() &&
-        IdentityOf(path) == m_identity;
+    // A file cut short since, even while mapped, has another identity.
+    const bool same = m_identity.exists() && path == m_path && !m_text.isEmpty() && IdentityOf(path) == m_identity;
     m_lent = same;
     if (!same) {
         m_text.clear();

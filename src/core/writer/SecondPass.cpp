@@ -766,8 +766,9 @@ bool ConvertFile(ConversionRun &run, int f)
     if (done == LinesOutcome::OutOfMemory)
         return StopAsTooLarge(run, f);
     // Another program changed the file, or cut it short, while it was
-    // converted: what was read of it may be part old and part new.
-    if (done == LinesOutcome::Done && (run.SourceLines.wasCut() || changedSinceCheck(run, f)))
+    // converted: what was read of it may be part old and part new. (A file
+    // cut short has another size: its identity tells.)
+    if (done == LinesOutcome::Done && changedSinceCheck(run, f))
         done = LinesOutcome::Changed;
     if (done == LinesOutcome::Changed)
         reportChangedFile(run, f);

@@ -737,13 +737,15 @@ private:
 void TestWriter::changedWhileConvertedStops_data()
 {
     QTest::addColumn<bool>("during"); // as the conversion reads the file, else between the passes
-    QTest::addColumn<int>("change");  // 0 rewritten in place, same size; 1 extended; 2 replaced, same size and time
+    QTest::addColumn<int>(
+        "change"); // 0 rewritten in place, same size; 1 extended; 2 replaced, same size and time; 3 cut short
 
     for (const bool during : {false, true}) {
         const char *const when = during ? "while converted" : "between the passes";
         QTest::addRow("rewritten in place, %s", when) << during << 0;
         QTest::addRow("extended, %s", when) << during << 1;
         QTest::addRow("replaced, %s", when) << during << 2;
+        QTest::addRow("cut short, %s", when) << during << 3;
     }
 }
 
@@ -777,6 +779,8 @@ void TestWriter::changedWhileConvertedStops()
             QFile file(path);
             QVERIFY(file.open(QIODevice::Append));
             file.write("12.0,Obs2,Child,Look,,Point,\n");
+        } else if (change == 3) {
+            QVERIFY(QFile::resize(path, before.size() / 2));
         } else {
             const QString other = path + QStringLiteral(".new");
             writeFile(other, after);
