@@ -24,7 +24,7 @@ void CodeCombinations::growIndex()
     m_slots = std::move(index);
 }
 
-void CodeCombinations::add(const Parts &parts)
+int CodeCombinations::add(const Parts &parts)
 {
     if (m_slots.empty())
         growIndex();
@@ -33,10 +33,11 @@ void CodeCombinations::add(const Parts &parts)
     for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
         const Parts &held = m_parts[m_slots[slot] - 1];
         if (held.actor == parts.actor && held.behavior == parts.behavior && held.modifiers == parts.modifiers)
-            return;
+            return int(m_slots[slot] - 1);
     }
     m_parts.push_back(parts);
     m_slots[slot] = quint32(m_parts.size());
     if (4 * m_parts.size() > 3 * m_slots.size())
         growIndex();
+    return int(m_parts.size() - 1);
 }

@@ -26,8 +26,9 @@ public:
         int modifiers = -1;
         int sourceFile = 0;
     };
-    // Adds the combination unless it is there already (its first file stays).
-    void add(const Parts &parts);
+    // Adds the combination unless it is there already (its first file
+    // stays); its index either way.
+    int add(const Parts &parts);
     qsizetype size() const { return qsizetype(m_parts.size()); }
     const Parts &at(qsizetype i) const { return m_parts[size_t(i)]; }
     std::vector<Parts>::const_iterator begin() const { return m_parts.cbegin(); }

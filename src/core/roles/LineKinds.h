@@ -93,10 +93,6 @@ public:
     // table is full and nothing was remembered.
     int insert(const Parts &parts, Kind kind);
     int count() const { return int(m_kinds.size()); }
-    // Takes in the entries of `other` whose parts this table lacks, with
-    // their kinds; for each entry of `other`, by its number, the number of
-    // the entry here with the same parts (-1 where this table is full).
-    std::vector<int> takeEntriesOf(const LineKinds &other);
 
 private:
     // An entry's record in m_records, eight-byte words end to end: its

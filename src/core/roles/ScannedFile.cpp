@@ -18,7 +18,7 @@ void ScannedFile::startRecords(const ColumnLayout &header, char16_t separator, q
     // Zeroed, not written: each thread touches the part it records.
     records = ZeroedArray<LineRecord>(size_t(lineCount) + 1);
     comments = CommentNotes();
-    alike.clear();
+    tagKinds = ZeroedArray<TagKind>(size_t(MaxTag) + 1);
 }
 
 bool ScannedFile::takeText(const QString &path, SourceText &text)

@@ -21,9 +21,9 @@
 // taken instead of reading the file again while the file keeps the identity
 // it had when the check began to read it, and a record of each data line.
 // Lines with the same tag have the same deciding fields (actor, behavior,
-// event type, modifiers), so the conversion decides the kind of the first
-// line of a tag and knows it for the others without looking at their fields
-// again; and a record holds the line's time, or where its time field lies in
+// event type, modifiers), and the check notes the combination of codes and
+// the event type's start and stop of each tag, so the conversion knows the
+// kind of every tagged line without looking at its fields; and a record holds the line's time, or where its time field lies in
 // its bytes, so that such a line need not be split or read again. A line
 // without a tag (0) is read and decided as ever.
 class ScannedFile
@@ -94,12 +94,18 @@ public:
     char16_t csvSeparator = u',';    // and the separator it split them by
     ZeroedArray<LineRecord> records; // by line number, from 1
     CommentNotes comments;
-    // By tag, when several threads tagged the lines: the number of its
-    // lines' kind among the kinds every thread met, plus one (0: not
-    // known), so that lines alike that two threads tagged differently are
-    // known to be alike. Empty when one thread tagged every line.
-    std::vector<quint32> alike;
-    quint32 alikeOf(quint32 tag) const { return tag < alike.size() ? alike[tag] : 0; }
+    // What the check found of the lines of each tag: the index of their
+    // codes' combination among the inventories' combinations, plus one (0:
+    // not known, as for a tag whose event type is not recognised), and
+    // whether their event type starts or stops (EventTypeFlags). The
+    // conversion knows the kind of a tagged line from this alone.
+    struct TagKind
+    {
+        quint32 combination = 0;
+        quint8 flags = 0;
+    };
+    ZeroedArray<TagKind> tagKinds; // by tag, MaxTag + 1 of them
+    TagKind kindOf(quint32 tag) const { return tag < tagKinds.size() ? tagKinds[tag] : TagKind(); }
 
     // A tag for the kind table entry `entry` of the thread `thread` (of
     // `threads`) that read the line: the threads' tables number their

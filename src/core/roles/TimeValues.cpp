@@ -166,6 +166,12 @@ bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &ev
     return false;
 }
 
+quint8 EventTypeFlags(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords)
+{
+    return quint8((ContainsWord(lowerCasedText, eventTypeWords[1]) ? StartsEvent : 0) |
+                  (ContainsWord(lowerCasedText, eventTypeWords[2]) ? StopsEvent : 0));
+}
+
 QString FormatTime(QStringView text, int roundIndex)
 {
     QString time;

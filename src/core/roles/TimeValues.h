@@ -25,6 +25,10 @@ bool CheckTime(QByteArrayView text);
 // True when the lower-cased field contains the start, stop or point word
 // (EventTypeWords 1..3; index 0 unused). An empty word never matches.
 bool CheckEventType(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords);
+// Whether an event of that type starts (StartsEvent) or stops (StopsEvent)
+// one of its code: the lower-cased field contains the start or the stop word.
+enum EventTypeFlag : quint8 { StartsEvent = 1, StopsEvent = 2 };
+quint8 EventTypeFlags(QStringView lowerCasedText, const std::array<QString, 4> &eventTypeWords);
 
 // The value of an accepted time field, exactly as written: whole seconds
 // and the fraction in units of 10^-18 s. Compares as the times do.

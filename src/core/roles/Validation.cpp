@@ -68,10 +68,20 @@ QStringList MissingRequiredColumns(const ColumnLayout &layout)
     return missing;
 }
 
+// What a new kind of data line comes to: the index of its combination of
+// codes among the combinations, whether its event type is recognised, and
+// whether it starts or stops an event (EventTypeFlags).
+struct NewKind
+{
+    int combination = -1;
+    bool typeValid = false;
+    quint8 flags = 0;
+};
+
 // Adds the codes of the current data line to the code sets and their
-// combination to the combinations; true when its event type is recognised.
-bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
-                 QString &modifiers, Inventories &found)
+// combination to the combinations.
+NewKind takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
+                    QString &modifiers, Inventories &found)
 {
     const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? -1 : codes.intern(code); };
     CodeCombinations::Parts parts;
@@ -82,9 +92,24 @@ bool takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionSt
         reader.joinModifiers(modifiers);
     parts.modifiers = taken(found.ModifierCodes, modifiers);
     parts.sourceFile = fileIndex;
-    found.Combinations.add(parts);
+    NewKind kind;
+    kind.combination = found.Combinations.add(parts);
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
-    return CheckEventType(lowerType, state.EventTypeWords);
+    kind.typeValid = CheckEventType(lowerType, state.EventTypeWords);
+    kind.flags = EventTypeFlags(lowerType, state.EventTypeWords);
+    return kind;
+}
+
+// Notes in `scanned` the kind of the lines of tag `tag` (not recorded when
+// 0, a tag that does not fit); with `laterTags`, lists the tag, whose
+// combination is numbered among its part's.
+void noteTagKind(quint32 tag, const NewKind &kind, ScannedFile &scanned, std::vector<quint32> *laterTags)
+{
+    if (tag == 0)
+        return;
+    scanned.tagKinds[tag] = {quint32(kind.combination + 1), kind.flags};
+    if (laterTags)
+        laterTags->push_back(tag);
 }
 
 // Records in `scanned` what the conversion may take from the current data
@@ -149,12 +174,15 @@ enum class FileVerdict { Ok, Failed, Stopped };
 // one adds nothing to the code sets, only its verdict counts. With
 // `scanned`, each line remembered in `seen` is recorded with the tag of its
 // entry there, `thread` telling the threads' tables apart, and its comment
-// goes to `comments`.
+// goes to `comments`; the kind of each new tag is noted there too, its
+// combination numbered in `found`, and, with `laterTags` (a later part,
+// whose combinations take their file's numbers once it is taken in), the
+// tag is listed there.
 // False when it stopped on the way (the sessions are whole all the same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const ConversionState &state,
                Progress *progress, const std::atomic<bool> *stop, LineKinds &seen, FileReport &report,
                Inventories &found, ScannedFile *scanned = nullptr, ScannedFile::CommentNotes *comments = nullptr,
-               int thread = 0, int threads = 1)
+               int thread = 0, int threads = 1, std::vector<quint32> *laterTags = nullptr)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -183,10 +211,16 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (!timeValid && ++report.invalidTimes <= FileReport::ShownBadValues)
             report.badTimes.append({lines.fileLineNumber(reader.lineNumber()), reader.field(RoleTime).toString()});
         int entry = seen.findEntry(parts);
-        const bool typeValid = entry >= 0 ? seen.kindAt(entry).flags != 0
-                                          : takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
-        if (entry < 0)
+        bool typeValid = false;
+        if (entry >= 0) {
+            typeValid = seen.kindAt(entry).flags != 0;
+        } else {
+            const NewKind kind = takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
+            typeValid = kind.typeValid;
             entry = seen.insert(parts, {0, quint8(typeValid)});
+            if (scanned && entry >= 0 && typeValid)
+                noteTagKind(ScannedFile::tagOf(entry, thread, threads), kind, *scanned, laterTags);
+        }
         if (scanned && entry >= 0)
             recordLine(reader, ScannedFile::tagOf(entry, thread, threads), milliseconds, *scanned, *comments);
         if (!typeValid && ++report.invalidEventTypes <= FileReport::ShownBadValues)
@@ -212,8 +246,9 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
 // of the parts before it did: the later part's first session is the earlier
 // parts' last one when it goes on with its value (`fileSessions`: where the
 // file's sessions begin in `found`).
-void appendLaterPart(const Inventories &later, const FileReport &laterReport, qsizetype fileSessions,
-                     FileReport &report, Inventories &found)
+// Returns the index here of each of the later part's combinations.
+std::vector<int> appendLaterPart(const Inventories &later, const FileReport &laterReport, qsizetype fileSessions,
+                                 FileReport &report, Inventories &found)
 {
     qsizetype k = 0;
     if (found.sessionCount() > fileSessions && later.sessionCount() > 0 &&
@@ -236,10 +271,13 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
     const auto idHere = [](CodeSet &codes, const CodeSet &laterCodes, int id) {
         return id < 0 ? -1 : codes.intern(laterCodes.text(id));
     };
+    std::vector<int> combinationHere;
+    combinationHere.reserve(size_t(later.Combinations.size()));
     for (const CodeCombinations::Parts &parts : later.Combinations)
-        found.Combinations.add({idHere(found.ActorCodes, later.ActorCodes, parts.actor),
-                                idHere(found.BehaviorCodes, later.BehaviorCodes, parts.behavior),
-                                idHere(found.ModifierCodes, later.ModifierCodes, parts.modifiers), parts.sourceFile});
+        combinationHere.push_back(found.Combinations.add(
+            {idHere(found.ActorCodes, later.ActorCodes, parts.actor),
+             idHere(found.BehaviorCodes, later.BehaviorCodes, parts.behavior),
+             idHere(found.ModifierCodes, later.ModifierCodes, parts.modifiers), parts.sourceFile}));
 
     const auto appendBad = [](QList<FileReport::BadValue> &shown, const QList<FileReport::BadValue> &more) {
         for (const FileReport::BadValue &bad : more)
@@ -250,33 +288,7 @@ void appendLaterPart(const Inventories &later, const FileReport &laterReport, qs
     appendBad(report.badTimes, laterReport.badTimes);
     report.invalidEventTypes += laterReport.invalidEventTypes;
     appendBad(report.badEventTypes, laterReport.badEventTypes);
-}
-
-// Numbers the kinds that the threads met all together, in the table of the
-// run's thread (`seen`, whose own entries keep their numbers), and notes for
-// each tag the number of its kind, so that the conversion knows lines alike
-// whichever thread tagged them.
-void noteAlikeTags(LineKinds &seen, const std::vector<LineKinds> &othersSeen, int threads, ScannedFile &scanned)
-{
-    std::vector<std::vector<int>> numbers(static_cast<size_t>(threads));
-    numbers[0].resize(size_t(seen.count()));
-    for (size_t entry = 0; entry < numbers[0].size(); ++entry)
-        numbers[0][entry] = int(entry);
-    for (int thread = 1; thread < threads; ++thread)
-        numbers[size_t(thread)] = seen.takeEntriesOf(othersSeen[size_t(thread)]);
-    std::vector<quint32> &alike = scanned.alike;
-    alike.clear();
-    for (int thread = 0; thread < threads; ++thread) {
-        const std::vector<int> &numbered = numbers[size_t(thread)];
-        for (size_t entry = 0; entry < numbered.size(); ++entry) {
-            const quint32 tag = ScannedFile::tagOf(int(entry), thread, threads);
-            if (tag == 0 || numbered[entry] < 0)
-                continue;
-            if (tag >= alike.size())
-                alike.resize(size_t(tag) + 1, 0);
-            alike[tag] = quint32(numbered[entry]) + 1;
-        }
-    }
+    return combinationHere;
 }
 
 // What came of scanning the data lines of a file.
@@ -308,6 +320,7 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
         FileReport report;
         Inventories found;
         ScannedFile::CommentNotes comments;
+        std::vector<quint32> newTags; // whose combinations are numbered among the part's
     };
     const qsizetype partCount = inParts ? PartCount(span, splitLines) : 1;
     std::vector<Part> parts(static_cast<size_t>(partCount));
@@ -337,16 +350,22 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
         reader.limitTo(part.from, part.to);
         ScanLines(reader, lines, fileIndex, state, nullptr, &runner.stopping(),
                   worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, scanned, &part.comments,
-                  worker, threads);
+                  worker, threads, &part.newTags);
         linesDone += part.to - part.from + 1;
         return true;
     };
     job.takeIn = [&](size_t k) {
         Part &part = parts[k];
         log.appendLines(part.log.lines);
-        appendLaterPart(part.found, part.report, fileSessions, report, found);
-        if (scanned)
+        const std::vector<int> combinationHere = appendLaterPart(part.found, part.report, fileSessions, report, found);
+        if (scanned) {
             scanned->comments.append(part.comments);
+            // The part's new tags name their combinations as the file does.
+            for (const quint32 tag : part.newTags) {
+                quint32 &combination = scanned->tagKinds[tag].combination;
+                combination = quint32(combinationHere[combination - 1] + 1);
+            }
+        }
         // What the part found is in `found` now: its own lists go at once,
         // so that a file of very many sessions or codes is not held twice.
         part = Part();
@@ -364,8 +383,6 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
     case OrderedParts::Outcome::OutOfMemory:
         return ScanOutcome::OutOfMemory;
     }
-    if (scanned && inParts)
-        noteAlikeTags(seen, othersSeen, threads, *scanned);
     // What the other threads found is in `found` now, and their own lists
     // are gone.
     if (inParts) {

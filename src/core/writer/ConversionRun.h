@@ -90,12 +90,10 @@ struct EventCollector
     LineKinds Kinds;
     // For the file in hand, when its text is the one the check handed on:
     // the check's records of its lines (null otherwise), and the kind of
-    // each tag met so far, by tag (code -1: not met yet); and of each kind
-    // of the check's numbering met so far, by that number
-    // (ScannedFile::alike).
+    // each tag met so far, made from what the check noted of the tag, by
+    // tag (code -1: not met yet).
     const ScannedFile *Records = nullptr;
     std::vector<LineKinds::Kind> KindByTag;
-    std::vector<LineKinds::Kind> KindByCheckNumber;
     // Reused text buffers of the per-line work.
     QString CodeText;
     QString CommentText; // a comment the check noted, decoded

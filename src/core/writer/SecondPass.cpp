@@ -33,8 +33,6 @@
 
 namespace {
 
-enum EventKind : quint8 { StartEvent = 1, StopEvent = 2 };
-
 // Lines between two progress reports.
 constexpr qsizetype ProgressStep = 16384;
 
@@ -78,9 +76,7 @@ bool allSessionsMet(const ConversionRun &run, int f)
 
 quint8 eventKind(const ConversionRun &run, QStringView typeField)
 {
-    const QString lower = LowerAscii(typeField);
-    return quint8((ContainsWord(lower, run.state.EventTypeWords[EventStart]) ? StartEvent : 0) |
-                  (ContainsWord(lower, run.state.EventTypeWords[EventStop]) ? StopEvent : 0));
+    return EventTypeFlags(LowerAscii(typeField), run.state.EventTypeWords);
 }
 
 // The output code of a line with these codes, in `code`: edited actor code
@@ -161,38 +157,36 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
 // its output time is in run.collector.EventTime.
 void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts, qsizetype number, QStringView comment)
 {
-    facts.isStart = kind.flags & StartEvent;
-    facts.isStop = kind.flags & StopEvent;
+    facts.isStart = kind.flags & StartsEvent;
+    facts.isStop = kind.flags & StopsEvent;
     facts.line = number;
     run.collector.Events.add(kind.code, run.collector.EventTime.view(), facts, comment);
 }
 
-// The run now knows lines of tag `tag` (not 0) to be of kind `kind`: and so
-// every line alike, whichever thread of the check tagged it.
-void rememberKindOfTag(ConversionRun &run, quint32 tag, LineKinds::Kind kind)
-{
-    if (tag >= run.collector.KindByTag.size())
-        run.collector.KindByTag.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
-    run.collector.KindByTag[tag] = kind;
-    if (const quint32 alike = run.collector.Records->alikeOf(tag); alike != 0) {
-        if (alike >= run.collector.KindByCheckNumber.size())
-            run.collector.KindByCheckNumber.resize(size_t(alike) + 1, LineKinds::Kind{-1, 0});
-        run.collector.KindByCheckNumber[alike] = kind;
-    }
-}
-
-// The kind of lines of tag `tag` (not 0), when the run has met one of them
-// or one alike; code -1 otherwise.
+// The kind of lines of tag `tag` (not 0): its output code, made from the
+// combination of codes the check noted for the tag, and its start and stop;
+// code -1 when the check noted none (or the code is no longer one the
+// declaration lists). Each tag's kind is made once, at its first line, and
+// no line is read for it.
 LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
 {
-    if (tag < run.collector.KindByTag.size() && run.collector.KindByTag[tag].code >= 0)
-        return run.collector.KindByTag[tag];
-    const quint32 alike = run.collector.Records->alikeOf(tag);
-    if (alike == 0 || alike >= run.collector.KindByCheckNumber.size() ||
-        run.collector.KindByCheckNumber[alike].code < 0)
+    std::vector<LineKinds::Kind> &known = run.collector.KindByTag;
+    if (tag < known.size() && known[tag].code >= 0)
+        return known[tag];
+    const ScannedFile::TagKind noted = run.collector.Records->kindOf(tag);
+    if (noted.combination == 0)
         return LineKinds::Kind{-1, 0};
-    const LineKinds::Kind kind = run.collector.KindByCheckNumber[alike];
-    rememberKindOfTag(run, tag, kind);
+    const Inventories &checked = run.checked;
+    const CodeCombinations::Parts &parts = checked.Combinations.at(qsizetype(noted.combination) - 1);
+    QString &code = run.collector.CodeText;
+    if (!makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code))
+        return LineKinds::Kind{-1, 0};
+    const LineKinds::Kind kind{run.report.Codes.intern(code), noted.flags};
+    if (kind.code < 0)
+        return kind;
+    if (tag >= known.size())
+        known.resize(size_t(tag) + 1, LineKinds::Kind{-1, 0});
+    known[tag] = kind;
     return kind;
 }
 
@@ -213,7 +207,7 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
 {
     EventTable::Facts facts;
     LineKinds::Kind kind;
-    // A line tagged like one met before is of its kind.
+    // A tagged line is of its tag's kind.
     const quint32 tag = run.collector.Records ? run.collector.Records->at(line.lineNumber()).tag : 0;
     if (const LineKinds::Kind known = tag != 0 ? kindOfTag(run, tag) : LineKinds::Kind{-1, 0}; known.code >= 0) {
         if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
@@ -221,8 +215,6 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
         kind = known;
     } else if (!decideKind(run, line, facts, kind, remembersKinds(run))) {
         return false;
-    } else if (tag != 0) {
-        rememberKindOfTag(run, tag, kind);
     }
     addEvent(run, kind, facts, line.lineNumber(), withComments ? line.field(RoleComment) : QStringView());
     return true;
@@ -265,7 +257,7 @@ qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, b
             break;
         LineKinds::Kind kind = known.tag < kindCount ? kinds[known.tag] : LineKinds::Kind{-1, 0};
         if (kind.code < 0) {
-            // The first line of its tag here: known when one alike was met.
+            // The first line of its tag here.
             kind = kindOfTag(run, known.tag);
             if (kind.code < 0)
                 break;
@@ -281,7 +273,7 @@ qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, b
             comment = run.collector.CommentText;
         }
         if (known.hasMilliseconds()) {
-            run.collector.Events.addNoted(kind.code, kind.flags & StartEvent, kind.flags & StopEvent,
+            run.collector.Events.addNoted(kind.code, kind.flags & StartsEvent, kind.flags & StopsEvent,
                                           known.milliseconds(), roundIndex, number, comment);
             continue;
         }
@@ -733,7 +725,6 @@ bool ConvertFile(ConversionRun &run, int f)
     const bool kept = run.Scanned && run.Scanned->takeText(path, run.SourceLines);
     run.collector.Records = nullptr;
     run.collector.KindByTag.clear();
-    run.collector.KindByCheckNumber.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
         run.prompter.error(

@@ -115,31 +115,6 @@ void TestLineKinds::matchesPlainMap()
         kinds.insert(parts, {code, quint8(code & 0xFF)});
     }
     QVERIFY(plain.size() > 1000);
-
-    // Another table (another thread's) met every third of these keys, last
-    // first, and keys of its own: taken in, each of its entries is the
-    // entry here with the same parts, and its own keys are found here too.
-    LineKinds other;
-    std::vector<QStringList> otherKeys;
-    for (auto key = plain.rbegin(); key != plain.rend(); ++key)
-        if (key->second % 3 == 0) {
-            otherKeys.push_back(key->first);
-            QStringList own = key->first;
-            own[0].prepend(QStringLiteral("own")); // letters of no other key
-            otherKeys.push_back(own);
-        }
-    for (const QStringList &key : otherKeys)
-        other.insert(partsFor(key), {int(other.count()), 7});
-    const int before = kinds.count();
-    const std::vector<int> numbers = kinds.takeEntriesOf(other);
-    QCOMPARE(numbers.size(), otherKeys.size());
-    QCOMPARE(kinds.count(), before + int(otherKeys.size() / 2));
-    for (size_t entry = 0; entry < otherKeys.size(); ++entry) {
-        const LineKinds::Parts parts = partsFor(otherKeys[entry]);
-        QCOMPARE(kinds.findEntry(parts), numbers[entry]);
-        const auto known = plain.find(otherKeys[entry]);
-        QCOMPARE(kinds.kindAt(numbers[entry]).code, known != plain.end() ? known->second : int(entry));
-    }
 }
 
 void TestLineKinds::fullTableStopsRemembering()
