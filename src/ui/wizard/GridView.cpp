@@ -365,6 +365,13 @@ int GridView::neededWidth(int column, int startWidth, int limit) const
 void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     QTableView::scrollTo(index, hint);
-    if (index.isValid() && horizontalHeader()->sectionPosition(index.column()) < viewport()->width())
+    if (!index.isValid())
+        return;
+    // Beside the columns before it, the cell must show all of itself or at
+    // least a column's usual width: a few pixels of it are not the cell in
+    // hand shown.
+    const QHeaderView *header = horizontalHeader();
+    const int shown = viewport()->width() - header->sectionPosition(index.column());
+    if (shown >= std::min(header->sectionSize(index.column()), header->defaultSectionSize()))
         horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }

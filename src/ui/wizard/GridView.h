@@ -28,8 +28,9 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
     // As the table's, but the first column stays in view whenever the
-    // cell's start shows beside the columns before it: a wide cell of a
-    // later column is shown from its start, not the columns before it cut.
+    // cell shows beside the columns before it, whole or at least a column's
+    // usual width of it: a wide cell of a later column is shown from its
+    // start, not the columns before it cut.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     // For a table of one row, such as the factor-names strip.

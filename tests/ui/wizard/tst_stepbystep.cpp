@@ -908,6 +908,16 @@ void TestStepByStep::longCodesOpenOnTheFirstColumn()
     QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
     QCOMPARE(grid->columnViewportPosition(0), 0);
     QVERIFY(grid->columnViewportPosition(1) < grid->viewport()->width());
+    // With the first column dragged nearly as wide as the view, the edited
+    // cell is not left a few pixels wide at its edge: it shows whole.
+    const int viewWidth = grid->viewport()->width();
+    grid->setColumnWidth(1, viewWidth * 2 / 3);
+    grid->setColumnWidth(0, viewWidth - 12);
+    QCoreApplication::processEvents(); // the scroll bar takes in the new widths
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(2, 1));
+    QVERIFY(grid->columnViewportPosition(1) >= 0);
+    QVERIFY(grid->columnViewportPosition(1) + grid->columnWidth(1) <= viewWidth);
 }
 
 void TestStepByStep::columnsGrowWithEdits_data()
