@@ -882,9 +882,6 @@ void TestStepByStep::columnsFitTheirTexts()
     QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
 }
 
-// A column widens as soon as a longer text is stored in it, typed or put
-// there by a file-name button, and the page never needs some other action
-// first.
 // A code table of long codes opens on its first column: the codes as found
 // show from their start beside the edited ones, which the view would
 // otherwise scroll to in full and so cut the first column off.
@@ -920,6 +917,9 @@ void TestStepByStep::longCodesOpenOnTheFirstColumn()
     QVERIFY(grid->columnViewportPosition(1) + grid->columnWidth(1) <= viewWidth);
 }
 
+// A column widens as soon as a longer text is stored in it, typed or put
+// there by a file-name button, and the page never needs some other action
+// first.
 void TestStepByStep::columnsGrowWithEdits_data()
 {
     QTest::addColumn<QString>("grid");
