@@ -81,7 +81,7 @@ int CodeSet::idOf(QStringView text) const
     return int(quint32(entry)) - 1;
 }
 
-int CodeSet::intern(QStringView text)
+int CodeSet::internText(QStringView text, const QString *shared)
 {
     if (m_slots.empty())
         growIndex();
@@ -89,7 +89,12 @@ int CodeSet::intern(QStringView text)
     const size_t slot = slotOf(text, hash);
     if (m_slots[slot] != 0)
         return int(quint32(m_slots[slot])) - 1;
-    return append(text.toString(), hash, slot);
+    return append(shared ? *shared : text.toString(), hash, slot);
+}
+
+int CodeSet::intern(QStringView text)
+{
+    return internText(text, nullptr);
 }
 
 bool CodeSet::add(QStringView text)
@@ -101,13 +106,7 @@ bool CodeSet::add(QStringView text)
 
 int CodeSet::intern(const QString &text)
 {
-    if (m_slots.empty())
-        growIndex();
-    const quint32 hash = quint32(HashText(text));
-    const size_t slot = slotOf(text, hash);
-    if (m_slots[slot] != 0)
-        return int(quint32(m_slots[slot])) - 1;
-    return append(text, hash, slot);
+    return internText(text, &text);
 }
 
 bool CodeSet::add(const QString &text)

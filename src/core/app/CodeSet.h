@@ -106,6 +106,9 @@ private:
     // The slot of the index where `text` (of hash `hash`) is, or the empty
     // slot where it would go.
     size_t slotOf(QStringView text, quint32 hash) const;
+    // The id of `text`, added first when the set lacks it: `shared` when
+    // given (the same text), a copy otherwise.
+    int internText(QStringView text, const QString *shared);
     // Adds `text`, which the set lacks, to go into empty slot `slot`.
     int append(const QString &text, quint32 hash, size_t slot);
     // Doubles the index, putting every id into its new slot.
