@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/parallel/Threads.h"
-#include "core/roles/ColumnLayout.h"
+#include "core/roles/FileScan.h"
 #include "core/roles/Inventories.h"
 #include "core/roles/ScannedFile.h"
 
@@ -18,33 +18,6 @@ struct ConversionState;
 // dropped (Never: for callers that cannot ask). Either way a file's count of
 // dropped characters is logged right after loading it.
 enum class ValidationQuestions { Ask, Never };
-
-// What the check made of one export file.
-struct FileReport
-{
-    enum class Verdict {
-        NotChecked, // the check stopped before it, or on the way through it
-        Ok,
-        Failed, // unreadable, no header, a required column missing, bad values
-    };
-    Verdict verdict = Verdict::NotChecked;
-    qint64 droppedCharacters = 0;
-    qint64 invalidTimes = 0;
-    qint64 invalidEventTypes = 0;
-    // A value that was not accepted: the line it stands on, as an editor
-    // numbers the file's lines, and the field as the split gave it.
-    struct BadValue
-    {
-        qsizetype line = 0;
-        QString field;
-    };
-    // The first few of each kind, in line order.
-    static constexpr int ShownBadValues = 5;
-    QList<BadValue> badTimes;
-    QList<BadValue> badEventTypes;
-    // The file's columns, once its header line was found.
-    ColumnLayout layout;
-};
 
 // What the check of every export file found.
 struct CheckResult
