@@ -24,20 +24,33 @@ void CodeCombinations::growIndex()
     m_slots = std::move(index);
 }
 
-int CodeCombinations::add(const Parts &parts)
+size_t CodeCombinations::slotOf(const Parts &parts) const
 {
-    if (m_slots.empty())
-        growIndex();
     const size_t mask = m_slots.size() - 1;
     size_t slot = hashOf(parts) & mask;
     for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
         const Parts &held = m_parts[m_slots[slot] - 1];
         if (held.actor == parts.actor && held.behavior == parts.behavior && held.modifiers == parts.modifiers)
-            return int(m_slots[slot] - 1);
+            break;
     }
+    return slot;
+}
+
+int CodeCombinations::add(const Parts &parts)
+{
+    if (m_slots.empty())
+        growIndex();
+    const size_t slot = slotOf(parts);
+    if (m_slots[slot] != 0)
+        return int(m_slots[slot] - 1);
     m_parts.push_back(parts);
     m_slots[slot] = quint32(m_parts.size());
     if (4 * m_parts.size() > 3 * m_slots.size())
         growIndex();
     return int(m_parts.size() - 1);
+}
+
+int CodeCombinations::find(const Parts &parts) const
+{
+    return m_slots.empty() ? -1 : int(m_slots[slotOf(parts)]) - 1;
 }

@@ -29,6 +29,8 @@ public:
     // Adds the combination unless it is there already (its first file
     // stays); its index either way.
     int add(const Parts &parts);
+    // The index of the combination of these codes; -1 when there is none.
+    int find(const Parts &parts) const;
     qsizetype size() const { return qsizetype(m_parts.size()); }
     const Parts &at(qsizetype i) const { return m_parts[size_t(i)]; }
     std::vector<Parts>::const_iterator begin() const { return m_parts.cbegin(); }
@@ -36,6 +38,9 @@ public:
 
 private:
     static quint32 hashOf(const Parts &parts);
+    // The slot of m_slots that holds `parts`, or the empty one where it
+    // would go (the index is never full).
+    size_t slotOf(const Parts &parts) const;
     void growIndex();
 
     std::vector<Parts> m_parts;

@@ -136,8 +136,14 @@ public:
     // Starts the records of the file noted, of `lineCount` lines, read by
     // `header` and split by `separator`.
     void startRecords(const ColumnLayout &header, char16_t separator, qsizetype lineCount);
-    // Keeps `text`, the text of the file noted.
-    void keepText(SourceText &&text) { m_text = std::move(text); }
+    // Keeps `text`, the text of the file noted. The conversion reads few of
+    // its lines again: a mapped text's pages go back to the system until
+    // then, so that the files converted before it do not find them held.
+    void keepText(SourceText &&text)
+    {
+        m_text = std::move(text);
+        m_text.releaseMappedPages();
+    }
     // Moves the kept text into `text` when it is the text of `path` and the
     // file has not changed since it was noted; true then. Either way no
     // text is kept afterwards, until it is given back.

@@ -81,17 +81,15 @@ struct RunReport
 };
 
 // The session being collected, and what makes each of its lines cost
-// little: the kind of a line by the fields that decide it, and what the
-// check recorded of the file's lines.
+// little: what the scan recorded of the file's lines.
 struct EventCollector
 {
     EventTable Events;
-    // Code number and event kind by the fields that decide them.
-    LineKinds Kinds;
-    // For the file in hand, when its text is the one the check handed on:
-    // the check's records of its lines (null otherwise), and the kind of
-    // each tag met so far, made from what the check noted of the tag, by
-    // tag (code -1: not met yet).
+    // For the file in hand: the records of its lines, the check's when its
+    // text is the one the check handed on, else those of a scan as the
+    // check's over the text read again; and the kind of each tag met so
+    // far, made from what the scan noted of the tag, by tag (code -1: not
+    // met yet).
     const ScannedFile *Records = nullptr;
     std::vector<LineKinds::Kind> KindByTag;
     // Reused text buffers of the per-line work.

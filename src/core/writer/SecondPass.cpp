@@ -13,6 +13,7 @@
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/DataLines.h"
+#include "core/roles/FileScan.h"
 #include "core/roles/HeaderDetection.h"
 #include "core/roles/Inventories.h"
 #include "core/roles/ScannedFile.h"
@@ -30,6 +31,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -67,11 +69,11 @@ bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
         run.checked.sessionName(k) == session;
 }
 
-// Whether every session that the validation pass recorded in file f has been met.
-bool allSessionsMet(const ConversionRun &run, int f)
+// Whether every session that the validation pass recorded in file f has
+// been met when the next to meet is session k.
+bool allSessionsMet(const Inventories &checked, qsizetype k, int f)
 {
-    const qsizetype k = run.SessionRow;
-    return k >= run.checked.sessionCount() || run.checked.sessionSourceFile(k) != f - 1;
+    return k >= checked.sessionCount() || checked.sessionSourceFile(k) != f - 1;
 }
 
 quint8 eventKind(const ConversionRun &run, QStringView typeField)
@@ -121,35 +123,22 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
     return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.collector.CodeText);
 }
 
-// The kind of the current data line by its deciding fields, into `kind`,
-// and its output time into run.collector.EventTime; false when its time, event type
-// or codes are no longer ones the check would accept. With `remember`, a
-// kind met before is taken from the kind table, and a new one goes into it.
-bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind,
-                bool remember)
+// The kind of the current data line, decided from its fields, into `kind`,
+// and its output time into run.collector.EventTime; false when its time,
+// event type or codes are no longer ones the check would accept. For a
+// line the check could not record: most lines are known by their tags.
+bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Facts &facts, LineKinds::Kind &kind)
 {
-    LineKinds::Parts parts;
-    if (remember) {
-        parts = line.decidingParts();
-        // The time is read while the kind's slot is fetched.
-        run.collector.Kinds.prefetch(parts);
-    }
     if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
         return false;
-    if (const LineKinds::Kind *known = remember ? run.collector.Kinds.find(parts) : nullptr) {
-        kind = *known;
-    } else {
-        const QStringView type = line.field(RoleEventType);
-        if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
-            return false;
-        kind.code = run.report.Codes.intern(run.collector.CodeText);
-        // An output code the declaration, written first, does not list.
-        if (kind.code < 0)
-            return false;
-        kind.flags = eventKind(run, type);
-        if (remember)
-            run.collector.Kinds.insert(parts, kind);
-    }
+    const QStringView type = line.field(RoleEventType);
+    if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
+        return false;
+    kind.code = run.report.Codes.intern(run.collector.CodeText);
+    // An output code the declaration, written first, does not list.
+    if (kind.code < 0)
+        return false;
+    kind.flags = eventKind(run, type);
     return true;
 }
 
@@ -190,16 +179,6 @@ LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
     return kind;
 }
 
-// Whether the kinds of lines are worth remembering in the run's kind table:
-// not when the check recorded the file, whose tagged lines are known by
-// their tags, and whose untagged lines are of kinds the check found no
-// room for (a file of ever new combinations), which would fill the table
-// with kinds that come once.
-bool remembersKinds(const ConversionRun &run)
-{
-    return run.collector.Records == nullptr;
-}
-
 // Stores the event of the current data line; false when its time or event
 // type is no longer one the validation pass would accept (the file has
 // changed since it was checked).
@@ -208,12 +187,12 @@ bool storeEvent(ConversionRun &run, const DataLineReader &line, bool withComment
     EventTable::Facts facts;
     LineKinds::Kind kind;
     // A tagged line is of its tag's kind.
-    const quint32 tag = run.collector.Records ? run.collector.Records->at(line.lineNumber()).tag : 0;
+    const quint32 tag = run.collector.Records->at(line.lineNumber()).tag;
     if (const LineKinds::Kind known = tag != 0 ? kindOfTag(run, tag) : LineKinds::Kind{-1, 0}; known.code >= 0) {
         if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
             return false;
         kind = known;
-    } else if (!decideKind(run, line, facts, kind, remembersKinds(run))) {
+    } else if (!decideKind(run, line, facts, kind)) {
         return false;
     }
     addEvent(run, kind, facts, line.lineNumber(), withComments ? line.field(RoleComment) : QStringView());
@@ -302,12 +281,10 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
-    const bool knowsLines = run.collector.Records != nullptr;
     for (;;) {
-        // Runs of lines the check knows cost no more than a look at what it
-        // noted, up to the next progress report.
-        const bool known =
-            knowsLines && sessionBegun && storeRecordedEvents(run, f, line, withComments, nextReport + 1) > 0;
+        // Runs of lines the scan recorded cost no more than a look at what
+        // it noted, up to the next progress report.
+        const bool known = sessionBegun && storeRecordedEvents(run, f, line, withComments, nextReport + 1) > 0;
         if (!known) {
             if (!line.next())
                 break;
@@ -661,6 +638,83 @@ private:
     std::vector<QByteArray> m_spareChunks;
 };
 
+// Hands on the progress of one of the two walks over a file read again:
+// the scan over its lines counts as the first half of the work, the
+// conversion as the second.
+class HalfProgress : public Progress
+{
+public:
+    HalfProgress(Progress &progress, qint64 from)
+        : m_progress(progress)
+        , m_from(from)
+    {
+    }
+    void begin(const QString &, qint64, int, int) override {}
+    void advance(qint64 done) override { m_progress.advance(m_from + done / 2); }
+    void finish() override {}
+    bool cancelled() const override { return m_progress.cancelled(); }
+
+private:
+    Progress &m_progress;
+    const qint64 m_from;
+};
+
+// Runs the check's scanner again over file f, read anew, so that the
+// conversion sees its lines as the check saw them: records them in
+// `rescanned`, where each tag's kind names the check's own combination of
+// its codes. Changed when the scan finds what the check did not: a bad
+// time or event type, or codes the check never met together.
+LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFile &rescanned)
+{
+    FileReport report;
+    report.layout = run.Layout;
+    Inventories found;
+    // What splitting a line meets is logged by the conversion, at its place.
+    NullLog quiet;
+    switch (ScanFile(run.SourceLines, f - 1, run.state, quiet, progress, run.settings.SplitLines, run.settings.Threads,
+                     report, found, &rescanned)) {
+    case ScanOutcome::Done:
+        break;
+    case ScanOutcome::Stopped:
+        return LinesOutcome::Cancelled;
+    case ScanOutcome::OutOfMemory:
+        return LinesOutcome::OutOfMemory;
+    }
+    if (report.invalidTimes > 0 || report.invalidEventTypes > 0)
+        return LinesOutcome::Changed;
+    // The sessions must be the check's of this file, line for line: the
+    // records are walked up to where the check's next session begins.
+    const Inventories &checked = run.checked;
+    for (qsizetype k = 0; k < found.sessionCount(); ++k) {
+        const qsizetype there = run.SessionRow + k;
+        if (there >= checked.sessionCount() || checked.sessionSourceFile(there) != f - 1 ||
+            checked.sessionFirstLine(there) != found.sessionFirstLine(k) ||
+            checked.sessionLines(there) != found.sessionLines(k) || checked.sessionName(there) != found.sessionName(k))
+            return LinesOutcome::Changed;
+    }
+    if (!allSessionsMet(run.checked, run.SessionRow + found.sessionCount(), f))
+        return LinesOutcome::Changed;
+    // Each combination the scan met, as the check numbered it (0: none).
+    const auto idThere = [](const CodeSet &there, const CodeSet &here, int id) {
+        return id < 0 ? -1 : there.idOf(here.text(id));
+    };
+    std::vector<quint32> asChecked;
+    asChecked.reserve(size_t(found.Combinations.size()));
+    for (const CodeCombinations::Parts &parts : found.Combinations) {
+        const CodeCombinations::Parts there{idThere(checked.ActorCodes, found.ActorCodes, parts.actor),
+                                            idThere(checked.BehaviorCodes, found.BehaviorCodes, parts.behavior),
+                                            idThere(checked.ModifierCodes, found.ModifierCodes, parts.modifiers),
+                                            parts.sourceFile};
+        const bool known = (parts.actor < 0) == (there.actor < 0) && (parts.behavior < 0) == (there.behavior < 0) &&
+            (parts.modifiers < 0) == (there.modifiers < 0);
+        asChecked.push_back(known ? quint32(checked.Combinations.find(there) + 1) : 0);
+    }
+    for (ScannedFile::TagKind &kind : rescanned.tagKinds)
+        if (kind.combination != 0)
+            kind.combination = asChecked[kind.combination - 1];
+    return LinesOutcome::Done;
+}
+
 } // namespace
 
 bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
@@ -723,7 +777,6 @@ bool ConvertFile(ConversionRun &run, int f)
     run.report.FilePairingProblems = 0;
     run.log.flush(); // the loader may show a message box
     const bool kept = run.Scanned && run.Scanned->takeText(path, run.SourceLines);
-    run.collector.Records = nullptr;
     run.collector.KindByTag.clear();
     if (!kept && !LoadTextFile(run.SourceLines, path, false, run.prompter)) {
         run.SourceLines.clear(); // what it holds now must not be used
@@ -738,22 +791,39 @@ bool ConvertFile(ConversionRun &run, int f)
         return false;
     }
     run.Layout = header.layout;
-    // The check's records hold for the very text it read, split by the same
-    // header and separator.
-    if (kept && run.Scanned->recordsHold(f - 1, run.Layout, state.CsvSeparator, run.SourceLines)) {
-        run.collector.Records = run.Scanned;
-        // The check noted what the conversion needs of most lines: few are
-        // read again.
-        run.SourceLines.releaseMappedPages();
-    }
-
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
+    // The check's records hold for the very text it read, split by the same
+    // header and separator; a file read again is scanned again, as the
+    // check scanned it, and counts its scan as half the work.
+    ScannedFile rescanned;
+    NullProgress noProgress;
+    Progress &progress = run.progress ? *run.progress : noProgress;
+    std::optional<HalfProgress> convertingHalf;
+    LinesOutcome done = LinesOutcome::Done;
+    if (kept && run.Scanned->recordsHold(f - 1, run.Layout, state.CsvSeparator, run.SourceLines)) {
+        run.collector.Records = run.Scanned;
+    } else {
+        HalfProgress scanningHalf(progress, 0);
+        done = scanAgain(run, f, scanningHalf, rescanned);
+        run.collector.Records = &rescanned;
+        convertingHalf.emplace(progress, run.SourceLines.count() / 2);
+    }
+    // Most lines are known from their records: few are read again.
+    run.SourceLines.releaseMappedPages();
+
+    Progress *const fileProgress = run.progress;
+    if (run.progress && convertingHalf)
+        run.progress = &*convertingHalf;
     const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
     run.collector.Events.clear();
     DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
-    FileParts parts(run, f, withComments);
-    LinesOutcome done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
+    if (done == LinesOutcome::Done) {
+        FileParts parts(run, f, withComments);
+        done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
+    }
+    run.progress = fileProgress;
+    run.collector.Records = nullptr;
     if (done == LinesOutcome::OutOfMemory)
         return StopAsTooLarge(run, f);
     // Another program changed the file, or cut it short, while it was
@@ -769,7 +839,7 @@ bool ConvertFile(ConversionRun &run, int f)
         run.report.PairingProblems.append(
             more == 1 ? ConversionTexts::tr("%1: 1 more pairing problem.").arg(run.FileName)
                       : ConversionTexts::tr("%1: %2 more pairing problems.").arg(run.FileName, QString::number(more)));
-    if (!allSessionsMet(run, f)) {
+    if (!allSessionsMet(run.checked, run.SessionRow, f)) {
         reportChangedFile(run, f);
         return false;
     }
