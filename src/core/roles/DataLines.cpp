@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/roles/DataLines.h"
 
+#include "core/app/Log.h"
 #include "core/reading/AnsiCodePage.h"
 #include "core/reading/CellFields.h"
 #include "core/reading/SourceText.h"
 
 #include <cstring>
+#include <utility>
 
 DataLineReader::DataLineReader(const SourceText &lines, const ColumnLayout &layout, const QString &codeSep, Log &log,
                                char16_t csvSeparator)
@@ -53,10 +55,38 @@ void DataLineReader::limitTo(qsizetype first, qsizetype last)
     m_number = first - 1;
     m_last = qMin(last, m_lines.count());
     m_firstLine = true;
+    m_sessionOf = 0;
+}
+
+void DataLineReader::recallSession()
+{
+    const int sessionColumn = m_layout.column(RoleSession);
+    const qsizetype number = std::exchange(m_sessionOf, 0);
+    // The line was read before, and its problems logged then.
+    NullLog quiet;
+    if (m_bytes) {
+        const QByteArrayView line = m_lines.lineBytesOf(number);
+        if (m_cells)
+            SplitCellFields(line, m_byteFields, quiet, m_lines.page());
+        else
+            SplitFields(line, m_byteFields, quiet, m_lines.page(), char(m_csvSeparator));
+        m_previousSessionBytes = m_byteFields[sessionColumn].toByteArray();
+        m_previousSession = m_lines.page().decode(m_previousSessionBytes);
+    } else {
+        m_lines.readLine(number, m_line);
+        if (m_cells)
+            SplitCellFields(m_line, m_fields, quiet);
+        else
+            SplitFields(m_line, m_fields, quiet, m_csvSeparator);
+        m_previousSession = m_fields[sessionColumn].toString();
+    }
+    m_firstLine = false;
 }
 
 bool DataLineReader::next()
 {
+    if (m_sessionOf != 0)
+        recallSession();
     const int sessionColumn = m_layout.column(RoleSession);
     while (m_number < m_last) {
         ++m_number;

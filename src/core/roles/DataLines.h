@@ -53,6 +53,10 @@ public:
     void skipLine() { ++m_number; }
     // The same for `count` lines in a row, up to lastLine() at most.
     void skipLines(qsizetype count) { m_number += count; }
+    // After skipLines(): the session in hand is the one that line `number`
+    // (among those skipped) began; the next line read starts a new one when
+    // its session field differs from that line's.
+    void resumeSessionOf(qsizetype number) { m_sessionOf = number; }
     qsizetype lastLine() const { return m_last; }
     // Whether the lines are split as bytes; and then, a field of the current
     // line as bytes (empty for a role without a column).
@@ -94,6 +98,8 @@ public:
     const ColumnLayout &layout() const { return m_layout; }
 
 private:
+    // Reads the previous session's value from line m_sessionOf.
+    void recallSession();
     QStringView fieldAt(int column) const;
     bool splitNext();
 
@@ -117,6 +123,9 @@ private:
     mutable std::array<QString, MaxFields + 1> m_decoded;
     mutable std::array<qsizetype, MaxFields + 1> m_decodedAt{};
     QString m_previousSession;
+    // A line skipped over whose session field the previous session's value
+    // is to be read from, before the next line is split; 0: none.
+    qsizetype m_sessionOf = 0;
     bool m_startsSession = false;
     bool m_firstLine = true;
     bool m_splitLogged = false;

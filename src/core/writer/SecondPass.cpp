@@ -210,25 +210,36 @@ qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
     return std::numeric_limits<qsizetype>::max();
 }
 
-// Stores the events of the lines after the current one, as far as the check
+// Begins the check's next session: the events collected so far are of the
+// one before it, written by then.
+void beginSession(ConversionRun &run)
+{
+    run.collector.Events.clear();
+    run.collector.Events.reserve(run.settings.LargestSession);
+    ++run.SessionRow;
+}
+
+// Stores the events of the lines after the current one, as far as the scan
 // recorded each with a kind met before, with its time (in milliseconds, or
-// where its time field lies) and its comment when it has one to write, and
-// each goes on with the session in hand; at most up to line `before` (not
-// included). Returns how many: none of their lines is split, and only the
-// time field of a line whose time was not noted is looked at. A line
-// recorded with less, or whose time field no longer holds a valid time, is
-// left to be read as ever.
+// where its time field lies) and its comment when it has one to write; at
+// most up to line `before` (not included). A line where the check's next
+// session begins ends the session in hand and begins that one: the records
+// are of a text whose sessions are the check's. Returns how many: none of
+// their lines is split, and only the time field of a line whose time was not
+// noted is looked at. A line recorded with less, or whose time field no
+// longer holds a valid time, is left to be read as ever.
 qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, bool withComments, qsizetype before)
 {
     const qsizetype first = line.nextLineNumber();
     if (first == 0 || line.atFirstLine())
         return 0;
-    const qsizetype end = std::min({before, line.lastLine() + 1, nextCheckedSessionLine(run, f),
-                                    qsizetype(run.collector.Records->records.size())});
+    const qsizetype end = std::min({before, line.lastLine() + 1, qsizetype(run.collector.Records->records.size())});
     const ScannedFile::LineRecord *tags = run.collector.Records->records.data();
     const LineKinds::Kind *kinds = run.collector.KindByTag.data();
     quint32 kindCount = quint32(run.collector.KindByTag.size());
     const int roundIndex = run.state.RoundIndex;
+    qsizetype sessionLine = nextCheckedSessionLine(run, f);
+    qsizetype begunAt = 0; // where the last session begun here begins
     qsizetype number = first;
     for (; number < end; ++number) {
         const ScannedFile::LineRecord known = tags[number];
@@ -242,6 +253,12 @@ qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, b
                 break;
             kinds = run.collector.KindByTag.data();
             kindCount = quint32(run.collector.KindByTag.size());
+        }
+        if (number == sessionLine) {
+            WriteSession(run);
+            beginSession(run);
+            begunAt = number;
+            sessionLine = nextCheckedSessionLine(run, f);
         }
         QStringView comment;
         if (withComments && !known.noComment) {
@@ -266,6 +283,9 @@ qsizetype storeRecordedEvents(ConversionRun &run, int f, DataLineReader &line, b
         addEvent(run, kind, facts, number, comment);
     }
     line.skipLines(number - first);
+    // A line left to be read goes on with the session begun here.
+    if (begunAt != 0)
+        line.resumeSessionOf(begunAt);
     return number - first;
 }
 
@@ -294,9 +314,7 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
                 if (!isRecordedSession(run, f, line.session()))
                     return LinesOutcome::Changed;
                 sessionBegun = true;
-                run.collector.Events.clear();
-                run.collector.Events.reserve(run.settings.LargestSession);
-                ++run.SessionRow;
+                beginSession(run);
             }
             if (!storeEvent(run, line, withComments))
                 return LinesOutcome::Changed;
