@@ -167,6 +167,22 @@ void MappedFile::releasePages() const
 #endif
 }
 
+void MappedFile::releasePages(qsizetype from, qsizetype to) const
+{
+#ifdef Q_OS_LINUX
+    // Whole huge pages only: the system may map a file's cached bytes two
+    // megabytes at a time, and a part of one taken back would split it.
+    constexpr qsizetype Unit = qsizetype(2) << 20;
+    const qsizetype begin = (from + Unit - 1) / Unit * Unit;
+    const qsizetype end = qMin(to, m_size) / Unit * Unit;
+    if (begin < end)
+        madvise(const_cast<char *>(m_data) + begin, size_t(end - begin), MADV_DONTNEED);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#endif
+}
+
 bool MappedFile::wasCut() const
 {
 #ifdef Q_OS_LINUX

@@ -40,6 +40,10 @@ public:
     // is then not the whole file, and the pages are not left for the
     // process's end to take down.
     void releasePages() const;
+    // Lets the system take back, at once, the pages that lie wholly within
+    // bytes `from` to `to` (not included), read and not needed again soon
+    // (in steps of two megabytes: less may stay).
+    void releasePages(qsizetype from, qsizetype to) const;
 
 private:
     MappedFile(const char *data, qsizetype size, int slot);

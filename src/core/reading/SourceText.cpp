@@ -31,6 +31,12 @@ void SourceText::releaseMappedPages() const
         m_mapped->releasePages();
 }
 
+void SourceText::releaseMappedLines(qsizetype first, qsizetype last) const
+{
+    if (m_mapped && first >= 1 && first <= last && last <= count())
+        m_mapped->releasePages(first == 1 ? 0 : endOf(first - 2), endOf(last - 1));
+}
+
 bool SourceText::wasCut() const
 {
     return m_mapped && m_mapped->wasCut();

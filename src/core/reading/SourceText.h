@@ -96,6 +96,9 @@ public:
     // A mapped text's pages may be taken back by the system, to be mapped
     // again as lines are read (MappedFile::releasePages); nothing otherwise.
     void releaseMappedPages() const;
+    // The same, at once, for the pages that hold only lines `first` to
+    // `last` (numbered from 1): for a pass that is done with them.
+    void releaseMappedLines(qsizetype first, qsizetype last) const;
     void endLineAt(qsizetype end)
     {
         joinEnds();

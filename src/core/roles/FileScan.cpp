@@ -237,6 +237,33 @@ std::vector<int> appendLaterPart(const Inventories &later, const FileReport &lat
     return combinationHere;
 }
 
+// Hands on the progress of a walk over a text's lines in order, and lets
+// the text give back the memory of the lines walked: the pages of a mapped
+// file, which the system's cache keeps, and which a conversion after the
+// scan reads few of again.
+class LettingGoBehind : public Progress
+{
+public:
+    LettingGoBehind(Progress &progress, const SourceText &lines)
+        : m_progress(progress)
+        , m_lines(lines)
+    {
+    }
+    void begin(const QString &, qint64, int, int) override {}
+    void advance(qint64 done) override
+    {
+        m_progress.advance(done);
+        // Line `done` is in hand; those before it are done with.
+        m_lines.releaseMappedLines(1, qsizetype(done) - 1);
+    }
+    void finish() override {}
+    bool cancelled() const override { return m_progress.cancelled(); }
+
+private:
+    Progress &m_progress;
+    const SourceText &m_lines;
+};
+
 } // namespace
 
 ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Progress &progress,
@@ -282,8 +309,11 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
             DataLineReader reader(lines, report.layout, state.CodeSep, log, state.CsvSeparator);
             if (inParts)
                 reader.limitTo(first, parts[0].to);
-            return ScanLines(reader, lines, fileIndex, state, &progress, nullptr, seen, report, found, scanned,
-                             scanned ? &scanned->comments : nullptr, 0, threads);
+            LettingGoBehind walked(progress, lines);
+            const bool whole = ScanLines(reader, lines, fileIndex, state, &walked, nullptr, seen, report, found,
+                                         scanned, scanned ? &scanned->comments : nullptr, 0, threads);
+            lines.releaseMappedLines(1, parts[0].to);
+            return whole;
         }
         Part &part = parts[k];
         DataLineReader reader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
@@ -291,6 +321,7 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
         ScanLines(reader, lines, fileIndex, state, nullptr, &runner.stopping(),
                   worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, scanned, &part.comments,
                   worker, threads, &part.newTags);
+        lines.releaseMappedLines(part.from, part.to);
         linesDone += part.to - part.from + 1;
         return true;
     };
