@@ -842,6 +842,8 @@ bool ConvertFile(ConversionRun &run, int f)
     }
     run.progress = fileProgress;
     run.collector.Records = nullptr;
+    if (run.progress && done == LinesOutcome::Done)
+        run.progress->advance(run.SourceLines.count());
     if (done == LinesOutcome::OutOfMemory)
         return StopAsTooLarge(run, f);
     // Another program changed the file, or cut it short, while it was

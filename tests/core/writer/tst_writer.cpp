@@ -57,6 +57,8 @@ private slots:
     void longDeclarationEchoed();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
+    void progressRunsOnceThroughEachFile_data();
+    void progressRunsOnceThroughEachFile();
     void changedFileStops_data();
     void changedFileStops();
     void changedWhileConvertedStops_data();
@@ -713,6 +715,64 @@ void TestWriter::changedFileStops()
     }
     QCOMPARE(readFile(target), QByteArray("old\r\n"));
     QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.erx")});
+}
+
+// Remembers, for each file begun, its total and whether the lines done
+// ever went back or past it.
+class ForwardProgress : public Progress
+{
+public:
+    void begin(const QString &, qint64 total, int, int) override
+    {
+        totals.append(total);
+        last.append(0);
+    }
+    void advance(qint64 done) override
+    {
+        if (done < last.back() || done > totals.back())
+            wrong = true;
+        last.back() = done;
+    }
+    void finish() override {}
+
+    QList<qint64> totals;
+    QList<qint64> last;
+    bool wrong = false;
+};
+
+void TestWriter::progressRunsOnceThroughEachFile_data()
+{
+    QTest::addColumn<qsizetype>("splitLines");
+    QTest::newRow("whole") << qsizetype(0);
+    QTest::newRow("in parts at once") << qsizetype(1);
+}
+
+// A file read again is scanned again before it is converted: the two walks
+// share its progress, which goes forward once from its first line to its last.
+void TestWriter::progressRunsOnceThroughEachFile()
+{
+    QFETCH(qsizetype, splitLines);
+    QByteArray bytes = LookPoints(20000);
+    for (int i = 20001; i <= 40000; ++i)
+        bytes += QByteArray::number(i) + ",B,Look,Point\n";
+    ConversionState state;
+    state.setDefaultWords();
+    state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
+    writeFile(state.DataFiles.at(0), bytes);
+    writeFile(state.DataFiles.at(1), ExampleExport);
+    RecordingLog log;
+    ScriptedPrompter prompter;
+    const CheckResult checked = BuildInventories(state, log, prompter);
+    QVERIFY(checked);
+    WizardTables tables = TablesOf(checked, state);
+    ForwardProgress progress;
+    ConversionOptions options;
+    options.progress = &progress;
+    options.splitLines = splitLines;
+    QVERIFY(RunConversion(state, checked.inventories, tables, log, prompter, options).ok);
+    QCOMPARE(progress.totals.size(), 2);
+    QVERIFY(!progress.wrong);
+    QCOMPARE(progress.last, progress.totals);
 }
 
 // Changes a file the moment a conversion begins to read it: after it was
