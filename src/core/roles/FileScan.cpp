@@ -43,22 +43,36 @@ struct NewKind
     quint8 flags = 0;
 };
 
-// Adds the codes of the current data line to the code sets and their
-// combination to the combinations.
+// Adds the codes of the current data line to the code sets of `found` and
+// their combination to its combinations; with `known`, looks them up there
+// instead, adding nothing (combination -1 when `known` lacks them).
 NewKind takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
-                    QString &modifiers, Inventories &found)
+                    QString &modifiers, Inventories &found, const Inventories *known)
 {
-    const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? -1 : codes.intern(code); };
+    bool missing = false;
+    const auto taken = [known, &missing](CodeSet &codes, const CodeSet &knownCodes, QStringView code) {
+        if (code.isEmpty())
+            return -1;
+        if (!known)
+            return codes.intern(code);
+        const int id = knownCodes.idOf(code);
+        missing = missing || id < 0;
+        return id;
+    };
+    const Inventories &codes = known ? *known : found;
     CodeCombinations::Parts parts;
-    parts.actor = taken(found.ActorCodes, reader.field(RoleActor));
-    parts.behavior = taken(found.BehaviorCodes, reader.field(RoleBehavior));
+    parts.actor = taken(found.ActorCodes, codes.ActorCodes, reader.field(RoleActor));
+    parts.behavior = taken(found.BehaviorCodes, codes.BehaviorCodes, reader.field(RoleBehavior));
     modifiers.resize(0);
     if (reader.layout().ModifierColumnCount > 0)
         reader.joinModifiers(modifiers);
-    parts.modifiers = taken(found.ModifierCodes, modifiers);
+    parts.modifiers = taken(found.ModifierCodes, codes.ModifierCodes, modifiers);
     parts.sourceFile = fileIndex;
     NewKind kind;
-    kind.combination = found.Combinations.add(parts);
+    if (!known)
+        kind.combination = found.Combinations.add(parts);
+    else if (!missing)
+        kind.combination = known->Combinations.find(parts);
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
     kind.typeValid = CheckEventType(lowerType, state.EventTypeWords);
     kind.flags = EventTypeFlags(lowerType, state.EventTypeWords);
@@ -123,12 +137,14 @@ void recordLine(const DataLineReader &reader, quint32 tag, qint64 milliseconds, 
 // goes to `comments`; the kind of each new tag is noted there too, its
 // combination numbered in `found`, and, with `laterTags` (a later part,
 // whose combinations take their file's numbers once it is taken in), the
-// tag is listed there.
+// tag is listed there. With `known`, the codes are looked up there instead
+// of added to `found` (see takeInCodes).
 // False when it stopped on the way (the sessions are whole all the same).
 bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, const ConversionState &state,
                Progress *progress, const std::atomic<bool> *stop, LineKinds &seen, FileReport &report,
-               Inventories &found, ScannedFile *scanned = nullptr, ScannedFile::CommentNotes *comments = nullptr,
-               int thread = 0, int threads = 1, std::vector<quint32> *laterTags = nullptr)
+               Inventories &found, const Inventories *known, ScannedFile *scanned = nullptr,
+               ScannedFile::CommentNotes *comments = nullptr, int thread = 0, int threads = 1,
+               std::vector<quint32> *laterTags = nullptr)
 {
     bool sessionStarted = false;
     qint64 sessionLines = 0;
@@ -161,7 +177,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         if (entry >= 0) {
             typeValid = seen.kindAt(entry).flags != 0;
         } else {
-            const NewKind kind = takeInCodes(reader, fileIndex, state, lowerType, modifiers, found);
+            const NewKind kind = takeInCodes(reader, fileIndex, state, lowerType, modifiers, found, known);
             typeValid = kind.typeValid;
             entry = seen.insert(parts, {0, quint8(typeValid)});
             if (scanned && entry >= 0 && typeValid)
@@ -267,7 +283,8 @@ private:
 } // namespace
 
 ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionState &state, Log &log, Progress &progress,
-                     qsizetype splitLines, int threads, FileReport &report, Inventories &found, ScannedFile *scanned)
+                     qsizetype splitLines, int threads, FileReport &report, Inventories &found, ScannedFile *scanned,
+                     const Inventories *known)
 {
     if (scanned)
         scanned->startRecords(report.layout, state.CsvSeparator, lines.count());
@@ -310,7 +327,7 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
             if (inParts)
                 reader.limitTo(first, parts[0].to);
             LettingGoBehind walked(progress, lines);
-            const bool whole = ScanLines(reader, lines, fileIndex, state, &walked, nullptr, seen, report, found,
+            const bool whole = ScanLines(reader, lines, fileIndex, state, &walked, nullptr, seen, report, found, known,
                                          scanned, scanned ? &scanned->comments : nullptr, 0, threads);
             lines.releaseMappedLines(1, parts[0].to);
             return whole;
@@ -319,8 +336,8 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
         DataLineReader reader(lines, report.layout, state.CodeSep, part.log, state.CsvSeparator);
         reader.limitTo(part.from, part.to);
         ScanLines(reader, lines, fileIndex, state, nullptr, &runner.stopping(),
-                  worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, scanned, &part.comments,
-                  worker, threads, &part.newTags);
+                  worker == 0 ? seen : othersSeen[size_t(worker)], part.report, part.found, known, scanned,
+                  &part.comments, worker, threads, known ? nullptr : &part.newTags);
         lines.releaseMappedLines(part.from, part.to);
         linesDone += part.to - part.from + 1;
         return true;

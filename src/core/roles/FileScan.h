@@ -55,6 +55,10 @@ enum class ScanOutcome { Done, Stopped, OutOfMemory };
 // findings are appended in order, so the result is the one a single walk
 // finds. Tells `progress` how many lines are done, and stops when it says
 // the user cancelled.
+// With `known` (the inventories of a check, for a scan of a file read again),
+// the codes are not added to `found` but looked up among `known`'s, and so
+// is each tag's combination; a tag whose codes `known` never met together
+// is noted without one.
 [[nodiscard]] ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionState &state, Log &log,
                                    Progress &progress, qsizetype splitLines, int threads, FileReport &report,
-                                   Inventories &found, ScannedFile *scanned);
+                                   Inventories &found, ScannedFile *scanned, const Inventories *known = nullptr);

@@ -681,7 +681,9 @@ private:
 // conversion sees its lines as the check saw them: records them in
 // `rescanned`, where each tag's kind names the check's own combination of
 // its codes. Changed when the scan finds what the check did not: a bad
-// time or event type, or codes the check never met together.
+// time or event type, or sessions other than the check's. (A tag of codes
+// the check never met together has no combination: its lines are decided
+// afresh, and refused.)
 LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFile &rescanned)
 {
     FileReport report;
@@ -690,7 +692,7 @@ LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFil
     // What splitting a line meets is logged by the conversion, at its place.
     NullLog quiet;
     switch (ScanFile(run.SourceLines, f - 1, run.state, quiet, progress, run.settings.SplitLines, run.settings.Threads,
-                     report, found, &rescanned)) {
+                     report, found, &rescanned, &run.checked)) {
     case ScanOutcome::Done:
         break;
     case ScanOutcome::Stopped:
@@ -700,8 +702,8 @@ LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFil
     }
     if (report.invalidTimes > 0 || report.invalidEventTypes > 0)
         return LinesOutcome::Changed;
-    // The sessions must be the check's of this file, line for line: the
-    // records are walked up to where the check's next session begins.
+    // The sessions must be the check's of this file, line for line: the walk
+    // over the records begins the check's sessions where they begin.
     const Inventories &checked = run.checked;
     for (qsizetype k = 0; k < found.sessionCount(); ++k) {
         const qsizetype there = run.SessionRow + k;
@@ -712,24 +714,6 @@ LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFil
     }
     if (!allSessionsMet(run.checked, run.SessionRow + found.sessionCount(), f))
         return LinesOutcome::Changed;
-    // Each combination the scan met, as the check numbered it (0: none).
-    const auto idThere = [](const CodeSet &there, const CodeSet &here, int id) {
-        return id < 0 ? -1 : there.idOf(here.text(id));
-    };
-    std::vector<quint32> asChecked;
-    asChecked.reserve(size_t(found.Combinations.size()));
-    for (const CodeCombinations::Parts &parts : found.Combinations) {
-        const CodeCombinations::Parts there{idThere(checked.ActorCodes, found.ActorCodes, parts.actor),
-                                            idThere(checked.BehaviorCodes, found.BehaviorCodes, parts.behavior),
-                                            idThere(checked.ModifierCodes, found.ModifierCodes, parts.modifiers),
-                                            parts.sourceFile};
-        const bool known = (parts.actor < 0) == (there.actor < 0) && (parts.behavior < 0) == (there.behavior < 0) &&
-            (parts.modifiers < 0) == (there.modifiers < 0);
-        asChecked.push_back(known ? quint32(checked.Combinations.find(there) + 1) : 0);
-    }
-    for (ScannedFile::TagKind &kind : rescanned.tagKinds)
-        if (kind.combination != 0)
-            kind.combination = asChecked[kind.combination - 1];
     return LinesOutcome::Done;
 }
 
