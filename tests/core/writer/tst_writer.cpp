@@ -90,6 +90,10 @@ private slots:
     void timelineSeconds();
 
 private:
+    // Writes long.csv (two sessions of 20,000 lines, so that it can be
+    // converted in two parts at once) and short.csv, the state's files.
+    ConversionState longAndShortFiles();
+
     QTemporaryDir m_dir;
 };
 
@@ -533,13 +537,8 @@ void TestWriter::cancelWritesNothing_data()
 
 // A cancelled conversion returns no output and shows no box; it can run
 // again, whole, on the same tables.
-void TestWriter::cancelWritesNothing()
+ConversionState TestWriter::longAndShortFiles()
 {
-    QFETCH(int, cancelFile);
-    QFETCH(qint64, cancelLines);
-    QFETCH(QStringList, begun);
-
-    // Two sessions, so that the file can be converted in two parts at once.
     QByteArray bytes = LookPoints(20000);
     for (int i = 20001; i <= 40000; ++i)
         bytes += QByteArray::number(i) + ",B,Look,Point\n";
@@ -548,6 +547,16 @@ void TestWriter::cancelWritesNothing()
     state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
     writeFile(state.DataFiles.at(0), bytes);
     writeFile(state.DataFiles.at(1), ExampleExport);
+    return state;
+}
+
+void TestWriter::cancelWritesNothing()
+{
+    QFETCH(int, cancelFile);
+    QFETCH(qint64, cancelLines);
+    QFETCH(QStringList, begun);
+
+    ConversionState state = longAndShortFiles();
     RecordingLog log;
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
@@ -752,14 +761,7 @@ void TestWriter::progressRunsOnceThroughEachFile_data()
 void TestWriter::progressRunsOnceThroughEachFile()
 {
     QFETCH(qsizetype, splitLines);
-    QByteArray bytes = LookPoints(20000);
-    for (int i = 20001; i <= 40000; ++i)
-        bytes += QByteArray::number(i) + ",B,Look,Point\n";
-    ConversionState state;
-    state.setDefaultWords();
-    state.DataFiles = {m_dir.filePath(QStringLiteral("long.csv")), m_dir.filePath(QStringLiteral("short.csv"))};
-    writeFile(state.DataFiles.at(0), bytes);
-    writeFile(state.DataFiles.at(1), ExampleExport);
+    ConversionState state = longAndShortFiles();
     RecordingLog log;
     ScriptedPrompter prompter;
     const CheckResult checked = BuildInventories(state, log, prompter);
