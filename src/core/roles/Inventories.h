@@ -77,6 +77,11 @@ struct Inventories
     const CheckedSession &session(qsizetype k) const { return Sessions[size_t(k)]; }
     // The index in DataFiles of the file session k was found in.
     int sessionSourceFile(qsizetype k) const { return session(k).sourceFile; }
+    // Whether there is a session k and it was found in file `file` of DataFiles.
+    bool sessionIsIn(qsizetype k, int file) const
+    {
+        return k >= 0 && k < sessionCount() && session(k).sourceFile == file;
+    }
     // The name of that file (empty when it has none).
     QString sessionFile(qsizetype k) const { return FileNames.value(session(k).sourceFile); }
     // The session value, shared by every session of that value.

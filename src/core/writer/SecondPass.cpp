@@ -65,15 +65,14 @@ bool changedSinceCheck(const ConversionRun &run, int f)
 bool isRecordedSession(const ConversionRun &run, int f, QStringView session)
 {
     const qsizetype k = run.SessionRow; // 0-based index of the session that begins
-    return k < run.checked.sessionCount() && run.checked.sessionSourceFile(k) == f - 1 &&
-        run.checked.sessionName(k) == session;
+    return run.checked.sessionIsIn(k, f - 1) && run.checked.sessionName(k) == session;
 }
 
 // Whether every session that the validation pass recorded in file f has
 // been met when the next to meet is session k.
 bool allSessionsMet(const Inventories &checked, qsizetype k, int f)
 {
-    return k >= checked.sessionCount() || checked.sessionSourceFile(k) != f - 1;
+    return !checked.sessionIsIn(k, f - 1);
 }
 
 quint8 eventKind(const ConversionRun &run, QStringView typeField)
@@ -205,7 +204,7 @@ qsizetype nextCheckedSessionLine(const ConversionRun &run, int f)
 {
     const Inventories &checked = run.checked;
     const qsizetype k = run.SessionRow;
-    if (k < checked.sessionCount() && checked.sessionSourceFile(k) == f - 1)
+    if (checked.sessionIsIn(k, f - 1))
         return checked.sessionFirstLine(k);
     return std::numeric_limits<qsizetype>::max();
 }
@@ -501,9 +500,7 @@ private:
     {
         const ConversionRun &run = m_run;
         const Inventories &checked = run.checked;
-        const auto inFile = [&checked, this](qsizetype k) {
-            return k < checked.sessionCount() && checked.sessionSourceFile(k) == m_f - 1;
-        };
+        const auto inFile = [&checked, this](qsizetype k) { return checked.sessionIsIn(k, m_f - 1); };
         const qsizetype firstLine = run.Layout.FirstDataLine;
         const qsizetype span = run.SourceLines.count() - firstLine + 1;
         const qsizetype parts = PartCount(span, run.settings.SplitLines);
@@ -707,14 +704,48 @@ LinesOutcome scanAgain(ConversionRun &run, int f, Progress &progress, ScannedFil
     const Inventories &checked = run.checked;
     for (qsizetype k = 0; k < found.sessionCount(); ++k) {
         const qsizetype there = run.SessionRow + k;
-        if (there >= checked.sessionCount() || checked.sessionSourceFile(there) != f - 1 ||
-            checked.sessionFirstLine(there) != found.sessionFirstLine(k) ||
+        if (!checked.sessionIsIn(there, f - 1) || checked.sessionFirstLine(there) != found.sessionFirstLine(k) ||
             checked.sessionLines(there) != found.sessionLines(k) || checked.sessionName(there) != found.sessionName(k))
             return LinesOutcome::Changed;
     }
     if (!allSessionsMet(run.checked, run.SessionRow + found.sessionCount(), f))
         return LinesOutcome::Changed;
     return LinesOutcome::Done;
+}
+
+// Converts the data lines of file f, its text and header in hand, by walking
+// the records of its lines: the check's, when it handed on this very text
+// (`kept`) and read it by the same header and separator; else those of a
+// scan as the check's over the text read again, which counts as the first
+// half of the file's progress and the walk as the second.
+LinesOutcome convertRecordedLines(ConversionRun &run, int f, bool kept)
+{
+    ScannedFile rescanned;
+    Progress *const fileProgress = run.progress;
+    std::optional<HalfProgress> walkHalf;
+    if (kept && run.Scanned->recordsHold(f - 1, run.Layout, run.state.CsvSeparator, run.SourceLines)) {
+        run.collector.Records = run.Scanned;
+    } else {
+        NullProgress noProgress;
+        HalfProgress scanHalf(fileProgress ? *fileProgress : noProgress, 0);
+        if (const LinesOutcome scanned = scanAgain(run, f, scanHalf, rescanned); scanned != LinesOutcome::Done)
+            return scanned;
+        run.collector.Records = &rescanned;
+        if (fileProgress) {
+            walkHalf.emplace(*fileProgress, run.SourceLines.count() / 2);
+            run.progress = &*walkHalf;
+        }
+    }
+    // Most lines are known from their records: few are read again.
+    run.SourceLines.releaseMappedPages();
+    const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
+    run.collector.Events.clear();
+    DataLineReader line(run.SourceLines, run.Layout, run.state.CodeSep, run.log, run.state.CsvSeparator);
+    FileParts parts(run, f, withComments);
+    const LinesOutcome done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
+    run.progress = fileProgress;
+    run.collector.Records = nullptr;
+    return done;
 }
 
 } // namespace
@@ -795,37 +826,7 @@ bool ConvertFile(ConversionRun &run, int f)
     run.Layout = header.layout;
     if (run.progress)
         run.progress->begin(FileNameOnly(path), run.SourceLines.count(), f, int(state.DataFiles.size()));
-    // The check's records hold for the very text it read, split by the same
-    // header and separator; a file read again is scanned again, as the
-    // check scanned it, and counts its scan as half the work.
-    ScannedFile rescanned;
-    NullProgress noProgress;
-    Progress &progress = run.progress ? *run.progress : noProgress;
-    std::optional<HalfProgress> convertingHalf;
-    LinesOutcome done = LinesOutcome::Done;
-    if (kept && run.Scanned->recordsHold(f - 1, run.Layout, state.CsvSeparator, run.SourceLines)) {
-        run.collector.Records = run.Scanned;
-    } else {
-        HalfProgress scanningHalf(progress, 0);
-        done = scanAgain(run, f, scanningHalf, rescanned);
-        run.collector.Records = &rescanned;
-        convertingHalf.emplace(progress, run.SourceLines.count() / 2);
-    }
-    // Most lines are known from their records: few are read again.
-    run.SourceLines.releaseMappedPages();
-
-    Progress *const fileProgress = run.progress;
-    if (run.progress && convertingHalf)
-        run.progress = &*convertingHalf;
-    const bool withComments = run.Layout.has(RoleComment) && !run.tables.IgnoreComments;
-    run.collector.Events.clear();
-    DataLineReader line(run.SourceLines, run.Layout, state.CodeSep, run.log, state.CsvSeparator);
-    if (done == LinesOutcome::Done) {
-        FileParts parts(run, f, withComments);
-        done = parts.cut(line) ? parts.convert(line) : convertLines(run, f, line, withComments);
-    }
-    run.progress = fileProgress;
-    run.collector.Records = nullptr;
+    LinesOutcome done = convertRecordedLines(run, f, kept);
     if (run.progress && done == LinesOutcome::Done)
         run.progress->advance(run.SourceLines.count());
     if (done == LinesOutcome::OutOfMemory)

@@ -101,6 +101,15 @@ namespace {
 
 const QString Stamp = QStringLiteral("12/05/2010 14:03:07");
 
+// What ShowConvert logs of an output of these lines: the sessions, then the
+// declaration (the lines before the empty one that closes it).
+QStringList EchoOf(const QStringList &lines)
+{
+    const qsizetype declarationEnd = lines.indexOf(QString());
+    return QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + lines.mid(declarationEnd + 1) +
+        QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} + lines.mid(0, declarationEnd);
+}
+
 // An export of one session A of `count` Points of Look, one a second.
 QByteArray LookPoints(int count)
 {
@@ -366,12 +375,9 @@ void TestWriter::showConvertEcho()
     QVERIFY(declarationEnd > 0);
     QVERIFY(lines.first().startsWith(QLatin1String("% File converted by Tallowick ")));
     QVERIFY(lines.first().size() > 31); // the current date and time follow
-    const QStringList declaration = lines.mid(0, declarationEnd);
     const QStringList sessions = lines.mid(declarationEnd + 1);
     QCOMPARE(sessions.first(), QStringLiteral("<Obs1>"));
-    const QStringList expected = QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + sessions +
-        QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} + declaration;
-    QCOMPARE(log.lines, expected);
+    QCOMPARE(log.lines, EchoOf(lines));
 }
 
 void TestWriter::echoInBlocks_data()
@@ -504,11 +510,7 @@ void TestWriter::longDeclarationEchoed()
     QCOMPARE(lines.at(declarationEnd - 2), QStringLiteral("* Group (Control Test )"));
     QCOMPARE(lines.at(declarationEnd - 1), QStringLiteral("  Day (Monday ) ;"));
     QVERIFY(lines.mid(0, declarationEnd).join(u'\n').contains(QStringLiteral(" B\u00e4r")));
-    const QStringList expectedLog = showConvert
-        ? QStringList{QString(), QStringLiteral("* Ervix-formatted data:")} + lines.mid(declarationEnd + 1) +
-            QStringList{QString(), QStringLiteral("* Ervix-formatted declaration:")} + lines.mid(0, declarationEnd)
-        : QStringList();
-    QCOMPARE(heldLog, expectedLog);
+    QCOMPARE(heldLog, showConvert ? EchoOf(lines) : QStringList());
 
     QTemporaryDir targetDir;
     options.target = targetDir.filePath(QStringLiteral("codes.erx"));
