@@ -48,11 +48,11 @@ size_t CodeSet::slotOf(QStringView text, quint32 hash) const
     }
 }
 
-void CodeSet::growIndex()
+void CodeSet::growSlots(std::vector<quint64> &entries)
 {
-    std::vector<quint64> index(std::max<size_t>(16, 2 * m_slots.size()), 0);
+    std::vector<quint64> index(std::max<size_t>(16, 2 * entries.size()), 0);
     const size_t mask = index.size() - 1;
-    for (const quint64 entry : m_slots) {
+    for (const quint64 entry : entries) {
         if (entry == 0)
             continue;
         size_t slot = size_t(entry >> 32) & mask;
@@ -60,7 +60,7 @@ void CodeSet::growIndex()
             slot = (slot + 1) & mask;
         index[slot] = entry;
     }
-    m_slots = std::move(index);
+    entries = std::move(index);
 }
 
 int CodeSet::append(const QString &text, quint32 hash, size_t slot)
@@ -69,7 +69,7 @@ int CodeSet::append(const QString &text, quint32 hash, size_t slot)
     m_texts.push_back(text);
     m_slots[slot] = (quint64(hash) << 32) | quint64(id + 1);
     if (4 * m_texts.size() > 3 * m_slots.size())
-        growIndex();
+        growSlots(m_slots);
     return id;
 }
 
@@ -84,7 +84,7 @@ int CodeSet::idOf(QStringView text) const
 int CodeSet::internText(QStringView text, const QString *shared)
 {
     if (m_slots.empty())
-        growIndex();
+        growSlots(m_slots);
     const quint32 hash = quint32(HashText(text));
     const size_t slot = slotOf(text, hash);
     if (m_slots[slot] != 0)
@@ -144,38 +144,97 @@ QStringList CodeSet::texts() const
     return list;
 }
 
-void CodeSet::sortNew(size_t from) const
+void CodeSet::sortByText(std::vector<int> &ids, const std::function<void(int, QString &)> &textOf,
+                         const std::function<void(int, const QString &)> &inOrder) const
 {
-    const auto before = [this](int a, int b) { return compare(m_texts[size_t(a)], m_texts[size_t(b)]) < 0; };
+    QString first;
+    QString second;
     // Each batch by its keys, which compare much faster than the texts;
     // equal keys fall back on code points. (On short codes making the keys
     // costs what comparing saves.)
     std::vector<std::pair<QCollatorSortKey, int>> keyed;
-    for (size_t start = from; start < m_sorted.size(); start += KeyedBatch) {
-        const size_t end = std::min(m_sorted.size(), start + KeyedBatch);
+    for (size_t start = 0; start < ids.size(); start += KeyedBatch) {
+        const size_t end = std::min(ids.size(), start + KeyedBatch);
         keyed.clear();
         keyed.reserve(end - start);
-        for (size_t i = start; i < end; ++i)
-            keyed.emplace_back(m_collator.sortKey(m_texts[size_t(m_sorted[i])]), m_sorted[i]);
-        std::sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {
-            const int order = a.first.compare(b.first);
-            return order != 0
-                ? order < 0
-                : QStringView(m_texts[size_t(a.second)]).compare(QStringView(m_texts[size_t(b.second)])) < 0;
+        for (size_t i = start; i < end; ++i) {
+            textOf(ids[i], first);
+            keyed.emplace_back(m_collator.sortKey(first), ids[i]);
+        }
+        std::sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+            if (const int order = a.first.compare(b.first); order != 0)
+                return order < 0;
+            textOf(a.second, first);
+            textOf(b.second, second);
+            return QStringView(first).compare(QStringView(second)) < 0;
         });
         for (size_t i = start; i < end; ++i)
-            m_sorted[i] = keyed[i - start].second;
+            ids[i] = keyed[i - start].second;
     }
     keyed = {};
-    // The batches merged pairwise into one run.
-    for (size_t width = KeyedBatch; from + width < m_sorted.size(); width *= 2) {
-        for (size_t start = from; start + width < m_sorted.size(); start += 2 * width) {
-            const auto first = m_sorted.begin() + std::ptrdiff_t(start);
-            const auto middle = first + std::ptrdiff_t(width);
-            const auto last = m_sorted.begin() + std::ptrdiff_t(std::min(m_sorted.size(), start + 2 * width));
-            std::inplace_merge(first, middle, last, before);
+    if (ids.size() <= KeyedBatch) {
+        if (inOrder) {
+            for (const int id : ids) {
+                textOf(id, first);
+                inOrder(id, first);
+            }
         }
+        return;
     }
+    // The batches merged into one run. The head of each batch has its text
+    // made once; a tree of which head goes first, over pairs of batches,
+    // pairs of pairs and so on, is played again from the batch whose head
+    // went, one comparison a level.
+    struct Head
+    {
+        size_t at;
+        size_t end;
+        QString text;
+    };
+    std::vector<Head> heads;
+    for (size_t start = 0; start < ids.size(); start += KeyedBatch) {
+        heads.push_back({start, std::min(ids.size(), start + KeyedBatch), QString()});
+        textOf(ids[start], heads.back().text);
+    }
+    size_t leaves = 1;
+    while (leaves < heads.size())
+        leaves *= 2;
+    const size_t done = heads.size(); // stands for a batch with nothing left
+    const auto better = [&](size_t a, size_t b) {
+        if (a == done || b == done)
+            return a == done ? b : a;
+        return compare(heads[a].text, heads[b].text) <= 0 ? a : b;
+    };
+    // Node n (from 1) holds the batch that goes first of those below it;
+    // node leaves + i is batch i.
+    std::vector<size_t> tree(2 * leaves, done);
+    for (size_t i = 0; i < heads.size(); ++i)
+        tree[leaves + i] = i;
+    for (size_t n = leaves - 1; n >= 1; --n)
+        tree[n] = better(tree[2 * n], tree[2 * n + 1]);
+    std::vector<int> merged;
+    merged.reserve(ids.size());
+    while (tree[1] != done) {
+        const size_t batch = tree[1];
+        Head &head = heads[batch];
+        merged.push_back(ids[head.at]);
+        if (inOrder)
+            inOrder(ids[head.at], head.text);
+        if (++head.at < head.end)
+            textOf(ids[head.at], head.text);
+        else
+            tree[leaves + batch] = done;
+        for (size_t n = (leaves + batch) / 2; n >= 1; n /= 2)
+            tree[n] = better(tree[2 * n], tree[2 * n + 1]);
+    }
+    ids = std::move(merged);
+}
+
+void CodeSet::sortNew(size_t from) const
+{
+    std::vector<int> ids(m_sorted.begin() + std::ptrdiff_t(from), m_sorted.end());
+    sortByText(ids, [this](int id, QString &text) { text = m_texts[size_t(id)]; });
+    std::copy(ids.begin(), ids.end(), m_sorted.begin() + std::ptrdiff_t(from));
 }
 
 const std::vector<int> &CodeSet::sorted() const

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -93,15 +94,25 @@ public:
 
     // The comparison of every code set: negative, zero or positive.
     int compare(QStringView a, QStringView b) const;
+    // Sorts `ids` by compare() of their texts, which `textOf` makes (into
+    // its second argument): for texts kept nowhere, each made a few times
+    // over, never once a comparison. Then hands each id with its text, in
+    // order, to `inOrder` when given.
+    void sortByText(std::vector<int> &ids, const std::function<void(int, QString &)> &textOf,
+                    const std::function<void(int, const QString &)> &inOrder = {}) const;
 
     // The collator's locale: the user's, or American English under the C locale.
     static QLocale collationLocale();
 
+    // Doubles an open-addressed index whose slots hold a hash in their
+    // high half and a number + 1 in their low one (0 for an empty slot),
+    // as a code set's does, putting every entry into its new slot.
+    static void growSlots(std::vector<quint64> &entries);
+
 private:
     // The ids in order, with every text added so far merged in.
     const std::vector<int> &sorted() const;
-    // Sorts the ids from `from` on, a batch at a time by their collation
-    // keys, and merges the batches into one run there.
+    // Sorts the ids from `from` on.
     void sortNew(size_t from) const;
     // The slot of the index where `text` (of hash `hash`) is, or the empty
     // slot where it would go.
@@ -111,8 +122,6 @@ private:
     int internText(QStringView text, const QString *shared);
     // Adds `text`, which the set lacks, to go into empty slot `slot`.
     int append(const QString &text, quint32 hash, size_t slot);
-    // Doubles the index, putting every id into its new slot.
-    void growIndex();
 
     std::vector<QString> m_texts; // by id
     // The index: in each slot the text's hash in the high half and its id

@@ -10,9 +10,7 @@ RunSettings::RunSettings(const ConversionState &state, const Inventories &checke
     : state(&state)
     , checked(&checked)
     , tables(&tables)
-    , Edited(std::make_shared<const EditedIndices>(EditedIndices{
-          EditedCodeIndex(tables.GridAct, checked.ActorCodes), EditedCodeIndex(tables.GridBeh, checked.BehaviorCodes),
-          EditedCodeIndex(tables.GridMod, checked.ModifierCodes)}))
+    , Edited(std::make_shared<const EditedCodes>(tables, checked, state.CodeSep))
     , EchoLines(state.ShowConvert)
 {
     for (const CheckedSession &session : checked.Sessions)

@@ -39,14 +39,9 @@ struct RunSettings
     // What the check met: the conversion must meet the same sessions.
     const Inventories *checked;
     const WizardTables *tables;
-    // The edited code of every code as found, by kind.
-    struct EditedIndices
-    {
-        EditedCodeIndex actors;
-        EditedCodeIndex behaviors;
-        EditedCodeIndex modifiers;
-    };
-    std::shared_ptr<const EditedIndices> Edited;
+    // The edited code of every code as found, by kind, and the output
+    // codes made of them.
+    std::shared_ptr<const EditedCodes> Edited;
     // The most lines any session the check met has: the event table makes
     // room for that many at once, so that it never moves to fresh memory
     // as larger sessions come.

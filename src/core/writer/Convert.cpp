@@ -91,18 +91,23 @@ void configure(ConversionRun &run, const ConversionOptions &options, Timeline &t
 
 // Straight into the target, where one is given: the declaration comes first
 // in the file, so it is made before the sessions from the codes the check
-// met (into `expectedCodes`) and written as it is made, and the conversion
+// met (into `declared`) and written as it is made, and the conversion
 // numbers its codes as the declaration does and stops on any other code
 // (the file has changed since). Otherwise the output is made in memory.
-void beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp, CodeSet &expectedCodes,
+void beginTarget(ConversionRun &run, const ConversionOptions &options, const QString &timestamp,
                  std::unique_ptr<DeclaredCodes> &declared)
 {
-    if (options.target.isEmpty() || !PredictUsedCodes(run, expectedCodes))
+    if (options.target.isEmpty())
         return;
-    const auto makeDeclaration = [&](LineTarget &lines) { MakeDeclaration(run, timestamp, expectedCodes, lines); };
+    auto codes = std::make_unique<DeclaredCodes>(*run.settings.Edited);
+    if (!codes->made())
+        return;
+    const auto makeDeclaration = [&](LineTarget &lines) {
+        MakeDeclaration(run, timestamp, ListedCodes::of(*codes), lines);
+    };
     if (!run.OutputLines.beginFile(options.target, makeDeclaration))
         return;
-    declared = std::make_unique<DeclaredCodes>(expectedCodes);
+    declared = std::move(codes);
     run.settings.Declared = declared.get();
     run.report.Codes.useDeclared(declared.get());
 }
@@ -153,7 +158,7 @@ bool finishOutput(ConversionRun &run, const QString &timestamp)
             run.prompter.error(ChangedFileMessage(FileNameOnly(run.state.DataFiles.value(f))));
             return false;
         }
-        EchoDeclaration(run, timestamp, run.settings.Declared->codes());
+        EchoDeclaration(run, timestamp, ListedCodes::of(*run.settings.Declared));
     } else {
         // The declaration lists the codes of every file: when it does not
         // fit, the last file is the one that brought the run over its limit.
@@ -192,9 +197,8 @@ ConversionResult runConversion(const ConversionState &state, const Inventories &
     Timeline timeline;
     configure(run, options, timeline);
     const QString timestamp = options.timestamp.isEmpty() ? LocalTimestamp() : options.timestamp;
-    CodeSet expectedCodes = NewCodeSet();
     std::unique_ptr<DeclaredCodes> declared;
-    beginTarget(run, options, timestamp, expectedCodes, declared);
+    beginTarget(run, options, timestamp, declared);
 
     if (state.ShowConvert) {
         run.log.append(QString());

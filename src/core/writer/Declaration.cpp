@@ -7,6 +7,7 @@
 #include "core/app/Log.h"
 #include "core/wizard/WizardTables.h"
 #include "core/writer/ConversionRun.h"
+#include "core/writer/DeclaredCodes.h"
 #include "core/writer/LineAssembly.h"
 
 namespace {
@@ -37,7 +38,24 @@ public:
 
 } // namespace
 
-void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const CodeSet &codes, LineTarget &target,
+ListedCodes ListedCodes::of(const CodeSet &codes)
+{
+    return {codes.size(), [&codes](qsizetype i, qsizetype &units, QByteArray &buffer) {
+                units = codes.at(i).size();
+                buffer = EncodeOutputText(codes.at(i));
+                return QByteArrayView(buffer);
+            }};
+}
+
+ListedCodes ListedCodes::of(const DeclaredCodes &codes)
+{
+    return {codes.count(), [&codes](qsizetype i, qsizetype &units, QByteArray &) {
+                units = codes.units(int(i));
+                return codes.bytes(int(i));
+            }};
+}
+
+void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const ListedCodes &codes, LineTarget &target,
                      Log *echo)
 {
     LineAssembler lines(target, run.settings.MaxLineLength, echo);
@@ -45,10 +63,11 @@ void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const C
     const int roundIndex = qBound(0, run.state.RoundIndex, Constants::MaxRoundIndex);
     lines.writeLine(QStringLiteral("Timed <") + Constants::PrecisionWords[size_t(roundIndex)] + QLatin1Char('>'));
 
-    QString item;
-    for (const QString &code : codes) {
-        item = QLatin1Char(' ') + code;
-        lines.addItem({ItemPiece(item, EncodeOutputText(item))});
+    QByteArray buffer;
+    for (qsizetype i = 0; i < codes.count; ++i) {
+        qsizetype units = 0;
+        const QByteArrayView code = codes.at(i, units, buffer);
+        lines.addItem({ItemPiece(QStringView(u" ")), ItemPiece(units, code)});
     }
     lines.flushLine();
 
@@ -69,7 +88,7 @@ void MakeDeclaration(const ConversionRun &run, const QString &timestamp, const C
     target.appendLine(QByteArrayView()); // not through the assembler: never echoed
 }
 
-void EchoDeclaration(ConversionRun &run, const QString &timestamp, const CodeSet &codes)
+void EchoDeclaration(ConversionRun &run, const QString &timestamp, const ListedCodes &codes)
 {
     if (!run.settings.EchoLines)
         return;
@@ -81,5 +100,6 @@ void WriteDeclaration(ConversionRun &run, const QString &timestamp)
 {
     const CodeSet codes = run.report.Codes.codeSet();
     Log *const echo = run.settings.EchoLines ? &run.log : nullptr;
-    run.OutputLines.setDeclaration([&](LineTarget &lines) { MakeDeclaration(run, timestamp, codes, lines, echo); });
+    run.OutputLines.setDeclaration(
+        [&](LineTarget &lines) { MakeDeclaration(run, timestamp, ListedCodes::of(codes), lines, echo); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/CodeSet.h"
+#include "core/roles/Inventories.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,6 +32,9 @@ public:
     const QString &lookup(QStringView code) const;
     // The edited code, or null when no row holds the code.
     const QString *find(QStringView code) const;
+    // The same for the code of id `id` in `codes`: found by its id, with no
+    // text compared, when the index finds codes by that set.
+    const QString *find(const CodeSet &codes, int id) const;
 
 private:
     // Whether the table's rows list the codes of `found` in its order.
@@ -44,4 +48,28 @@ private:
     const CodeSet *m_found = nullptr; // null: m_own
     CodeSet m_own;
     std::vector<int> m_rowOf; // the row of each code, by its id in *m_found
+};
+
+struct WizardTables;
+
+// The edited codes of every kind, read once from the code tables (which
+// must be final and stay as they are while these are used), and how an
+// output code is made of them. Only read, by every thread of a conversion.
+struct EditedCodes
+{
+    EditedCodes(const WizardTables &tables, const Inventories &checked, const QString &codeSep);
+
+    EditedCodeIndex actors;
+    EditedCodeIndex behaviors;
+    EditedCodeIndex modifiers;
+    const Inventories *checked;
+    QString codeSep;
+
+    // The output code of a line with these codes, in `code`: the edited
+    // actor code and the code separator, the edited behavior code, the
+    // separator and the edited code of the joined modifiers, each part only
+    // when its field is there. False when a code is in none of the tables.
+    bool outputCode(QStringView actor, QStringView behavior, QStringView modifiers, QString &code) const;
+    // The same for a combination of the check's codes.
+    bool outputCode(const CodeCombinations::Parts &parts, QString &code) const;
 };

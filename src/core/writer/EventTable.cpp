@@ -7,33 +7,17 @@
 #include <algorithm>
 #include <cstring>
 
-DeclaredCodes::DeclaredCodes(const CodeSet &codes)
-    : m_codes(&codes)
-{
-    // A code takes a byte a character in the output's code page, mostly:
-    // room for them all at once, not twice as much after the last growth.
-    qsizetype units = 0;
-    for (int id = 0; id < codes.size(); ++id)
-        units += codes.text(id).size();
-    m_bytes.reserve(units);
-    m_ends.reserve(size_t(codes.size()));
-    for (int id = 0; id < codes.size(); ++id) {
-        m_bytes += EncodeOutputText(codes.text(id));
-        m_ends.push_back(m_bytes.size());
-    }
-}
-
 void CodeCatalogue::useDeclared(const DeclaredCodes *declared)
 {
     m_declared = declared;
-    m_isMet.assign(declared ? size_t(declared->codes().size()) : 0, false);
+    m_isMet.assign(declared ? size_t(declared->count()) : 0, false);
     m_met.clear();
 }
 
 int CodeCatalogue::intern(QStringView code)
 {
     if (m_declared) {
-        const int id = m_declared->codes().idOf(code);
+        const int id = m_declared->idOf(code);
         if (id >= 0)
             meet(id);
         return id;
@@ -70,7 +54,7 @@ void CodeCatalogue::meet(int id)
 bool CodeCatalogue::contains(QStringView code) const
 {
     if (m_declared) {
-        const int id = m_declared->codes().idOf(code);
+        const int id = m_declared->idOf(code);
         return id >= 0 && m_isMet[size_t(id)];
     }
     return m_ids.find(code) != m_ids.end();

@@ -4,6 +4,7 @@
 #include "core/app/CodeSet.h"
 #include "core/platform/HugePageAllocator.h"
 #include "core/roles/TimeValues.h"
+#include "core/writer/DeclaredCodes.h"
 #include "core/writer/TextKeys.h"
 
 #include <QByteArray>
@@ -12,27 +13,6 @@
 
 #include <string>
 #include <vector>
-
-// The codes the declaration written before the sessions lists, by their
-// ids in the code set the declaration was made from, each encoded once in
-// the output's code page: every code an event of the run may get. Only
-// read while the run converts, by every thread.
-class DeclaredCodes
-{
-public:
-    explicit DeclaredCodes(const CodeSet &codes);
-    const CodeSet &codes() const { return *m_codes; }
-    QByteArrayView bytes(int id) const
-    {
-        const qsizetype at = id > 0 ? m_ends[size_t(id) - 1] : 0;
-        return QByteArrayView(m_bytes).sliced(at, m_ends[size_t(id)] - at);
-    }
-
-private:
-    const CodeSet *m_codes;
-    QByteArray m_bytes;            // every code's bytes, one after the other
-    std::vector<qsizetype> m_ends; // where each id's bytes end
-};
 
 // The output codes met in one conversion, each stored once and known by a
 // number, so that events hold a number and pairing compares numbers. With
@@ -54,14 +34,18 @@ public:
     bool contains(QStringView code) const;
     // Every code met, in the order of the code sets.
     CodeSet codeSet() const;
-    const QString &text(int id) const { return m_declared ? m_declared->codes().text(id) : m_texts[size_t(id)]; }
-    // The code in the output's code page, encoded once.
+    QString text(int id) const { return m_declared ? m_declared->text(id) : m_texts[size_t(id)]; }
+    // Its length in UTF-16 units, and the code in the output's code page,
+    // encoded once.
+    qsizetype units(int id) const { return m_declared ? m_declared->units(id) : m_texts[size_t(id)].size(); }
     QByteArrayView bytes(int id) const
     {
         return m_declared ? m_declared->bytes(id) : QByteArrayView(m_bytes[size_t(id)]);
     }
     // The numbers in use: every declared code's, or those of the codes met.
-    int count() const { return m_declared ? int(m_declared->codes().size()) : int(m_texts.size()); }
+    int count() const { return m_declared ? m_declared->count() : int(m_texts.size()); }
+    // Whether declared code `id` was met.
+    bool isMet(int id) const { return m_isMet[size_t(id)]; }
     // The codes met, by number, in the order they were first met.
     const std::vector<int> &met() const { return m_met; }
 

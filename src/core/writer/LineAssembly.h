@@ -39,6 +39,13 @@ struct ItemPiece
         , encoded(true)
     {
     }
+    // Bytes in the output code page of a text of `units` characters.
+    ItemPiece(qsizetype units, QByteArrayView bytes)
+        : bytes(bytes)
+        , units(units)
+        , encoded(true)
+    {
+    }
     // ASCII bytes, a character each.
     ItemPiece(QByteArrayView ascii)
         : bytes(ascii)

@@ -80,37 +80,6 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
     return EventTypeFlags(LowerAscii(typeField), run.state.EventTypeWords);
 }
 
-// The output code of a line with these codes, in `code`: edited actor code
-// and CodeSep, edited behavior code, CodeSep and the edited code of the joined
-// modifiers, each part only when its field is there. False when a code is in
-// none of the tables.
-bool makeOutputCode(const ConversionRun &run, QStringView actor, QStringView behavior, QStringView modifiers,
-                    QString &code)
-{
-    code.resize(0);
-    // Appends the edited code of `found`; false when no table row holds it.
-    const auto appendEdited = [&code](const EditedCodeIndex &index, QStringView found) {
-        const QString *edited = index.find(found);
-        if (edited)
-            code += *edited;
-        return edited != nullptr;
-    };
-    const QString &codeSep = run.state.CodeSep;
-    if (!actor.isEmpty()) {
-        if (!appendEdited(run.settings.Edited->actors, actor))
-            return false;
-        code += codeSep;
-    }
-    if (!behavior.isEmpty() && !appendEdited(run.settings.Edited->behaviors, behavior))
-        return false;
-    if (!modifiers.isEmpty()) {
-        code += codeSep;
-        if (!appendEdited(run.settings.Edited->modifiers, modifiers))
-            return false;
-    }
-    return true;
-}
-
 // The output code of the current data line, in run.collector.CodeText. False when a
 // code is in none of the tables: the check met every code of the files, so
 // the file has changed since.
@@ -119,7 +88,8 @@ bool buildCode(ConversionRun &run, const DataLineReader &line)
     QString joined;
     if (run.Layout.ModifierColumnCount >= 1)
         line.joinModifiers(joined);
-    return makeOutputCode(run, line.field(RoleActor), line.field(RoleBehavior), joined, run.collector.CodeText);
+    return run.settings.Edited->outputCode(line.field(RoleActor), line.field(RoleBehavior), joined,
+                                           run.collector.CodeText);
 }
 
 // The kind of the current data line, decided from its fields, into `kind`,
@@ -164,12 +134,18 @@ LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
     const ScannedFile::TagKind noted = run.collector.Records->kindOf(tag);
     if (noted.combination == 0)
         return LineKinds::Kind{-1, 0};
-    const Inventories &checked = run.checked;
-    const CodeCombinations::Parts &parts = checked.Combinations.at(qsizetype(noted.combination) - 1);
-    QString &code = run.collector.CodeText;
-    if (!makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code))
-        return LineKinds::Kind{-1, 0};
-    const LineKinds::Kind kind{run.report.Codes.intern(code), noted.flags};
+    const qsizetype combination = qsizetype(noted.combination) - 1;
+    CodeCatalogue &codes = run.report.Codes;
+    LineKinds::Kind kind{-1, noted.flags};
+    if (const DeclaredCodes *declared = run.settings.Declared) {
+        kind.code = declared->ofCombination(combination);
+        codes.meet(kind.code);
+    } else {
+        QString &code = run.collector.CodeText;
+        if (!run.settings.Edited->outputCode(run.checked.Combinations.at(combination), code))
+            return LineKinds::Kind{-1, 0};
+        kind.code = codes.intern(code);
+    }
     if (kind.code < 0)
         return kind;
     if (tag >= known.size())
@@ -465,7 +441,10 @@ private:
         int sessionRowAfter = 0; // the check's index of the session after its last
         std::vector<QByteArray> chunks;
         qsizetype lines = 0;
-        QStringList newCodes; // the worker's codes first met in this part, in its numbering
+        // The worker's codes first met in this part: their texts, in its
+        // numbering, or the declared codes' numbers, which are the run's.
+        QStringList newCodes;
+        std::vector<int> newDeclared;
         QStringList logLines;
         Timeline picture;
         QStringList pairingProblems;
@@ -549,8 +528,13 @@ private:
         part.logLines = std::exchange(worker.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
         const std::vector<int> &met = partRun.report.Codes.met();
-        for (; worker.codesTold < int(met.size()); ++worker.codesTold)
-            part.newCodes.append(partRun.report.Codes.text(met[size_t(worker.codesTold)]));
+        for (; worker.codesTold < int(met.size()); ++worker.codesTold) {
+            const int code = met[size_t(worker.codesTold)];
+            if (partRun.report.Codes.isDeclared())
+                part.newDeclared.push_back(code);
+            else
+                part.newCodes.append(partRun.report.Codes.text(code));
+        }
         part.pairingProblems = partRun.report.PairingProblems;
         part.filePairingProblems = partRun.report.FilePairingProblems;
         part.sessionRowAfter = partRun.SessionRow;
@@ -613,6 +597,8 @@ private:
         // numbers everywhere.)
         for (const QString &code : std::as_const(part.newCodes))
             codeInRun.push_back(run.report.Codes.internShared(code));
+        for (const int code : part.newDeclared)
+            run.report.Codes.meet(code);
         const bool renumber = !run.report.Codes.isDeclared();
         if (run.report.Picture) {
             for (TimelineSession &session : part.picture.sessions) {
@@ -750,18 +736,6 @@ LinesOutcome convertRecordedLines(ConversionRun &run, int f, bool kept)
 
 } // namespace
 
-bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes)
-{
-    const Inventories &checked = run.checked;
-    QString code;
-    for (const CodeCombinations::Parts &parts : checked.Combinations) {
-        if (!makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code))
-            return false;
-        codes.add(code);
-    }
-    return true;
-}
-
 int FileWithUnmetCode(const ConversionRun &run)
 {
     // Every code an event got is one of the declaration's: when as many
@@ -769,11 +743,16 @@ int FileWithUnmetCode(const ConversionRun &run)
     const CodeCatalogue &codes = run.report.Codes;
     if (codes.isDeclared() && qsizetype(codes.met().size()) == qsizetype(codes.count()))
         return -1;
-    const Inventories &checked = run.checked;
+    const CodeCombinations &combinations = run.checked.Combinations;
+    if (const DeclaredCodes *declared = run.settings.Declared) {
+        for (qsizetype c = 0; c < combinations.size(); ++c)
+            if (!codes.isMet(declared->ofCombination(c)))
+                return combinations.at(c).sourceFile;
+        return -1;
+    }
     QString code;
-    for (const CodeCombinations::Parts &parts : checked.Combinations)
-        if (makeOutputCode(run, checked.actorOf(parts), checked.behaviorOf(parts), checked.modifiersOf(parts), code) &&
-            !run.report.Codes.contains(code))
+    for (const CodeCombinations::Parts &parts : combinations)
+        if (run.settings.Edited->outputCode(parts, code) && !codes.contains(code))
             return parts.sourceFile;
     return -1;
 }

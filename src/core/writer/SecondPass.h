@@ -3,17 +3,10 @@
 
 #include <QString>
 
-class CodeSet;
 struct ConversionRun;
 
 // The second pass over the export files: each file read again and turned
 // into session blocks.
-
-// Adds to `codes` the output codes the conversion will give its events, made
-// from the code combinations the check met. False when one of them has a code
-// that no table holds (the conversion stops on it, so the codes it uses cannot
-// be known before).
-[[nodiscard]] bool PredictUsedCodes(const ConversionRun &run, CodeSet &codes);
 
 // The index in DataFiles of a file in which the check met codes that no
 // event of the conversion has had (the file has changed since), or -1.

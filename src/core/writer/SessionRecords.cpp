@@ -47,7 +47,7 @@ QString pairingMessage(const ConversionRun &run, PairingProblem kind, qsizetype 
 {
     const EventTable &events = run.collector.Events;
     const QString line = lineOf(run, i);
-    const QString &code = run.report.Codes.text(events.code(i));
+    const QString code = run.report.Codes.text(events.code(i));
     const QString time = events.time(i);
     switch (kind) {
     case PairingProblem::None:
@@ -173,9 +173,9 @@ void WriteSession(ConversionRun &run)
         if (problem != PairingProblem::None)
             notePairing(run, problem, i, endAt);
         if (!consumed[size_t(i)]) {
-            const QString &code = run.report.Codes.text(events.code(i));
+            const int code = events.code(i);
             const QByteArrayView endTime = endAt >= 0 ? events.timeBytes(endAt) : lastTime;
-            run.Lines.addEvent(code.size(), run.report.Codes.bytes(events.code(i)), events.timeBytes(i), endTime,
+            run.Lines.addEvent(run.report.Codes.units(code), run.report.Codes.bytes(code), events.timeBytes(i), endTime,
                                hasEnd);
             if (picture)
                 addMark(run, *picture, i, hasEnd, endTime, problem, endAt);

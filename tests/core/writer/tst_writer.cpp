@@ -460,8 +460,8 @@ void TestWriter::longDeclarationEchoed_data()
     }
 }
 
-// A declaration of thousands of codes (more than a chunk of the output), on
-// many lines, with two factors: made in memory and written straight into
+// A declaration of tens of thousands of codes (more than a chunk of the
+// output), on many lines, with two factors: made in memory and written straight into
 // its target, the file holds the same bytes and the log the same lines,
 // the echoed declaration after the sessions, without its closing empty line.
 void TestWriter::longDeclarationEchoed()
@@ -469,13 +469,13 @@ void TestWriter::longDeclarationEchoed()
     QFETCH(bool, showConvert);
     QFETCH(int, maxLineIndex);
 
-    // Sessions of an event or two, nearly every event a code of its own, one
-    // code with a letter outside ASCII.
+    // Sessions of an event or two, nearly every event a code of its own (more
+    // codes than are sorted at once), one code with a letter outside ASCII.
     QByteArray bytes = "Time_Relative,Observation,Behavior,Type\n";
-    for (int i = 1; i <= 9000; ++i)
-        bytes += QByteArray::number(i) + (i % 2 ? ",S1,Behaviour_" : ",S2,Behaviour_") + QByteArray::number(i % 8500) +
+    for (int i = 1; i <= 70000; ++i)
+        bytes += QByteArray::number(i) + (i % 2 ? ",S1,Behaviour_" : ",S2,Behaviour_") + QByteArray::number(i % 69000) +
             ",Point\n";
-    bytes += "9001,S2,B\xe4r,Point\n";
+    bytes += "70001,S2,B\xe4r,Point\n";
     const QString path = m_dir.filePath(QStringLiteral("codes.csv"));
     writeFile(path, bytes);
     ConversionState state;
@@ -488,6 +488,8 @@ void TestWriter::longDeclarationEchoed()
     const CheckResult checked = BuildInventories(state, log, prompter);
     QVERIFY(checked);
     WizardTables tables = TablesOf(checked, state);
+    // Two codes edited into one, declared once.
+    tables.GridBeh.setCell(1, 2, tables.GridBeh.cell(1, 1));
     SetFactorCount(tables, 2);
     QCOMPARE(tables.FactorCount, 2);
     tables.setFactorName(1, QStringLiteral("Group"));
@@ -506,7 +508,9 @@ void TestWriter::longDeclarationEchoed()
 
     const QStringList lines = LinesOf(held.output);
     const qsizetype declarationEnd = lines.indexOf(QString());
-    QVERIFY(declarationEnd > (maxLineIndex == 0 ? 8500 : 900));
+    QVERIFY(declarationEnd > (maxLineIndex == 0 ? 68000 : 9000));
+    if (maxLineIndex == 0)
+        QCOMPARE(lines.count(QLatin1Char(' ') + tables.GridBeh.cell(1, 1)), 1);
     QCOMPARE(lines.at(declarationEnd - 2), QStringLiteral("* Group (Control Test )"));
     QCOMPARE(lines.at(declarationEnd - 1), QStringLiteral("  Day (Monday ) ;"));
     QVERIFY(lines.mid(0, declarationEnd).join(u'\n').contains(QStringLiteral(" B\u00e4r")));
