@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wizard/TextTable.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString &emptyText()
@@ -45,29 +47,32 @@ const QString &TextTable::Column::at(size_t row) const
 
 void TextTable::Column::set(size_t row, const QString &text, size_t rowsExpected)
 {
+    // A column is mostly filled row by row from the top, its rows known:
+    // room for all of them at once (twice as many rows as there is room
+    // for while they are not known).
+    const auto makeRoom = [row, rowsExpected](auto &byRow) {
+        if (row < byRow.size())
+            return;
+        if (byRow.capacity() < rowsExpected)
+            byRow.reserve(std::max(rowsExpected, 2 * byRow.capacity()));
+        byRow.resize(row + 1);
+    };
     if (m_byRow) {
-        if (row >= m_texts.size())
-            m_texts.resize(row + 1);
+        makeRoom(m_texts);
         m_texts[row] = text;
         return;
     }
     if (m_repeated.isEmpty())
         m_repeated.intern(emptyText());
-    if (row >= m_ids.size()) {
-        // A column is mostly filled row by row from the top: room for all
-        // its rows at once.
-        if (m_ids.empty())
-            m_ids.reserve(rowsExpected);
-        m_ids.resize(row + 1, 0);
-    }
+    makeRoom(m_ids);
     m_ids[row] = quint32(m_repeated.intern(text));
     if (m_repeated.size() >= ManyTexts && 2 * size_t(m_repeated.size()) > m_ids.size())
-        keepTextsByRow();
+        keepTextsByRow(rowsExpected);
 }
 
-void TextTable::Column::keepTextsByRow()
+void TextTable::Column::keepTextsByRow(size_t rowsExpected)
 {
-    m_texts.reserve(m_ids.capacity());
+    m_texts.reserve(std::max(m_ids.size(), rowsExpected));
     for (const quint32 id : m_ids)
         m_texts.push_back(m_repeated.text(int(id)));
     m_ids = {};

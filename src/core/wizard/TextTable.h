@@ -36,8 +36,9 @@ private:
         void set(size_t row, const QString &text, size_t rowsExpected);
 
     private:
-        // From a text of its own a row to a text a row.
-        void keepTextsByRow();
+        // From a text of its own a row to a text a row, with room for
+        // `rowsExpected` rows.
+        void keepTextsByRow(size_t rowsExpected);
 
         bool m_byRow = false;
         std::vector<QString> m_texts; // by row, once m_byRow

@@ -276,6 +276,7 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
 {
     bool sessionBegun = false;
     qsizetype nextReport = ProgressStep;
+    qsizetype walkedFrom = 0; // the first line of the walk
     for (;;) {
         // Runs of lines the scan recorded cost no more than a look at what
         // it noted, up to the next progress report.
@@ -283,6 +284,8 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
         if (!known) {
             if (!line.next())
                 break;
+            if (walkedFrom == 0)
+                walkedFrom = line.lineNumber();
             if (line.startsSession()) {
                 if (sessionBegun)
                     WriteSession(run);
@@ -296,6 +299,9 @@ LinesOutcome convertLines(ConversionRun &run, int f, DataLineReader &line, bool 
         }
         if (line.lineNumber() >= nextReport) {
             nextReport = line.lineNumber() + ProgressStep;
+            // The pages of a mapped file behind the walk are done with (a
+            // line read again maps its page again).
+            run.source().releaseMappedLines(walkedFrom, line.lineNumber() - 1);
             if (run.progress) {
                 run.progress->advance(line.lineNumber());
                 if (run.progress->cancelled())
