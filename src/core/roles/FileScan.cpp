@@ -49,30 +49,19 @@ struct NewKind
 NewKind takeInCodes(const DataLineReader &reader, int fileIndex, const ConversionState &state, QString &lowerType,
                     QString &modifiers, Inventories &found, const Inventories *known)
 {
-    bool missing = false;
-    const auto taken = [known, &missing](CodeSet &codes, const CodeSet &knownCodes, QStringView code) {
-        if (code.isEmpty())
-            return -1;
-        if (!known)
-            return codes.intern(code);
-        const int id = knownCodes.idOf(code);
-        missing = missing || id < 0;
-        return id;
-    };
-    const Inventories &codes = known ? *known : found;
-    CodeCombinations::Parts parts;
-    parts.actor = taken(found.ActorCodes, codes.ActorCodes, reader.field(RoleActor));
-    parts.behavior = taken(found.BehaviorCodes, codes.BehaviorCodes, reader.field(RoleBehavior));
     modifiers.resize(0);
     if (reader.layout().ModifierColumnCount > 0)
         reader.joinModifiers(modifiers);
-    parts.modifiers = taken(found.ModifierCodes, codes.ModifierCodes, modifiers);
-    parts.sourceFile = fileIndex;
+    const QStringView actor = reader.field(RoleActor);
+    const QStringView behavior = reader.field(RoleBehavior);
     NewKind kind;
-    if (!known)
-        kind.combination = found.Combinations.add(parts);
-    else if (!missing)
-        kind.combination = known->Combinations.find(parts);
+    if (known) {
+        kind.combination = known->combinationOf(actor, behavior, modifiers);
+    } else {
+        const auto taken = [](CodeSet &codes, QStringView code) { return code.isEmpty() ? -1 : codes.intern(code); };
+        kind.combination = found.Combinations.add({taken(found.ActorCodes, actor), taken(found.BehaviorCodes, behavior),
+                                                   taken(found.ModifierCodes, modifiers), fileIndex});
+    }
     LowerAsciiInto(lowerType, reader.field(RoleEventType));
     kind.typeValid = CheckEventType(lowerType, state.EventTypeWords);
     kind.flags = EventTypeFlags(lowerType, state.EventTypeWords);

@@ -54,3 +54,18 @@ int CodeCombinations::find(const Parts &parts) const
 {
     return m_slots.empty() ? -1 : int(m_slots[slotOf(parts)]) - 1;
 }
+
+int Inventories::combinationOf(QStringView actor, QStringView behavior, QStringView modifiers) const
+{
+    bool missing = false;
+    const auto idIn = [&missing](const CodeSet &codes, QStringView code) {
+        if (code.isEmpty())
+            return -1;
+        const int id = codes.idOf(code);
+        missing = missing || id < 0;
+        return id;
+    };
+    const CodeCombinations::Parts parts{idIn(ActorCodes, actor), idIn(BehaviorCodes, behavior),
+                                        idIn(ModifierCodes, modifiers)};
+    return missing ? -1 : Combinations.find(parts);
+}

@@ -109,6 +109,9 @@ struct Inventories
     {
         return textOf(ModifierCodes, parts.modifiers);
     }
+    // The index of the combination of these codes (empty for a field the
+    // line lacks, the modifiers joined); -1 when it is not one of them.
+    int combinationOf(QStringView actor, QStringView behavior, QStringView modifiers) const;
     // What each file of DataFiles was, by its index, just before the check
     // read it (one that does not exist for a file not read): the conversion
     // refuses a file whose identity has changed since.

@@ -12,8 +12,7 @@
 DeclaredCodes::DeclaredCodes(const EditedCodes &edited)
     : m_edited(&edited)
 {
-    QString text;
-    if (!numberCodes(text))
+    if (!numberCodes())
         return;
     sortCodes();
     m_made = true;
@@ -32,52 +31,47 @@ QString DeclaredCodes::text(int id) const
     return made;
 }
 
-size_t DeclaredCodes::slotOf(QStringView text, quint32 hash, QString &other) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const quint64 entry = m_slots[slot];
-        if (entry == 0)
-            return slot;
-        if (quint32(entry >> 32) != hash)
-            continue;
-        textOf(int(quint32(entry)) - 1, other);
-        if (QStringView(other) == text)
-            return slot;
-    }
-}
-
-int DeclaredCodes::idOf(QStringView code) const
-{
-    if (m_slots.empty())
-        return -1;
-    QString other;
-    const quint64 entry = m_slots[slotOf(code, quint32(HashText(code)), other)];
-    return int(quint32(entry)) - 1;
-}
-
-bool DeclaredCodes::numberCodes(QString &text)
+bool DeclaredCodes::numberCodes()
 {
     const CodeCombinations &combinations = m_edited->checked->Combinations;
     m_codeOf.reserve(size_t(combinations.size()));
-    CodeSet::growSlots(m_slots);
+    // The codes so far by their texts: in each slot a code's hash in the
+    // high half and its number + 1 in the low one (0 for an empty slot); a
+    // power of two long, never more than three quarters full.
+    std::vector<quint64> index;
+    CodeSet::growSlots(index);
+    QString text;
     QString other;
+    // The slot where `text` of hash `hash` is, or the empty one where it would go.
+    const auto slotOf = [&](quint32 hash) {
+        const size_t mask = index.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const quint64 entry = index[slot];
+            if (entry == 0)
+                return slot;
+            if (quint32(entry >> 32) != hash)
+                continue;
+            textOf(int(quint32(entry)) - 1, other);
+            if (other == text)
+                return slot;
+        }
+    };
     for (qsizetype c = 0; c < combinations.size(); ++c) {
         if (!m_edited->outputCode(combinations.at(c), text))
             return false;
         const quint32 hash = quint32(HashText(text));
-        const size_t slot = slotOf(text, hash, other);
-        if (m_slots[slot] != 0) {
-            m_codeOf.push_back(int(quint32(m_slots[slot])) - 1);
+        const size_t slot = slotOf(hash);
+        if (index[slot] != 0) {
+            m_codeOf.push_back(int(quint32(index[slot])) - 1);
             continue;
         }
         const int id = count();
         m_firstOf.push_back(int(c));
         m_codeOf.push_back(id);
         m_units.push_back(int(text.size()));
-        m_slots[slot] = (quint64(hash) << 32) | quint64(id + 1);
-        if (2 * m_firstOf.size() > m_slots.size())
-            CodeSet::growSlots(m_slots);
+        index[slot] = (quint64(hash) << 32) | quint64(id + 1);
+        if (4 * m_firstOf.size() > 3 * index.size())
+            CodeSet::growSlots(index);
     }
     return true;
 }
@@ -104,9 +98,6 @@ void DeclaredCodes::sortCodes()
         numberOf[size_t(order[i])] = int(i);
     for (int &code : m_codeOf)
         code = numberOf[size_t(code)];
-    for (quint64 &entry : m_slots)
-        if (entry != 0)
-            entry = (entry & ~quint64(0xffffffff)) | quint64(numberOf[size_t(quint32(entry)) - 1] + 1);
     std::vector<int> firstOf(m_firstOf.size());
     std::vector<int> units(m_units.size());
     for (size_t i = 0; i < order.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 
 #include <vector>
 
@@ -33,8 +32,6 @@ public:
     int count() const { return int(m_firstOf.size()); }
     // The number of the code of combination `c` of the check's.
     int ofCombination(qsizetype c) const { return m_codeOf[size_t(c)]; }
-    // The number of `code`; -1 when the declaration does not list it.
-    int idOf(QStringView code) const;
     // The text of code `id`, made into `text`.
     void textOf(int id, QString &text) const;
     QString text(int id) const;
@@ -49,21 +46,14 @@ public:
 private:
     // Numbers each combination's code, a new code where the code is new,
     // in the order they are met; false when one has no code.
-    bool numberCodes(QString &text);
-    // The slot of the index where `text` (of hash `hash`) is, or the empty
-    // slot where it would go.
-    size_t slotOf(QStringView text, quint32 hash, QString &other) const;
+    bool numberCodes();
     // Renumbers the codes in the order of the declaration and encodes them.
     void sortCodes();
 
     const EditedCodes *m_edited;
     bool m_made = false;
-    std::vector<int> m_codeOf;  // by combination
-    std::vector<int> m_firstOf; // the first combination of each code
-    // The index: in each slot the code's hash in the high half and its
-    // number + 1 in the low one (0 for an empty slot); a power of two long,
-    // never more than half full.
-    std::vector<quint64> m_slots;
+    std::vector<int> m_codeOf;     // by combination
+    std::vector<int> m_firstOf;    // the first combination of each code
     QByteArray m_bytes;            // every code's bytes, one after the other
     std::vector<qsizetype> m_ends; // where each code's bytes end
     std::vector<int> m_units;      // each code's length in UTF-16 units

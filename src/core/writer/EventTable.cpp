@@ -16,12 +16,6 @@ void CodeCatalogue::useDeclared(const DeclaredCodes *declared)
 
 int CodeCatalogue::intern(QStringView code)
 {
-    if (m_declared) {
-        const int id = m_declared->idOf(code);
-        if (id >= 0)
-            meet(id);
-        return id;
-    }
     const auto found = m_ids.find(code);
     if (found != m_ids.end())
         return found->second;
@@ -30,8 +24,6 @@ int CodeCatalogue::intern(QStringView code)
 
 int CodeCatalogue::internShared(const QString &code)
 {
-    if (m_declared)
-        return intern(QStringView(code));
     const auto found = m_ids.find(QStringView(code));
     if (found != m_ids.end())
         return found->second;
@@ -53,10 +45,6 @@ void CodeCatalogue::meet(int id)
 
 bool CodeCatalogue::contains(QStringView code) const
 {
-    if (m_declared) {
-        const int id = m_declared->idOf(code);
-        return id >= 0 && m_isMet[size_t(id)];
-    }
     return m_ids.find(code) != m_ids.end();
 }
 

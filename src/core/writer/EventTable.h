@@ -21,17 +21,18 @@
 class CodeCatalogue
 {
 public:
-    // Numbers codes as `declared` does, from now on; a code it lacks gets -1.
+    // Numbers codes as `declared` does, from now on.
     void useDeclared(const DeclaredCodes *declared);
     bool isDeclared() const { return m_declared != nullptr; }
-    // The number of `code`; a code met for the first time is stored.
+    // Without declared codes: the number of `code`; a code met for the
+    // first time is stored.
     int intern(QStringView code);
     // The same, sharing `code` when it is stored.
     int internShared(const QString &code);
-    // Notes that declared code `id` was met.
-    void meet(int id);
     // Whether an event got `code`.
     bool contains(QStringView code) const;
+    // With declared codes: notes that declared code `id` was met.
+    void meet(int id);
     // Every code met, in the order of the code sets.
     CodeSet codeSet() const;
     QString text(int id) const { return m_declared ? m_declared->text(id) : m_texts[size_t(id)]; }

@@ -80,16 +80,31 @@ quint8 eventKind(const ConversionRun &run, QStringView typeField)
     return EventTypeFlags(LowerAscii(typeField), run.state.EventTypeWords);
 }
 
-// The output code of the current data line, in run.collector.CodeText. False when a
-// code is in none of the tables: the check met every code of the files, so
-// the file has changed since.
-bool buildCode(ConversionRun &run, const DataLineReader &line)
+// The number of the output code of the current data line, -1 when it has
+// none: the check met every code and combination of the files, so a code
+// in none of the tables, or a combination it did not meet, means the file
+// has changed since. A declared code is found by the combination.
+int codeOfLine(ConversionRun &run, const DataLineReader &line)
 {
-    QString joined;
+    QString &joined = run.collector.CodeText;
+    joined.resize(0);
     if (run.Layout.ModifierColumnCount >= 1)
         line.joinModifiers(joined);
-    return run.settings.Edited->outputCode(line.field(RoleActor), line.field(RoleBehavior), joined,
-                                           run.collector.CodeText);
+    const QStringView actor = line.field(RoleActor);
+    const QStringView behavior = line.field(RoleBehavior);
+    CodeCatalogue &codes = run.report.Codes;
+    if (const DeclaredCodes *declared = run.settings.Declared) {
+        const int combination = run.checked.combinationOf(actor, behavior, joined);
+        if (combination < 0)
+            return -1;
+        const int code = declared->ofCombination(combination);
+        codes.meet(code);
+        return code;
+    }
+    QString code;
+    if (!run.settings.Edited->outputCode(actor, behavior, joined, code))
+        return -1;
+    return codes.intern(code);
 }
 
 // The kind of the current data line, decided from its fields, into `kind`,
@@ -101,10 +116,9 @@ bool decideKind(ConversionRun &run, const DataLineReader &line, EventTable::Fact
     if (!line.formatValidTime(run.state.RoundIndex, run.collector.EventTime, &facts.value))
         return false;
     const QStringView type = line.field(RoleEventType);
-    if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords) || !buildCode(run, line))
+    if (!CheckEventType(LowerAscii(type), run.state.EventTypeWords))
         return false;
-    kind.code = run.report.Codes.intern(run.collector.CodeText);
-    // An output code the declaration, written first, does not list.
+    kind.code = codeOfLine(run, line);
     if (kind.code < 0)
         return false;
     kind.flags = eventKind(run, type);
