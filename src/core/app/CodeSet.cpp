@@ -21,7 +21,8 @@ QLocale CodeSet::collationLocale()
 }
 
 CodeSet::CodeSet()
-    : m_collator(collationLocale())
+    : m_store(std::make_shared<Store>())
+    , m_collator(collationLocale())
 {
     m_collator.setCaseSensitivity(Qt::CaseSensitive);
     m_collator.setNumericMode(false);
@@ -38,12 +39,12 @@ int CodeSet::compare(QStringView a, QStringView b) const
 
 size_t CodeSet::slotOf(QStringView text, quint32 hash) const
 {
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_store->index.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const quint64 entry = m_slots[slot];
+        const quint64 entry = m_store->index[slot];
         if (entry == 0)
             return slot;
-        if (quint32(entry >> 32) == hash && QStringView(m_texts[size_t(quint32(entry)) - 1]) == text)
+        if (quint32(entry >> 32) == hash && QStringView(m_store->texts[size_t(quint32(entry)) - 1]) == text)
             return slot;
     }
 }
@@ -65,30 +66,39 @@ void CodeSet::growSlots(std::vector<quint64> &entries)
 
 int CodeSet::append(const QString &text, quint32 hash, size_t slot)
 {
-    const int id = int(m_texts.size());
-    m_texts.push_back(text);
-    m_slots[slot] = (quint64(hash) << 32) | quint64(id + 1);
-    if (4 * m_texts.size() > 3 * m_slots.size())
-        growSlots(m_slots);
+    const int id = int(m_store->texts.size());
+    m_store->texts.push_back(text);
+    m_store->index[slot] = (quint64(hash) << 32) | quint64(id + 1);
+    if (4 * m_store->texts.size() > 3 * m_store->index.size())
+        growSlots(m_store->index);
     return id;
 }
 
 int CodeSet::idOf(QStringView text) const
 {
-    if (m_slots.empty())
+    if (m_store->index.empty())
         return -1;
-    const quint64 entry = m_slots[slotOf(text, quint32(HashText(text)))];
+    const quint64 entry = m_store->index[slotOf(text, quint32(HashText(text)))];
     return int(quint32(entry)) - 1;
+}
+
+CodeSet::Store &CodeSet::own()
+{
+    if (m_store.use_count() > 1)
+        m_store = std::make_shared<Store>(*m_store);
+    return *m_store;
 }
 
 int CodeSet::internText(QStringView text, const QString *shared)
 {
-    if (m_slots.empty())
-        growSlots(m_slots);
+    if (m_store->index.empty())
+        growSlots(own().index);
     const quint32 hash = quint32(HashText(text));
     const size_t slot = slotOf(text, hash);
-    if (m_slots[slot] != 0)
-        return int(quint32(m_slots[slot])) - 1;
+    if (m_store->index[slot] != 0)
+        return int(quint32(m_store->index[slot])) - 1;
+    // The slot is the same in a copy of the store.
+    own();
     return append(shared ? *shared : text.toString(), hash, slot);
 }
 
@@ -119,20 +129,18 @@ bool CodeSet::add(const QString &text)
 const QString *CodeSet::find(QStringView text) const
 {
     const int id = idOf(text);
-    return id >= 0 ? &m_texts[size_t(id)] : nullptr;
+    return id >= 0 ? &m_store->texts[size_t(id)] : nullptr;
 }
 
 void CodeSet::addAll(const CodeSet &other)
 {
-    for (const QString &text : other.m_texts)
+    for (const QString &text : other.m_store->texts)
         add(text);
 }
 
 void CodeSet::clear()
 {
-    m_texts.clear();
-    m_slots.clear();
-    m_sorted.clear();
+    m_store = std::make_shared<Store>();
 }
 
 QStringList CodeSet::texts() const
@@ -232,25 +240,26 @@ void CodeSet::sortByText(std::vector<int> &ids, const std::function<void(int, QS
 
 void CodeSet::sortNew(size_t from) const
 {
-    std::vector<int> ids(m_sorted.begin() + std::ptrdiff_t(from), m_sorted.end());
-    sortByText(ids, [this](int id, QString &text) { text = m_texts[size_t(id)]; });
-    std::copy(ids.begin(), ids.end(), m_sorted.begin() + std::ptrdiff_t(from));
+    std::vector<int> ids(m_store->sorted.begin() + std::ptrdiff_t(from), m_store->sorted.end());
+    sortByText(ids, [this](int id, QString &text) { text = m_store->texts[size_t(id)]; });
+    std::copy(ids.begin(), ids.end(), m_store->sorted.begin() + std::ptrdiff_t(from));
 }
 
 const std::vector<int> &CodeSet::sorted() const
 {
-    const size_t from = m_sorted.size();
-    if (from == m_texts.size())
-        return m_sorted;
-    m_sorted.reserve(m_texts.size());
-    for (size_t id = from; id < m_texts.size(); ++id)
-        m_sorted.push_back(int(id));
+    const size_t from = m_store->sorted.size();
+    if (from == m_store->texts.size())
+        return m_store->sorted;
+    m_store->sorted.reserve(m_store->texts.size());
+    for (size_t id = from; id < m_store->texts.size(); ++id)
+        m_store->sorted.push_back(int(id));
     sortNew(from);
     if (from > 0) {
-        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + std::ptrdiff_t(from), m_sorted.end(),
-                           [this](int a, int b) { return compare(m_texts[size_t(a)], m_texts[size_t(b)]) < 0; });
+        std::inplace_merge(
+            m_store->sorted.begin(), m_store->sorted.begin() + std::ptrdiff_t(from), m_store->sorted.end(),
+            [this](int a, int b) { return compare(m_store->texts[size_t(a)], m_store->texts[size_t(b)]) < 0; });
     }
-    return m_sorted;
+    return m_store->sorted;
 }
 
 CodeSet NewCodeSet()

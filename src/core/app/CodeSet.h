@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 // A list of texts kept sorted by the user locale's case-sensitive linguistic
@@ -27,10 +28,16 @@
 // does not insert each of them into the middle of a growing list.
 // tst_sharedstate codeSetReadBetweenAdds compares the set with a plain sort
 // by compare().
+//
+// A copy shares the texts, the index and the order with the set it was
+// copied from until either is changed (so that a table can show the codes of
+// a set without a second list of them).
 class CodeSet
 {
 public:
     CodeSet();
+    CodeSet(const CodeSet &other) = default;
+    CodeSet &operator=(const CodeSet &other) = default;
 
     // Adds the text unless the set already holds it; true when it was added.
     bool add(QStringView text);
@@ -42,7 +49,11 @@ public:
     int intern(const QString &text);
     // The set's own copy of `text`, to share, added first when the set
     // lacks it.
-    const QString &stored(QStringView text) { return m_texts[size_t(intern(text))]; }
+    const QString &stored(QStringView text)
+    {
+        const int id = intern(text);
+        return m_store->texts[size_t(id)];
+    }
     // Adds every text of `other`, sharing them; `other` is not sorted for it.
     void addAll(const CodeSet &other);
     bool contains(QStringView text) const { return idOf(text) >= 0; }
@@ -51,13 +62,13 @@ public:
     // The set's own copy of `text`, to share; null when it holds none.
     const QString *find(QStringView text) const;
     // The text of id `id`.
-    const QString &text(int id) const { return m_texts[size_t(id)]; }
+    const QString &text(int id) const { return m_store->texts[size_t(id)]; }
     void clear();
 
-    qsizetype size() const { return qsizetype(m_texts.size()); }
-    bool isEmpty() const { return m_texts.empty(); }
+    qsizetype size() const { return qsizetype(m_store->texts.size()); }
+    bool isEmpty() const { return m_store->texts.empty(); }
     // The texts in order: the i-th, and the id of the i-th.
-    const QString &at(qsizetype i) const { return m_texts[size_t(sorted()[size_t(i)])]; }
+    const QString &at(qsizetype i) const { return m_store->texts[size_t(sorted()[size_t(i)])]; }
     int idAt(qsizetype i) const { return sorted()[size_t(i)]; }
     QStringList texts() const;
 
@@ -123,12 +134,20 @@ private:
     // Adds `text`, which the set lacks, to go into empty slot `slot`.
     int append(const QString &text, quint32 hash, size_t slot);
 
-    std::vector<QString> m_texts; // by id
-    // The index: in each slot the text's hash in the high half and its id
-    // + 1 in the low one (0 for an empty slot), so that a probe reads no
-    // text but its own; a power of two long, never more than three quarters full.
-    std::vector<quint64> m_slots;
-    mutable std::vector<int> m_sorted; // ids in order; the later ids wait to be merged in
+    struct Store
+    {
+        std::vector<QString> texts; // by id
+        // The index: in each slot the text's hash in the high half and
+        // its id + 1 in the low one (0 for an empty slot), so that a probe
+        // reads no text but its own; a power of two long, never more than
+        // three quarters full.
+        std::vector<quint64> index;
+        std::vector<int> sorted; // ids in order; the later ids wait to be merged in
+    };
+    // The store, of this set alone from now on.
+    Store &own();
+    // Never null (a copy of a set is made where it would be moved).
+    std::shared_ptr<Store> m_store;
     QCollator m_collator;
 };
 

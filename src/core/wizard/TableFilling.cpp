@@ -36,13 +36,15 @@ void fillCodes(TextTable &grid, const QString &found, const QString &edited, con
                const ConversionState &state)
 {
     grid.setColumnCount(2);
+    grid.setRowCount(int(codes.size()) + 1);
+    // Both columns show the codes as found, shared with the check's set;
+    // the edited column holds only the names cleaning changes.
+    grid.showCodes(0, codes);
+    grid.showCodes(1, codes);
     grid.setCell(0, 0, found);
     grid.setCell(1, 0, edited);
-    grid.setRowCount(int(codes.size()) + 1);
-    for (int i = 0; i < codes.size(); ++i) {
-        grid.setCell(0, i + 1, codes.at(i));
+    for (int i = 0; i < codes.size(); ++i)
         grid.setCell(1, i + 1, CleanName(codes.at(i), state));
-    }
 }
 
 } // namespace

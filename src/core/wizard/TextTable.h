@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 // A rectangular store of text cells addressed by (column, row), both from 0.
@@ -23,27 +24,37 @@ public:
     // The same, as the table holds it (an empty text for a cell never written).
     const QString &cellText(int column, int row) const;
     void setCell(int column, int row, const QString &text);
+    // Rows 1 on of `column` show the texts of `codes` in its order, shared
+    // with the set rather than copied: a cell written afterwards holds its
+    // own text, and a cell written with the text it shows holds none.
+    void showCodes(int column, const CodeSet &codes);
 
 private:
     // The cells of one column by row. While its texts repeat (file names,
     // session values and counts in a table of a session a line), each text
     // is kept once and a row holds its number; once most rows hold texts of
-    // their own (codes), a row holds its text.
+    // their own (codes), a row holds its text. A column that shows a code
+    // set holds only the cells written over it, until they are many.
     class Column
     {
     public:
         const QString &at(size_t row) const;
         void set(size_t row, const QString &text, size_t rowsExpected);
+        void show(const CodeSet &codes);
 
     private:
-        // From a text of its own a row to a text a row, with room for
-        // `rowsExpected` rows.
+        enum class Kept { Numbered, ByRow, Shown };
+        // The rows up to the last one that may hold a text.
+        size_t rowsHeld() const;
+        // To a text a row, with room for `rowsExpected` rows.
         void keepTextsByRow(size_t rowsExpected);
 
-        bool m_byRow = false;
-        std::vector<QString> m_texts; // by row, once m_byRow
-        std::vector<quint32> m_ids;   // by row, the id of its text in m_repeated; 0: empty
-        CodeSet m_repeated;           // id 0 the empty text
+        Kept m_kept = Kept::Numbered;
+        std::vector<QString> m_texts;                  // by row, once ByRow
+        std::vector<quint32> m_ids;                    // by row, the id of its text in m_repeated; 0: empty
+        CodeSet m_repeated;                            // id 0 the empty text
+        CodeSet m_shown;                               // rows 1 on, once Shown
+        std::unordered_map<size_t, QString> m_written; // the cells written over them, by row
     };
 
     int m_columnCount = 0;

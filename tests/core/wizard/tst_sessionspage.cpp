@@ -326,28 +326,46 @@ void TestSessionsPage::tableKeepsEveryCell()
 {
     QRandomGenerator random(11);
     TextTable table;
-    std::vector<std::vector<QString>> plain(4);
+    std::vector<std::vector<QString>> plain(5);
     const auto read = [&plain](int column, int row) {
         const auto &cells = plain[size_t(column)];
         return size_t(row) < cells.size() ? cells[size_t(row)] : QString();
     };
+    // Column 4 shows a code set from row 1 on; the set changing afterwards
+    // changes nothing in the table.
+    CodeSet codes;
+    for (int i = 0; i < 1200; ++i)
+        codes.add(QStringLiteral("c%1").arg(random.bounded(5000)));
+    table.setCell(4, 0, QStringLiteral("header"));
+    table.showCodes(4, codes);
+    plain[4] = {QStringLiteral("header")};
+    for (const QString &code : codes)
+        plain[4].push_back(code);
+    for (int i = 0; i < 300; ++i)
+        codes.add(QStringLiteral("a%1").arg(i));
     for (int round = 0; round < 6; ++round) {
         for (int i = 0; i < 3000; ++i) {
-            const int column = random.bounded(4);
+            const int column = random.bounded(5);
             // Columns 0 and 1 repeat a few texts; 2 and 3 have many, more so
-            // in later rounds.
+            // in later rounds; column 4 gets a few texts over its codes in
+            // the first round, then so many that it keeps a text a row, some
+            // of them the very text the row shows.
+            if (column == 4 && round != 1 && random.bounded(8) != 0)
+                continue;
             const int texts = column < 2 ? 5 : 1000 * (round + 1);
             const int row = random.bounded(column == 3 ? 4000 : 1500);
-            const QString text = random.bounded(20) == 0 ? QString() : QStringLiteral("t%1").arg(random.bounded(texts));
+            QString text = random.bounded(20) == 0 ? QString() : QStringLiteral("t%1").arg(random.bounded(texts));
+            if (column == 4 && random.bounded(3) == 0)
+                text = read(4, random.bounded(2) ? row : random.bounded(1200));
             table.setCell(column, row, text);
             auto &cells = plain[size_t(column)];
             if (size_t(row) >= cells.size())
                 cells.resize(size_t(row) + 1);
             cells[size_t(row)] = text;
         }
-        for (int column = 0; column < 5; ++column)
+        for (int column = 0; column < 6; ++column)
             for (int row = -1; row < 4100; ++row) {
-                const QString expected = column < 4 && row >= 0 ? read(column, row) : QString();
+                const QString expected = column < 5 && row >= 0 ? read(column, row) : QString();
                 if (table.cell(column, row) != expected)
                     QFAIL(qPrintable(QStringLiteral("cell %1, %2 in round %3").arg(column).arg(row).arg(round)));
                 QCOMPARE(table.cellText(column, row), table.cell(column, row));
