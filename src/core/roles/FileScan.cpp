@@ -333,6 +333,9 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
     };
     job.takeIn = [&](size_t k) {
         Part &part = parts[k];
+        // The parts are taken in in order: every line up to this one's last
+        // is done with, the pages that straddle parts too.
+        lines.releaseMappedLines(1, part.to);
         log.appendLines(part.log.lines);
         const std::vector<int> combinationHere = appendLaterPart(part.found, part.report, fileSessions, report, found);
         if (scanned) {

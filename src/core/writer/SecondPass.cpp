@@ -601,6 +601,9 @@ private:
     // codes and pairing problems.
     void takeIn(ConversionRun &run, Part &part)
     {
+        // The parts are taken in in order: every line up to this one's last
+        // is done with, the pages that straddle parts too.
+        run.source().releaseMappedLines(1, part.to);
         std::vector<int> &codeInRun = m_codeInRun[size_t(part.worker)];
         for (QByteArray &chunk : part.chunks) {
             run.OutputLines.appendBodyBytes(chunk);
