@@ -2,6 +2,7 @@
 #include "core/app/CodeSet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -44,7 +45,7 @@ size_t CodeSet::slotOf(QStringView text, quint32 hash) const
         const quint64 entry = m_store->index[slot];
         if (entry == 0)
             return slot;
-        if (quint32(entry >> 32) == hash && QStringView(m_store->texts[size_t(quint32(entry)) - 1]) == text)
+        if (quint32(entry >> 32) == hash && QAnyStringView::equal(view(int(quint32(entry)) - 1), text))
             return slot;
     }
 }
@@ -64,13 +65,58 @@ void CodeSet::growSlots(std::vector<quint64> &entries)
     entries = std::move(index);
 }
 
-int CodeSet::append(const QString &text, quint32 hash, size_t slot)
+CodeSet::Span CodeSet::spanOf(int id) const
 {
-    const int id = int(m_store->texts.size());
-    m_store->texts.push_back(text);
-    m_store->index[slot] = (quint64(hash) << 32) | quint64(id + 1);
-    if (4 * m_store->texts.size() > 3 * m_store->index.size())
-        growSlots(m_store->index);
+    const Store &store = *m_store;
+    const quint64 end = store.ends[size_t(id)];
+    const bool wide = end & WideText;
+    const qsizetype to = qsizetype(end & ~WideText);
+    qsizetype from = id > 0 ? qsizetype(store.ends[size_t(id) - 1] & ~WideText) : 0;
+    if (wide)
+        from += from & 1;
+    return {store.bytes.data() + from, wide ? (to - from) / 2 : to - from, wide};
+}
+
+QAnyStringView CodeSet::view(int id) const
+{
+    const Span span = spanOf(id);
+    if (span.wide)
+        return QStringView(reinterpret_cast<const char16_t *>(span.data), span.size);
+    return QLatin1StringView(span.data, span.size);
+}
+
+void CodeSet::appendText(int id, QString &into) const
+{
+    const Span span = spanOf(id);
+    if (span.wide)
+        into.append(QStringView(reinterpret_cast<const char16_t *>(span.data), span.size));
+    else
+        into.append(QLatin1StringView(span.data, span.size));
+}
+
+int CodeSet::append(QStringView text, quint32 hash, size_t slot)
+{
+    Store &store = own();
+    const int id = int(store.ends.size());
+    std::vector<char> &bytes = store.bytes;
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1) {
+        const size_t at = bytes.size();
+        bytes.resize(at + size_t(text.size()));
+        char *out = bytes.data() + at;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+        store.ends.push_back(bytes.size());
+    } else {
+        // UTF-16 from an even place.
+        const size_t at = bytes.size() + (bytes.size() & 1);
+        bytes.resize(at + 2 * size_t(text.size()));
+        std::memcpy(bytes.data() + at, text.utf16(), 2 * size_t(text.size()));
+        store.ends.push_back(bytes.size() | WideText);
+    }
+    store.index[slot] = (quint64(hash) << 32) | quint64(id + 1);
+    if (4 * store.ends.size() > 3 * store.index.size())
+        growSlots(store.index);
     return id;
 }
 
@@ -89,7 +135,7 @@ CodeSet::Store &CodeSet::own()
     return *m_store;
 }
 
-int CodeSet::internText(QStringView text, const QString *shared)
+int CodeSet::intern(QStringView text)
 {
     if (m_store->index.empty())
         growSlots(own().index);
@@ -98,13 +144,7 @@ int CodeSet::internText(QStringView text, const QString *shared)
     if (m_store->index[slot] != 0)
         return int(quint32(m_store->index[slot])) - 1;
     // The slot is the same in a copy of the store.
-    own();
-    return append(shared ? *shared : text.toString(), hash, slot);
-}
-
-int CodeSet::intern(QStringView text)
-{
-    return internText(text, nullptr);
+    return append(text, hash, slot);
 }
 
 bool CodeSet::add(QStringView text)
@@ -114,28 +154,14 @@ bool CodeSet::add(QStringView text)
     return size() > before;
 }
 
-int CodeSet::intern(const QString &text)
-{
-    return internText(text, &text);
-}
-
-bool CodeSet::add(const QString &text)
-{
-    const qsizetype before = size();
-    intern(text);
-    return size() > before;
-}
-
-const QString *CodeSet::find(QStringView text) const
-{
-    const int id = idOf(text);
-    return id >= 0 ? &m_store->texts[size_t(id)] : nullptr;
-}
-
 void CodeSet::addAll(const CodeSet &other)
 {
-    for (const QString &text : other.m_store->texts)
+    QString text;
+    for (int id = 0; id < other.size(); ++id) {
+        text.resize(0);
+        other.appendText(id, text);
         add(text);
+    }
 }
 
 void CodeSet::clear()
@@ -147,7 +173,7 @@ QStringList CodeSet::texts() const
 {
     QStringList list;
     list.reserve(size());
-    for (const QString &text : *this)
+    for (const QString text : *this)
         list.append(text);
     return list;
 }
@@ -241,23 +267,33 @@ void CodeSet::sortByText(std::vector<int> &ids, const std::function<void(int, QS
 void CodeSet::sortNew(size_t from) const
 {
     std::vector<int> ids(m_store->sorted.begin() + std::ptrdiff_t(from), m_store->sorted.end());
-    sortByText(ids, [this](int id, QString &text) { text = m_store->texts[size_t(id)]; });
+    sortByText(ids, [this](int id, QString &text) {
+        text.resize(0);
+        appendText(id, text);
+    });
     std::copy(ids.begin(), ids.end(), m_store->sorted.begin() + std::ptrdiff_t(from));
 }
 
 const std::vector<int> &CodeSet::sorted() const
 {
     const size_t from = m_store->sorted.size();
-    if (from == m_store->texts.size())
+    if (from == m_store->ends.size())
         return m_store->sorted;
-    m_store->sorted.reserve(m_store->texts.size());
-    for (size_t id = from; id < m_store->texts.size(); ++id)
+    m_store->sorted.reserve(m_store->ends.size());
+    for (size_t id = from; id < m_store->ends.size(); ++id)
         m_store->sorted.push_back(int(id));
     sortNew(from);
     if (from > 0) {
-        std::inplace_merge(
-            m_store->sorted.begin(), m_store->sorted.begin() + std::ptrdiff_t(from), m_store->sorted.end(),
-            [this](int a, int b) { return compare(m_store->texts[size_t(a)], m_store->texts[size_t(b)]) < 0; });
+        QString first;
+        QString second;
+        std::inplace_merge(m_store->sorted.begin(), m_store->sorted.begin() + std::ptrdiff_t(from),
+                           m_store->sorted.end(), [&](int a, int b) {
+                               first.resize(0);
+                               appendText(a, first);
+                               second.resize(0);
+                               appendText(b, second);
+                               return compare(first, second) < 0;
+                           });
     }
     return m_store->sorted;
 }

@@ -3,6 +3,7 @@
 
 #include "core/app/Text.h"
 
+#include <QAnyStringView>
 #include <QCollator>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,11 @@
 // both kept (ordered by code point between themselves), so no code is lost.
 //
 // Each text is stored once and known by a number, its id: the order in
-// which it was added, which never changes. A small open-addressed index of
+// which it was added, which never changes. The texts lie one after the
+// other in one store, a byte a character when every character of the text
+// is Latin-1 (as most codes are), else in UTF-16, so that a set of a
+// million codes costs little more than their characters; a text is read as
+// a view of the store or copied out of it. A small open-addressed index of
 // ids tells at once whether a text is new (a few bytes a text, where a node
 // per text would cost more than most codes). New texts wait unsorted until
 // the set is next read in order, and are then sorted once and merged into
@@ -41,34 +46,24 @@ public:
 
     // Adds the text unless the set already holds it; true when it was added.
     bool add(QStringView text);
-    // The same for a text the set may share instead of copying it.
-    bool add(const QString &text);
     // The id of `text`, added first when the set lacks it.
     int intern(QStringView text);
-    // The same, sharing `text` when it is added.
-    int intern(const QString &text);
-    // The set's own copy of `text`, to share, added first when the set
-    // lacks it.
-    const QString &stored(QStringView text)
-    {
-        const int id = intern(text);
-        return m_store->texts[size_t(id)];
-    }
-    // Adds every text of `other`, sharing them; `other` is not sorted for it.
+    // Adds every text of `other`; `other` is not sorted for it.
     void addAll(const CodeSet &other);
     bool contains(QStringView text) const { return idOf(text) >= 0; }
     // The id of `text`, or -1 when the set does not hold it.
     int idOf(QStringView text) const;
-    // The set's own copy of `text`, to share; null when it holds none.
-    const QString *find(QStringView text) const;
-    // The text of id `id`.
-    const QString &text(int id) const { return m_store->texts[size_t(id)]; }
+    // The text of id `id`, as it lies in the store (valid while the set is
+    // not changed), copied, or appended to `into`.
+    QAnyStringView view(int id) const;
+    QString text(int id) const { return view(id).toString(); }
+    void appendText(int id, QString &into) const;
     void clear();
 
-    qsizetype size() const { return qsizetype(m_store->texts.size()); }
-    bool isEmpty() const { return m_store->texts.empty(); }
+    qsizetype size() const { return qsizetype(m_store->ends.size()); }
+    bool isEmpty() const { return m_store->ends.empty(); }
     // The texts in order: the i-th, and the id of the i-th.
-    const QString &at(qsizetype i) const { return m_store->texts[size_t(sorted()[size_t(i)])]; }
+    QString at(qsizetype i) const { return text(idAt(i)); }
     int idAt(qsizetype i) const { return sorted()[size_t(i)]; }
     QStringList texts() const;
 
@@ -76,18 +71,17 @@ public:
     class Iterator
     {
     public:
-        using iterator_category = std::forward_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
         using value_type = QString;
         using difference_type = std::ptrdiff_t;
-        using pointer = const QString *;
-        using reference = const QString &;
+        using pointer = void;
+        using reference = QString;
         Iterator(const CodeSet &set, const int *at)
             : m_set(&set)
             , m_at(at)
         {
         }
-        reference operator*() const { return m_set->text(*m_at); }
-        pointer operator->() const { return &m_set->text(*m_at); }
+        QString operator*() const { return m_set->text(*m_at); }
         Iterator &operator++()
         {
             ++m_at;
@@ -128,15 +122,17 @@ private:
     // The slot of the index where `text` (of hash `hash`) is, or the empty
     // slot where it would go.
     size_t slotOf(QStringView text, quint32 hash) const;
-    // The id of `text`, added first when the set lacks it: `shared` when
-    // given (the same text), a copy otherwise.
-    int internText(QStringView text, const QString *shared);
     // Adds `text`, which the set lacks, to go into empty slot `slot`.
-    int append(const QString &text, quint32 hash, size_t slot);
+    int append(QStringView text, quint32 hash, size_t slot);
 
     struct Store
     {
-        std::vector<QString> texts; // by id
+        // Every text, one after the other: a byte a Latin-1 character, or
+        // two bytes a UTF-16 unit from an even place.
+        std::vector<char> bytes;
+        // By id, where its text ends in `bytes`, with WideText set for a
+        // text in UTF-16.
+        std::vector<quint64> ends;
         // The index: in each slot the text's hash in the high half and
         // its id + 1 in the low one (0 for an empty slot), so that a probe
         // reads no text but its own; a power of two long, never more than
@@ -144,6 +140,16 @@ private:
         std::vector<quint64> index;
         std::vector<int> sorted; // ids in order; the later ids wait to be merged in
     };
+    static constexpr quint64 WideText = quint64(1) << 63;
+    // Where text `id` lies in the store: its first byte, its length in
+    // characters, and whether it is in UTF-16.
+    struct Span
+    {
+        const char *data;
+        qsizetype size;
+        bool wide;
+    };
+    Span spanOf(int id) const;
     // The store, of this set alone from now on.
     Store &own();
     // Never null (a copy of a set is made where it would be moved).

@@ -84,8 +84,8 @@ struct Inventories
     }
     // The name of that file (empty when it has none).
     QString sessionFile(qsizetype k) const { return FileNames.value(session(k).sourceFile); }
-    // The session value, shared by every session of that value.
-    const QString &sessionName(qsizetype k) const { return SessionValues.text(session(k).value); }
+    // The session value.
+    QString sessionName(qsizetype k) const { return SessionValues.text(session(k).value); }
     qint64 sessionLines(qsizetype k) const { return session(k).lines; }
     qsizetype sessionFirstLine(qsizetype k) const { return session(k).firstLine; }
     // Appends a session of value `value`, found in file `sourceFile` from
@@ -103,12 +103,9 @@ struct Inventories
     // the conversion makes its output codes of, known before it starts.
     CodeCombinations Combinations;
     // The codes of a combination (empty for a field the line lacks).
-    QStringView actorOf(const CodeCombinations::Parts &parts) const { return textOf(ActorCodes, parts.actor); }
-    QStringView behaviorOf(const CodeCombinations::Parts &parts) const { return textOf(BehaviorCodes, parts.behavior); }
-    QStringView modifiersOf(const CodeCombinations::Parts &parts) const
-    {
-        return textOf(ModifierCodes, parts.modifiers);
-    }
+    QString actorOf(const CodeCombinations::Parts &parts) const { return textOf(ActorCodes, parts.actor); }
+    QString behaviorOf(const CodeCombinations::Parts &parts) const { return textOf(BehaviorCodes, parts.behavior); }
+    QString modifiersOf(const CodeCombinations::Parts &parts) const { return textOf(ModifierCodes, parts.modifiers); }
     // The index of the combination of these codes (empty for a field the
     // line lacks, the modifiers joined); -1 when it is not one of them.
     int combinationOf(QStringView actor, QStringView behavior, QStringView modifiers) const;
@@ -118,8 +115,5 @@ struct Inventories
     QList<FileIdentity> FileIdentities;
 
 private:
-    static QStringView textOf(const CodeSet &codes, int id)
-    {
-        return id >= 0 ? QStringView(codes.text(id)) : QStringView();
-    }
+    static QString textOf(const CodeSet &codes, int id) { return id >= 0 ? codes.text(id) : QString(); }
 };

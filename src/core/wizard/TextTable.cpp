@@ -5,12 +5,6 @@
 
 namespace {
 
-const QString &emptyText()
-{
-    static const QString empty;
-    return empty;
-}
-
 // A column keeps a text a row once it holds this many texts, and more
 // than one for every two rows.
 constexpr qsizetype ManyTexts = 256;
@@ -19,14 +13,15 @@ constexpr qsizetype ManyTexts = 256;
 
 QString TextTable::cell(int column, int row) const
 {
-    return cellText(column, row);
+    if (row < 0 || column < 0 || size_t(column) >= m_columns.size())
+        return QString();
+    return m_columns[size_t(column)].at(size_t(row));
 }
 
-const QString &TextTable::cellText(int column, int row) const
+void TextTable::appendCell(int column, int row, QString &into) const
 {
-    if (row < 0 || column < 0 || size_t(column) >= m_columns.size())
-        return emptyText();
-    return m_columns[size_t(column)].at(size_t(row));
+    if (row >= 0 && column >= 0 && size_t(column) < m_columns.size())
+        m_columns[size_t(column)].appendTo(size_t(row), into);
 }
 
 void TextTable::setCell(int column, int row, const QString &text)
@@ -47,19 +42,39 @@ void TextTable::showCodes(int column, const CodeSet &codes)
     m_columns[size_t(column)].show(codes);
 }
 
-const QString &TextTable::Column::at(size_t row) const
+QString TextTable::Column::at(size_t row) const
 {
     switch (m_kept) {
     case Kept::ByRow:
-        return row < m_texts.size() ? m_texts[row] : emptyText();
+        return row < m_texts.size() ? m_texts[row] : QString();
     case Kept::Numbered:
-        return row < m_ids.size() ? m_repeated.text(int(m_ids[row])) : emptyText();
+        return row < m_ids.size() ? m_repeated.text(int(m_ids[row])) : QString();
     case Kept::Shown:
         break;
     }
     if (const auto written = m_written.find(row); written != m_written.end())
         return written->second;
-    return row >= 1 && qsizetype(row) <= m_shown.size() ? m_shown.at(qsizetype(row) - 1) : emptyText();
+    return row >= 1 && qsizetype(row) <= m_shown.size() ? m_shown.at(qsizetype(row) - 1) : QString();
+}
+
+void TextTable::Column::appendTo(size_t row, QString &into) const
+{
+    switch (m_kept) {
+    case Kept::ByRow:
+        if (row < m_texts.size())
+            into.append(QStringView(m_texts[row]));
+        return;
+    case Kept::Numbered:
+        if (row < m_ids.size())
+            m_repeated.appendText(int(m_ids[row]), into);
+        return;
+    case Kept::Shown:
+        break;
+    }
+    if (const auto written = m_written.find(row); written != m_written.end())
+        into.append(QStringView(written->second));
+    else if (row >= 1 && qsizetype(row) <= m_shown.size())
+        m_shown.appendText(m_shown.idAt(qsizetype(row) - 1), into);
 }
 
 size_t TextTable::Column::rowsHeld() const
@@ -106,7 +121,7 @@ void TextTable::Column::set(size_t row, const QString &text, size_t rowsExpected
         return;
     }
     if (m_repeated.isEmpty())
-        m_repeated.intern(emptyText());
+        m_repeated.intern(QStringView());
     makeRoom(m_ids);
     m_ids[row] = quint32(m_repeated.intern(text));
     if (m_repeated.size() >= ManyTexts && 2 * size_t(m_repeated.size()) > m_ids.size())

@@ -21,8 +21,8 @@ public:
     void setRowCount(int count) { m_rowCount = count; }
 
     QString cell(int column, int row) const;
-    // The same, as the table holds it (an empty text for a cell never written).
-    const QString &cellText(int column, int row) const;
+    // Appends the text of a cell to `into`.
+    void appendCell(int column, int row, QString &into) const;
     void setCell(int column, int row, const QString &text);
     // Rows 1 on of `column` show the texts of `codes` in its order, shared
     // with the set rather than copied: a cell written afterwards holds its
@@ -38,7 +38,8 @@ private:
     class Column
     {
     public:
-        const QString &at(size_t row) const;
+        QString at(size_t row) const;
+        void appendTo(size_t row, QString &into) const;
         void set(size_t row, const QString &text, size_t rowsExpected);
         void show(const CodeSet &codes);
 

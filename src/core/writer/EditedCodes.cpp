@@ -4,14 +4,6 @@
 #include "core/wizard/TextTable.h"
 #include "core/wizard/WizardTables.h"
 
-namespace {
-const QString &unknownCode()
-{
-    static const QString unknown = QStringLiteral("???");
-    return unknown;
-}
-} // namespace
-
 EditedCodeIndex::EditedCodeIndex(const TextTable &table)
 {
     readRows(table);
@@ -35,7 +27,7 @@ bool EditedCodeIndex::listsInOrder(const TextTable &table, const CodeSet &found)
     if (table.rowCount() - 1 != found.size())
         return false;
     for (int row = 1; row < table.rowCount(); ++row)
-        if (table.cellText(0, row) != found.at(row - 1))
+        if (table.cell(0, row) != found.at(row - 1))
             return false;
     return true;
 }
@@ -45,30 +37,39 @@ void EditedCodeIndex::readRows(const TextTable &table)
     m_table = &table;
     for (int row = 1; row < table.rowCount(); ++row) {
         const qsizetype known = m_own.size();
-        if (m_own.intern(table.cellText(0, row)) == known) // an earlier row keeps its place
+        if (m_own.intern(table.cell(0, row)) == known) // an earlier row keeps its place
             m_rowOf.push_back(row);
     }
 }
 
-const QString &EditedCodeIndex::lookup(QStringView code) const
+QString EditedCodeIndex::lookup(QStringView code) const
 {
-    const QString *edited = find(code);
-    return edited ? *edited : unknownCode();
+    QString edited;
+    return appendEdited(code, edited) ? edited : QStringLiteral("???");
 }
 
-const QString *EditedCodeIndex::find(QStringView code) const
+int EditedCodeIndex::rowOf(QStringView code) const
 {
     if (!m_table)
-        return nullptr;
+        return -1;
     const int id = found().idOf(code);
-    return id >= 0 ? &m_table->cellText(1, m_rowOf[size_t(id)]) : nullptr;
+    return id >= 0 ? m_rowOf[size_t(id)] : -1;
 }
 
-const QString *EditedCodeIndex::find(const CodeSet &codes, int id) const
+bool EditedCodeIndex::appendEdited(QStringView code, QString &into) const
 {
-    if (m_found == &codes)
-        return &m_table->cellText(1, m_rowOf[size_t(id)]);
-    return find(codes.text(id));
+    const int row = rowOf(code);
+    if (row >= 0)
+        m_table->appendCell(1, row, into);
+    return row >= 0;
+}
+
+bool EditedCodeIndex::appendEdited(const CodeSet &codes, int id, QString &into) const
+{
+    if (m_found != &codes)
+        return appendEdited(codes.text(id), into);
+    m_table->appendCell(1, m_rowOf[size_t(id)], into);
+    return true;
 }
 
 EditedCodes::EditedCodes(const WizardTables &tables, const Inventories &checked, const QString &codeSep)
@@ -80,33 +81,19 @@ EditedCodes::EditedCodes(const WizardTables &tables, const Inventories &checked,
 {
 }
 
-namespace {
-
-// Appends `edited` to `code` when there is one; whether there is. (As a
-// view: a text appended to an empty one would be shared, and copied on the
-// next append.)
-bool appendEdited(const QString *edited, QString &code)
-{
-    if (edited)
-        code.append(QStringView(*edited));
-    return edited != nullptr;
-}
-
-} // namespace
-
 bool EditedCodes::outputCode(QStringView actor, QStringView behavior, QStringView modifiers, QString &code) const
 {
     code.resize(0);
     if (!actor.isEmpty()) {
-        if (!appendEdited(actors.find(actor), code))
+        if (!actors.appendEdited(actor, code))
             return false;
         code.append(QStringView(codeSep));
     }
-    if (!behavior.isEmpty() && !appendEdited(behaviors.find(behavior), code))
+    if (!behavior.isEmpty() && !behaviors.appendEdited(behavior, code))
         return false;
     if (!modifiers.isEmpty()) {
         code.append(QStringView(codeSep));
-        if (!appendEdited(this->modifiers.find(modifiers), code))
+        if (!this->modifiers.appendEdited(modifiers, code))
             return false;
     }
     return true;
@@ -117,15 +104,15 @@ bool EditedCodes::outputCode(const CodeCombinations::Parts &parts, QString &code
     // A field the line lacks (or leaves empty) has no code: -1.
     code.resize(0);
     if (parts.actor >= 0) {
-        if (!appendEdited(actors.find(checked->ActorCodes, parts.actor), code))
+        if (!actors.appendEdited(checked->ActorCodes, parts.actor, code))
             return false;
         code.append(QStringView(codeSep));
     }
-    if (parts.behavior >= 0 && !appendEdited(behaviors.find(checked->BehaviorCodes, parts.behavior), code))
+    if (parts.behavior >= 0 && !behaviors.appendEdited(checked->BehaviorCodes, parts.behavior, code))
         return false;
     if (parts.modifiers >= 0) {
         code.append(QStringView(codeSep));
-        if (!appendEdited(modifiers.find(checked->ModifierCodes, parts.modifiers), code))
+        if (!modifiers.appendEdited(checked->ModifierCodes, parts.modifiers, code))
             return false;
     }
     return true;

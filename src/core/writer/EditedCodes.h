@@ -29,14 +29,16 @@ public:
     // second copy of a set that may hold a code for nearly every line.
     EditedCodeIndex(const TextTable &table, const CodeSet &found);
 
-    const QString &lookup(QStringView code) const;
-    // The edited code, or null when no row holds the code.
-    const QString *find(QStringView code) const;
+    QString lookup(QStringView code) const;
+    // Appends the edited code to `into`; false when no row holds the code.
+    bool appendEdited(QStringView code, QString &into) const;
     // The same for the code of id `id` in `codes`: found by its id, with no
     // text compared, when the index finds codes by that set.
-    const QString *find(const CodeSet &codes, int id) const;
+    bool appendEdited(const CodeSet &codes, int id, QString &into) const;
 
 private:
+    // The row of `code`, or -1 when no row holds it.
+    int rowOf(QStringView code) const;
     // Whether the table's rows list the codes of `found` in its order.
     static bool listsInOrder(const TextTable &table, const CodeSet &found);
     void readRows(const TextTable &table);

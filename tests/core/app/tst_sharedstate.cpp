@@ -80,7 +80,10 @@ void TestSharedState::codeSet()
 // round adds more texts than are sorted by their keys at a time.
 void TestSharedState::codeSetReadBetweenAdds()
 {
-    const QStringList alphabet{"a", "B", "b", "\u00e9", "e", "E", "_", " ", "1", "a\u0301", "\u00e1"};
+    // Texts of Latin-1 characters alone, and texts with a character beyond
+    // (kept as UTF-16), mixed.
+    const QStringList alphabet{"a", "B", "b",       "\u00e9", "e",      "E",     "_",
+                               " ", "1", "a\u0301", "\u00e1", "\u20ac", "\u03a9"};
     QRandomGenerator random(7);
     QStringList all;
     QSet<QString> known;
@@ -104,8 +107,21 @@ void TestSharedState::codeSetReadBetweenAdds()
         QCOMPARE(set.texts(), expected);
         for (qsizetype id = 0; id < all.size(); ++id)
             QCOMPARE(set.idOf(all.at(id)), int(id));
-        for (qsizetype i = 0; i < set.size(); i += 97)
+        for (qsizetype i = 0; i < set.size(); i += 97) {
             QCOMPARE(set.text(set.idAt(i)), expected.at(i));
+            QString appended = QStringLiteral("x");
+            set.appendText(set.idAt(i), appended);
+            QCOMPARE(appended, QLatin1Char('x') + expected.at(i));
+        }
+        // A copy keeps its texts when the set changes.
+        const CodeSet copy = set;
+        const QString later = QStringLiteral("\u20ac later %1").arg(all.size());
+        set.add(later);
+        known.insert(later);
+        all.append(later);
+        QCOMPARE(copy.size(), expected.size());
+        QVERIFY(!copy.contains(later));
+        QCOMPARE(copy.texts(), expected);
     }
 }
 

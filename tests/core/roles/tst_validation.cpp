@@ -334,8 +334,8 @@ void TestValidation::validate()
         QSet<QString> found;
         const Inventories &inventories = checked.inventories;
         for (const CodeCombinations::Parts &parts : inventories.Combinations)
-            found.insert(QStringList{inventories.actorOf(parts).toString(), inventories.behaviorOf(parts).toString(),
-                                     inventories.modifiersOf(parts).toString(), QString::number(parts.sourceFile)}
+            found.insert(QStringList{inventories.actorOf(parts), inventories.behaviorOf(parts),
+                                     inventories.modifiersOf(parts), QString::number(parts.sourceFile)}
                              .join(u'|'));
         if (splitLines == 0) {
             firstLines = firstLinesOf(checked.inventories);

@@ -368,7 +368,9 @@ void TestSessionsPage::tableKeepsEveryCell()
                 const QString expected = column < 5 && row >= 0 ? read(column, row) : QString();
                 if (table.cell(column, row) != expected)
                     QFAIL(qPrintable(QStringLiteral("cell %1, %2 in round %3").arg(column).arg(row).arg(round)));
-                QCOMPARE(table.cellText(column, row), table.cell(column, row));
+                QString appended = QStringLiteral(">");
+                table.appendCell(column, row, appended);
+                QCOMPARE(appended, QLatin1Char('>') + expected);
             }
     }
     // A copy is a table of its own.
