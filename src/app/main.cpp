@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/Translations.h"
+#include "core/platform/Memory.h"
 #include "ui/app/Dialogs.h"
 #include "ui/app/ProgramIcon.h"
 #include "ui/app/TallowickUnit.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    KeepLargeBlocksApart();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallowick"));
     QApplication::setApplicationVersion(QStringLiteral(TALLOWICK_VERSION));

@@ -9,6 +9,7 @@
 #include "core/app/Settings.h"
 #include "core/app/Text.h"
 #include "core/app/Translations.h"
+#include "core/platform/Memory.h"
 #include "core/reading/TextLoader.h"
 #include "core/roles/Validation.h"
 #include "core/wizard/CodesFile.h"
@@ -320,6 +321,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[], Drawi
 
 int main(int argc, char *argv[])
 {
+    KeepLargeBlocksApart();
     // Made first, so that the module outlasts the application it made.
     Drawing drawing;
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv, drawing);

@@ -27,3 +27,15 @@ void ReturnFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+void KeepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    // A megabyte and more; freed memory at the top of a heap goes back
+    // beyond the same (fixing either bar keeps the allocator from moving
+    // them).
+    constexpr int Large = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+    mallopt(M_TRIM_THRESHOLD, Large);
+#endif
+}

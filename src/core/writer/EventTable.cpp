@@ -157,16 +157,36 @@ QStringView EventTable::commentOf(qsizetype i) const
 
 const ZeroedArray<qsizetype> &EventTable::linkSameCodes(int codeCount)
 {
-    if (m_lastSeen.size() < size_t(codeCount))
-        m_lastSeen.resize(size_t(codeCount), -1);
     if (m_next.size() < m_rows.size())
         m_next = ZeroedArray<qsizetype>(std::max(m_rows.size(), 2 * m_next.size()));
-    for (qsizetype i = count() - 1; i >= 0; --i) {
-        qsizetype &last = m_lastSeen[size_t(m_rows[size_t(i)].code)];
-        m_next[size_t(i)] = last;
-        last = i;
+    // The last index seen of each code: by its number while the numbers are
+    // not many more than the events; else (a short session among a great
+    // many codes, on every thread) in a table of the session's own codes.
+    if (codeCount <= DirectCodes || size_t(codeCount) <= 8 * m_rows.size()) {
+        if (m_lastSeen.size() < size_t(codeCount))
+            m_lastSeen.resize(size_t(codeCount), -1);
+        for (qsizetype i = count() - 1; i >= 0; --i) {
+            qsizetype &last = m_lastSeen[size_t(m_rows[size_t(i)].code)];
+            m_next[size_t(i)] = last;
+            last = i;
+        }
+        for (const Row &row : m_rows)
+            m_lastSeen[size_t(row.code)] = -1;
+        return m_next;
     }
-    for (const Row &row : m_rows)
-        m_lastSeen[size_t(row.code)] = -1;
+    int bits = 4;
+    while ((size_t(1) << bits) < 2 * m_rows.size())
+        ++bits;
+    m_lastOfCode.assign(size_t(1) << bits, {-1, -1});
+    const size_t mask = m_lastOfCode.size() - 1;
+    for (qsizetype i = count() - 1; i >= 0; --i) {
+        const qint32 code = m_rows[size_t(i)].code;
+        size_t slot = size_t((quint64(quint32(code)) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+        while (m_lastOfCode[slot].code != -1 && m_lastOfCode[slot].code != code)
+            slot = (slot + 1) & mask;
+        LastOfCode &seen = m_lastOfCode[slot];
+        m_next[size_t(i)] = seen.code == -1 ? -1 : seen.last;
+        seen = {code, i};
+    }
     return m_next;
 }

@@ -105,6 +105,8 @@ public:
     // One walk from the last event back, remembering the last index seen per
     // code; `codeCount` bounds the code numbers.
     const ZeroedArray<qsizetype> &linkSameCodes(int codeCount);
+    // Up to this many code numbers, the last index seen is kept by number.
+    static constexpr int DirectCodes = 1 << 16;
 
 private:
     enum Flag : quint8 { IsStart = 1, IsStop = 2, HasComment = 4 };
@@ -146,4 +148,10 @@ private:
     std::vector<Comment> m_commentRows; // by row, ascending
     ZeroedArray<qsizetype> m_next;      // its first count() entries, once linked
     std::vector<qsizetype> m_lastSeen;  // per code number; -1 between walks
+    struct LastOfCode
+    {
+        qint32 code; // -1: an empty slot
+        qsizetype last;
+    };
+    std::vector<LastOfCode> m_lastOfCode; // open-addressed by code, for the session in hand
 };

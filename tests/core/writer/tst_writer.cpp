@@ -12,6 +12,7 @@
 #include "core/writer/Convert.h"
 #include "core/writer/EditedCodes.h"
 #include "core/writer/ErxOutput.h"
+#include "core/writer/EventTable.h"
 #include "core/writer/LineAssembly.h"
 #include "core/writer/SecondPass.h"
 
@@ -46,6 +47,7 @@ private slots:
 
     void lineAssembly_data();
     void lineAssembly();
+    void linkSameCodes();
     void lookupEdited_data();
     void lookupEdited();
     void normaliseFactors_data();
@@ -236,6 +238,35 @@ void TestWriter::lineAssembly()
     for (const QByteArray &line : std::as_const(target.lines))
         finished.append(CodePage::ansi().decode(line));
     QCOMPARE(log.lines, showConvert ? finished : QStringList());
+}
+
+// Every event is linked to the next of its code, whether the last one seen
+// is kept by code number or, among very many codes, in a table of the
+// session's own: random sessions against a plain search.
+void TestWriter::linkSameCodes()
+{
+    QRandomGenerator random(23);
+    EventTable events;
+    for (int session = 0; session < 200; ++session) {
+        events.clear();
+        const int count = random.bounded(1, session % 10 == 0 ? 3000 : 40);
+        const int codes = random.bounded(1, 2 * count + 2);
+        std::vector<int> codeOf;
+        for (int i = 0; i < count; ++i) {
+            codeOf.push_back(random.bounded(codes));
+            events.addNoted(codeOf.back(), false, false, quint32(i), 0, i + 1, QStringView());
+        }
+        for (const int codeCount : {codes, EventTable::DirectCodes + 1, 1 << 24}) {
+            const ZeroedArray<qsizetype> &next = events.linkSameCodes(codeCount);
+            for (int i = 0; i < count; ++i) {
+                const auto later = std::find(codeOf.begin() + i + 1, codeOf.end(), codeOf[size_t(i)]);
+                const qsizetype expected = later == codeOf.end() ? -1 : qsizetype(later - codeOf.begin());
+                if (next[size_t(i)] != expected)
+                    QFAIL(qPrintable(
+                        QStringLiteral("session %1, event %2 of %3 codes").arg(session).arg(i).arg(codeCount)));
+            }
+        }
+    }
 }
 
 void TestWriter::lookupEdited_data()
