@@ -7,6 +7,8 @@
 #include "core/writer/ErxOutput.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 #include <numeric>
 
 DeclaredCodes::DeclaredCodes(const EditedCodes &edited)
@@ -90,7 +92,11 @@ void DeclaredCodes::sortCodes()
     const auto makeText = [this](int id, QString &text) { textOf(id, text); };
     m_order.sortByText(order, makeText, [this](int, const QString &text) {
         m_bytes += EncodeOutputText(text);
-        m_ends.push_back(m_bytes.size());
+        // The ends are kept in 32 bits: a declaration of more would not fit
+        // in memory anyway.
+        if (m_bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+            throw std::bad_alloc();
+        m_ends.push_back(quint32(m_bytes.size()));
     });
     // Every code numbered in the order of the declaration.
     std::vector<int> numberOf(order.size());
@@ -106,4 +112,9 @@ void DeclaredCodes::sortCodes()
     }
     m_firstOf = std::move(firstOf);
     m_units = std::move(units);
+    bool unitsAreBytes = true;
+    for (int id = 0; id < count() && unitsAreBytes; ++id)
+        unitsAreBytes = bytes(id).size() == m_units[size_t(id)];
+    if (unitsAreBytes)
+        m_units = {};
 }

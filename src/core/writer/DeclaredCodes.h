@@ -36,11 +36,11 @@ public:
     void textOf(int id, QString &text) const;
     QString text(int id) const;
     // Its length in UTF-16 units, and its bytes in the output's code page.
-    qsizetype units(int id) const { return m_units[size_t(id)]; }
+    qsizetype units(int id) const { return m_units.empty() ? bytes(id).size() : m_units[size_t(id)]; }
     QByteArrayView bytes(int id) const
     {
-        const qsizetype at = id > 0 ? m_ends[size_t(id) - 1] : 0;
-        return QByteArrayView(m_bytes).sliced(at, m_ends[size_t(id)] - at);
+        const qsizetype at = id > 0 ? qsizetype(m_ends[size_t(id) - 1]) : 0;
+        return QByteArrayView(m_bytes).sliced(at, qsizetype(m_ends[size_t(id)]) - at);
     }
 
 private:
@@ -52,10 +52,12 @@ private:
 
     const EditedCodes *m_edited;
     bool m_made = false;
-    std::vector<int> m_codeOf;     // by combination
-    std::vector<int> m_firstOf;    // the first combination of each code
-    QByteArray m_bytes;            // every code's bytes, one after the other
-    std::vector<qsizetype> m_ends; // where each code's bytes end
-    std::vector<int> m_units;      // each code's length in UTF-16 units
-    CodeSet m_order;               // compares as every code set
+    std::vector<int> m_codeOf;   // by combination
+    std::vector<int> m_firstOf;  // the first combination of each code
+    QByteArray m_bytes;          // every code's bytes, one after the other
+    std::vector<quint32> m_ends; // where each code's bytes end
+    // Each code's length in UTF-16 units; none when every code has a byte
+    // a unit, as in a code page of a byte a character.
+    std::vector<int> m_units;
+    CodeSet m_order; // compares as every code set
 };
