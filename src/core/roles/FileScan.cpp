@@ -147,7 +147,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         seen.prefetch(parts);
         if (reader.startsSession()) {
             if (sessionStarted)
-                found.Sessions.back().lines = sessionLines;
+                found.Sessions.back().setLines(sessionLines);
             found.addSession(fileIndex, reader.session(), reader.lineNumber(), 0);
             sessionStarted = true;
             sessionLines = 1;
@@ -189,7 +189,7 @@ bool ScanLines(DataLineReader &reader, const SourceText &lines, int fileIndex, c
         }
     }
     if (sessionStarted)
-        found.Sessions.back().lines = sessionLines;
+        found.Sessions.back().setLines(sessionLines);
     return !stopped;
 }
 
@@ -204,7 +204,7 @@ std::vector<int> appendLaterPart(const Inventories &later, const FileReport &lat
     qsizetype k = 0;
     if (found.sessionCount() > fileSessions && later.sessionCount() > 0 &&
         later.sessionName(0) == found.sessionName(found.sessionCount() - 1)) {
-        found.Sessions.back().lines += later.sessionLines(0);
+        found.Sessions.back().setLines(found.Sessions.back().lines + later.sessionLines(0));
         k = 1;
     }
     // The later part's session values take the ids they have here, each

@@ -4,6 +4,8 @@
 #include "core/kernels/Hash.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 quint32 CodeCombinations::hashOf(const Parts &parts)
 {
@@ -68,4 +70,23 @@ int Inventories::combinationOf(QStringView actor, QStringView behavior, QStringV
     const CodeCombinations::Parts parts{idIn(ActorCodes, actor), idIn(BehaviorCodes, behavior),
                                         idIn(ModifierCodes, modifiers)};
     return missing ? -1 : Combinations.find(parts);
+}
+
+void CheckedSession::setLines(qint64 count)
+{
+    if (count < 0 || count > qint64(std::numeric_limits<quint32>::max()))
+        throw std::bad_alloc();
+    lines = quint32(count);
+}
+
+CheckedSession CheckedSession::of(int sourceFile, int value, qsizetype firstLine, qint64 lines)
+{
+    if (firstLine < 0 || firstLine >= (qint64(1) << 39) || sourceFile < 0 || sourceFile >= (1 << 23))
+        throw std::bad_alloc();
+    CheckedSession session;
+    session.firstLine = firstLine;
+    session.sourceFile = sourceFile;
+    session.value = value;
+    session.setLines(lines);
+    return session;
 }

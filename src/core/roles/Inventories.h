@@ -52,15 +52,23 @@ private:
 // One session the check met: the index in DataFiles of the file it was
 // found in, the id of its value in the inventories' session values, the
 // line of the loaded file on which it begins and its count of data lines.
-// A few bytes a session, so that an export of interleaved sessions, which
+// Sixteen bytes a session, so that an export of interleaved sessions, which
 // begins one on nearly every line, costs little more than its lines.
 struct CheckedSession
 {
-    int sourceFile = 0;
-    int value = 0;
-    qsizetype firstLine = 0;
-    qint64 lines = 0;
+    qint64 firstLine : 40 = 0;
+    qint64 sourceFile : 24 = 0;
+    qint32 value = 0;
+    quint32 lines = 0;
+
+    // Notes its count of data lines. Past what 32 bits hold (a session that
+    // could not be held in memory to be converted anyway), and for a first
+    // line or file past what their bits hold, throws std::bad_alloc, which
+    // ends in the message that the file is too large.
+    void setLines(qint64 count);
+    static CheckedSession of(int sourceFile, int value, qsizetype firstLine, qint64 lines);
 };
+static_assert(sizeof(CheckedSession) == 16);
 
 // What the check of the export files met: their sessions in order and every
 // code. The wizard's tables are filled from it, and the conversion checks
@@ -92,7 +100,7 @@ struct Inventories
     // line `firstLine` on, of `lines` data lines.
     void addSession(int sourceFile, QStringView value, qsizetype firstLine, qint64 lines)
     {
-        Sessions.push_back({sourceFile, SessionValues.intern(value), firstLine, lines});
+        Sessions.push_back(CheckedSession::of(sourceFile, SessionValues.intern(value), firstLine, lines));
     }
 
     CodeSet ActorCodes;

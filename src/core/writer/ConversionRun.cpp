@@ -14,7 +14,7 @@ RunSettings::RunSettings(const ConversionState &state, const Inventories &checke
     , EchoLines(state.ShowConvert)
 {
     for (const CheckedSession &session : checked.Sessions)
-        LargestSession = qMax(LargestSession, session.lines);
+        LargestSession = qMax(LargestSession, qint64(session.lines));
 }
 
 ConversionRun::ConversionRun(const RunSettings &settings, Log &log, Prompter &prompter)

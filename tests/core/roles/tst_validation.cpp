@@ -108,6 +108,7 @@ class TestValidation : public QObject
     Q_OBJECT
 
 private slots:
+    void checkedSessionKeepsItsValues();
     void validate_data();
     void validate();
     void noFilesSelected();
@@ -605,6 +606,23 @@ void TestValidation::cancelStopsCheck_data()
 
 // A cancelled check ends as a failed one: no verdict for the file in hand,
 // no further file, one line that says so.
+// A session's record keeps the largest values its bits hold, and refuses
+// more as memory that runs out.
+void TestValidation::checkedSessionKeepsItsValues()
+{
+    const qint64 firstLine = (qint64(1) << 39) - 1;
+    const qint64 lines = (qint64(1) << 32) - 1;
+    const CheckedSession session = CheckedSession::of((1 << 23) - 1, 7, firstLine, lines);
+    QCOMPARE(qint64(session.firstLine), firstLine);
+    QCOMPARE(int(session.sourceFile), (1 << 23) - 1);
+    QCOMPARE(session.value, 7);
+    QCOMPARE(qint64(session.lines), lines);
+    CheckedSession longer = session;
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, longer.setLines(lines + 1));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, CheckedSession::of(0, 0, firstLine + 1, 0));
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, CheckedSession::of(1 << 23, 0, 1, 0));
+}
+
 void TestValidation::cancelStopsCheck()
 {
     QFETCH(int, cancelFile);
