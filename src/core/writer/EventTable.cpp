@@ -11,6 +11,8 @@ void CodeCatalogue::useDeclared(const DeclaredCodes *declared)
 {
     m_declared = declared;
     m_isMet.assign(declared ? size_t(declared->count()) : 0, false);
+    m_metCount = 0;
+    m_newlyMet.clear();
     m_met.clear();
 }
 
@@ -39,8 +41,22 @@ void CodeCatalogue::meet(int id)
 {
     if (!m_isMet[size_t(id)]) {
         m_isMet[size_t(id)] = true;
-        m_met.push_back(id);
+        ++m_metCount;
+        if (m_listsNewlyMet)
+            m_newlyMet.push_back(id);
     }
+}
+
+std::vector<int> CodeCatalogue::met() const
+{
+    if (!m_declared)
+        return m_met;
+    std::vector<int> met;
+    met.reserve(size_t(m_metCount));
+    for (int id = 0; id < count(); ++id)
+        if (m_isMet[size_t(id)])
+            met.push_back(id);
+    return met;
 }
 
 bool CodeCatalogue::contains(QStringView code) const
@@ -51,7 +67,7 @@ bool CodeCatalogue::contains(QStringView code) const
 CodeSet CodeCatalogue::codeSet() const
 {
     CodeSet codes = NewCodeSet();
-    for (const int id : m_met)
+    for (const int id : met())
         codes.add(text(id));
     return codes;
 }

@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The output codes met in one conversion, each stored once and known by a
@@ -33,6 +34,11 @@ public:
     bool contains(QStringView code) const;
     // With declared codes: notes that declared code `id` was met.
     void meet(int id);
+    // From now on, lists each declared code met for the first time, until
+    // takeNewlyMet() hands the list over (a thread that converts parts hands
+    // them on with each part). Only a count is kept otherwise.
+    void listNewlyMet() { m_listsNewlyMet = true; }
+    std::vector<int> takeNewlyMet() { return std::exchange(m_newlyMet, {}); }
     // Every code met, in the order of the code sets.
     CodeSet codeSet() const;
     QString text(int id) const { return m_declared ? m_declared->text(id) : m_texts[size_t(id)]; }
@@ -47,8 +53,12 @@ public:
     int count() const { return m_declared ? m_declared->count() : int(m_texts.size()); }
     // Whether declared code `id` was met.
     bool isMet(int id) const { return m_isMet[size_t(id)]; }
-    // The codes met, by number, in the order they were first met.
-    const std::vector<int> &met() const { return m_met; }
+    // How many codes were met, and their numbers: in the order they were
+    // first met, or with declared codes in the declaration's.
+    qsizetype metCount() const { return m_declared ? m_metCount : qsizetype(m_met.size()); }
+    std::vector<int> met() const;
+    // Without declared codes: the codes met, in the order they were first met.
+    const std::vector<int> &firstMet() const { return m_met; }
 
 private:
     TextMap<int> m_ids;
@@ -56,7 +66,10 @@ private:
     std::vector<QByteArray> m_bytes;
     const DeclaredCodes *m_declared = nullptr;
     std::vector<bool> m_isMet; // by declared id
-    std::vector<int> m_met;
+    qsizetype m_metCount = 0;  // of the declared codes
+    bool m_listsNewlyMet = false;
+    std::vector<int> m_newlyMet;
+    std::vector<int> m_met; // without declared codes
 };
 
 // The events of the session being collected, in file order (row i of the

@@ -138,8 +138,10 @@ void addEvent(ConversionRun &run, LineKinds::Kind kind, EventTable::Facts &facts
 // The kind of lines of tag `tag` (not 0): its output code, made from the
 // combination of codes the check noted for the tag, and its start and stop;
 // code -1 when the check noted none (or the code is no longer one the
-// declaration lists). Each tag's kind is made once, at its first line, and
-// no line is read for it.
+// declaration lists). No line is read for it. Each tag's kind is made once,
+// at its first line; a declared code is found by its combination at every
+// line instead, as quickly as a table of every tag would find it, and no
+// thread holds such a table.
 LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
 {
     std::vector<LineKinds::Kind> &known = run.collector.KindByTag;
@@ -154,6 +156,7 @@ LineKinds::Kind kindOfTag(ConversionRun &run, quint32 tag)
     if (const DeclaredCodes *declared = run.settings.Declared) {
         kind.code = declared->ofCombination(combination);
         codes.meet(kind.code);
+        return kind;
     } else {
         QString &code = run.collector.CodeText;
         if (!run.settings.Edited->outputCode(run.checked.Combinations.at(combination), code))
@@ -547,13 +550,13 @@ private:
         partRun.log.flush();
         part.logLines = std::exchange(worker.log.lines, QStringList());
         part.lines = partRun.OutputLines.lineCount() - linesBefore;
-        const std::vector<int> &met = partRun.report.Codes.met();
-        for (; worker.codesTold < int(met.size()); ++worker.codesTold) {
-            const int code = met[size_t(worker.codesTold)];
-            if (partRun.report.Codes.isDeclared())
-                part.newDeclared.push_back(code);
-            else
-                part.newCodes.append(partRun.report.Codes.text(code));
+        CodeCatalogue &codes = partRun.report.Codes;
+        if (codes.isDeclared()) {
+            part.newDeclared = codes.takeNewlyMet();
+        } else {
+            const std::vector<int> &met = codes.firstMet();
+            for (; worker.codesTold < int(met.size()); ++worker.codesTold)
+                part.newCodes.append(codes.text(met[size_t(worker.codesTold)]));
         }
         part.pairingProblems = partRun.report.PairingProblems;
         part.filePairingProblems = partRun.report.FilePairingProblems;
@@ -573,6 +576,7 @@ private:
         // grown for a session, serves the worker instead of fresh pages.
         if (onRunThread)
             partRun.collector.Events = std::move(run.collector.Events);
+        partRun.report.Codes.listNewlyMet();
         partRun.SharedSource = &run.SourceLines;
         partRun.collector.Records = run.collector.Records;
         partRun.Layout = run.Layout;
@@ -764,7 +768,7 @@ int FileWithUnmetCode(const ConversionRun &run)
     // Every code an event got is one of the declaration's: when as many
     // were met as it lists, none is missing.
     const CodeCatalogue &codes = run.report.Codes;
-    if (codes.isDeclared() && qsizetype(codes.met().size()) == qsizetype(codes.count()))
+    if (codes.isDeclared() && codes.metCount() == qsizetype(codes.count()))
         return -1;
     const CodeCombinations &combinations = run.checked.Combinations;
     if (const DeclaredCodes *declared = run.settings.Declared) {
