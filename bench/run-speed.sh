@@ -5,7 +5,8 @@
 # make-export ("many" short sessions, a "study" of 20 long ones, and
 # "codes", where nearly every line is a code of its own) and on "two" files
 # in one run (the many and study exports), the median of RUNS runs each,
-# with the peak memory of the conversion. Builds
+# with the peak memory of the conversion (in MiB, and as a multiple of the
+# input's size). Builds
 # the tool and make-export in Release (build-bench/) first; the exports are
 # kept there for the next run.
 #
@@ -39,7 +40,7 @@ tool="$build_dir/tools/convert/tallowick-convert"
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; runs on $("${on_cores[@]}" nproc) of them"
-printf '%-6s %8s %9s %8s %10s %7s %10s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MB" "output md5"
+printf '%-6s %8s %9s %8s %10s %7s %10s %8s  %s\n' shape MB lines "wc -l s" "convert s" ratio "peak MiB" "x input" "output md5"
 # The export of a shape, made the first time it is asked for.
 export_of() {
     local file="$data/export-$size-$1.txt"
@@ -74,9 +75,12 @@ for shape in ${SHAPES:-many study codes two}; do
     wc_median=$(printf '%s\n' "${wc_times[@]}" | median | awk '{ print $1 / 1e9 }')
     convert_median=$(printf '%s\n' "${convert_times[@]}" | median | awk '{ print $1 / 1e9 }')
     peak_median=$(printf '%s\n' "${peaks[@]}" | median)
-    printf '%-6s %8.1f %9d %8.3f %10.3f %7.1f %10.0f  %s\n' "$shape" \
-        "$(cat "${files[@]}" | wc -c | awk '{ print $1 / 1e6 }')" "$(cat "${files[@]}" | wc -l)" \
+    bytes=$(cat "${files[@]}" | wc -c)
+    printf '%-6s %8.1f %9d %8.3f %10.3f %7.1f %10.0f %8.2f  %s\n' "$shape" \
+        "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$(cat "${files[@]}" | wc -l)" \
         "$wc_median" "$convert_median" \
         "$(awk -v c="$convert_median" -v w="$wc_median" 'BEGIN { print (w > 0) ? c / w : 0 }')" \
-        "$(awk -v k="$peak_median" 'BEGIN { print k / 1024 }')" "$(tail -n +2 "$out" | md5sum | cut -d' ' -f1)"
+        "$(awk -v k="$peak_median" 'BEGIN { print k / 1024 }')" \
+        "$(awk -v k="$peak_median" -v b="$bytes" 'BEGIN { print k * 1024 / b }')" \
+        "$(tail -n +2 "$out" | md5sum | cut -d' ' -f1)"
 done
