@@ -14,6 +14,7 @@
 #include "core/roles/ScannedFile.h"
 #include "core/roles/TimeValues.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -304,8 +305,12 @@ ScanOutcome ScanFile(const SourceText &lines, int fileIndex, const ConversionSta
     OrderedParts runner({size_t(partCount), threads});
     // The kinds each thread met: the caller's thread's in `seen`, the
     // others' by their number (from 1).
-    LineKinds seen;
-    std::vector<LineKinds> othersSeen(static_cast<size_t>(threads));
+    // The threads share one table's room, each remembering its share of
+    // the kinds: a file of ever new kinds costs no more on many threads than
+    // on one (most exports have far fewer kinds than a share).
+    const size_t kindsEach = std::max(LineKinds::MaxEntries / size_t(threads), size_t(4096));
+    LineKinds seen(kindsEach);
+    std::vector<LineKinds> othersSeen(static_cast<size_t>(threads), LineKinds(kindsEach));
     std::atomic<qsizetype> linesDone{parts[0].to}; // for the progress
     const qsizetype fileSessions = found.sessionCount();
 

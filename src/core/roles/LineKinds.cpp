@@ -156,7 +156,7 @@ void LineKinds::place(quint32 word, quint64 hash)
 
 int LineKinds::insert(const Parts &parts, Kind kind)
 {
-    if (m_kinds.size() >= MaxEntries)
+    if (m_kinds.size() >= m_maxEntries)
         return -1;
     qsizetype keyLength = 0;
     for (int i = 0; i < parts.count; ++i)

@@ -19,8 +19,8 @@ struct ColumnLayout;
 // comparison. The conversion keeps a line's code number and start/stop
 // flags; the validation pass whether its event type is recognised (its codes
 // are in the code sets already). Combinations are few; past `MaxEntries`
-// nothing more is remembered, so that a file of ever new combinations cannot
-// grow the memory.
+// (or the fewer a table is made for) nothing more is remembered, so that a
+// file of ever new combinations cannot grow the memory.
 // The validation and writer tests run through it, and tst_writer's
 // handOverEdgesConvertAsDecidedAfresh fills it past its last entry.
 class LineKinds
@@ -32,6 +32,13 @@ public:
         quint8 flags = 0;
     };
     static constexpr size_t MaxEntries = 1 << 16;
+    LineKinds() = default;
+    // A table that remembers at most `maxEntries` kinds (and never more
+    // than MaxEntries).
+    explicit LineKinds(size_t maxEntries)
+        : m_maxEntries(maxEntries < MaxEntries ? maxEntries : MaxEntries)
+    {
+    }
     static constexpr int MaxDecidingParts = 16;
 
     // The parts of one line; `count` at most MaxDecidingParts. Entries past `count`
@@ -117,4 +124,5 @@ private:
     std::vector<quint32> m_slots;
     std::vector<quint64> m_records;
     std::vector<Kind> m_kinds; // by entry number
+    size_t m_maxEntries = MaxEntries;
 };

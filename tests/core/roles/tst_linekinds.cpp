@@ -119,13 +119,17 @@ void TestLineKinds::matchesPlainMap()
 
 void TestLineKinds::fullTableStopsRemembering()
 {
-    LineKinds kinds;
     const auto key = [](size_t n) { return QStringList{QString::number(n), QStringLiteral("x")}; };
-    for (size_t n = 0; n < LineKinds::MaxEntries + 10; ++n)
-        kinds.insert(partsOf(key(n)), {int(n), 0});
-    QVERIFY(kinds.find(partsOf(key(0))));
-    QCOMPARE(kinds.find(partsOf(key(LineKinds::MaxEntries - 1)))->code, int(LineKinds::MaxEntries - 1));
-    QVERIFY(!kinds.find(partsOf(key(LineKinds::MaxEntries))));
+    // A table of its full size, and one made for fewer kinds (a thread's share).
+    for (const size_t room : {LineKinds::MaxEntries, size_t(5000)}) {
+        LineKinds kinds(room);
+        for (size_t n = 0; n < room + 10; ++n)
+            kinds.insert(partsOf(key(n)), {int(n), 0});
+        QVERIFY(kinds.find(partsOf(key(0))));
+        QCOMPARE(kinds.find(partsOf(key(room - 1)))->code, int(room - 1));
+        QVERIFY(!kinds.find(partsOf(key(room))));
+        QCOMPARE(size_t(kinds.count()), room);
+    }
 }
 
 void TestLineKinds::decidingSpan_data()
