@@ -158,8 +158,7 @@ void CodeSet::addAll(const CodeSet &other)
 {
     QString text;
     for (int id = 0; id < other.size(); ++id) {
-        text.resize(0);
-        other.appendText(id, text);
+        other.textInto(id, text);
         add(text);
     }
 }
@@ -267,10 +266,7 @@ void CodeSet::sortByText(std::vector<int> &ids, const std::function<void(int, QS
 void CodeSet::sortNew(size_t from) const
 {
     std::vector<int> ids(m_store->sorted.begin() + std::ptrdiff_t(from), m_store->sorted.end());
-    sortByText(ids, [this](int id, QString &text) {
-        text.resize(0);
-        appendText(id, text);
-    });
+    sortByText(ids, [this](int id, QString &text) { textInto(id, text); });
     std::copy(ids.begin(), ids.end(), m_store->sorted.begin() + std::ptrdiff_t(from));
 }
 
@@ -288,10 +284,8 @@ const std::vector<int> &CodeSet::sorted() const
         QString second;
         std::inplace_merge(m_store->sorted.begin(), m_store->sorted.begin() + std::ptrdiff_t(from),
                            m_store->sorted.end(), [&](int a, int b) {
-                               first.resize(0);
-                               appendText(a, first);
-                               second.resize(0);
-                               appendText(b, second);
+                               textInto(a, first);
+                               textInto(b, second);
                                return compare(first, second) < 0;
                            });
     }

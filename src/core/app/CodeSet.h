@@ -58,6 +58,12 @@ public:
     QAnyStringView view(int id) const;
     QString text(int id) const { return view(id).toString(); }
     void appendText(int id, QString &into) const;
+    // The text of id `id` in place of what `into` held, in its room.
+    void textInto(int id, QString &into) const
+    {
+        into.resize(0);
+        appendText(id, into);
+    }
     void clear();
 
     qsizetype size() const { return qsizetype(m_store->ends.size()); }

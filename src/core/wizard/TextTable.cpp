@@ -2,6 +2,7 @@
 #include "core/wizard/TextTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -134,8 +135,8 @@ void TextTable::Column::show(const CodeSet &codes)
     std::unordered_map<size_t, QString> written;
     const size_t rows = rowsHeld();
     for (size_t row = 0; row < rows; ++row)
-        if (!at(row).isEmpty())
-            written.emplace(row, at(row));
+        if (QString text = at(row); !text.isEmpty())
+            written.emplace(row, std::move(text));
     m_texts = {};
     m_ids = {};
     m_repeated = CodeSet();

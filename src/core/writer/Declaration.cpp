@@ -41,8 +41,9 @@ public:
 ListedCodes ListedCodes::of(const CodeSet &codes)
 {
     return {codes.size(), [&codes](qsizetype i, qsizetype &units, QByteArray &buffer) {
-                units = codes.at(i).size();
-                buffer = EncodeOutputText(codes.at(i));
+                const QString code = codes.at(i);
+                units = code.size();
+                buffer = EncodeOutputText(code);
                 return QByteArrayView(buffer);
             }};
 }

@@ -81,39 +81,48 @@ EditedCodes::EditedCodes(const WizardTables &tables, const Inventories &checked,
 {
 }
 
-bool EditedCodes::outputCode(QStringView actor, QStringView behavior, QStringView modifiers, QString &code) const
+namespace {
+
+// The output code made of the parts a line has, in `code`: the edited actor
+// code and the code separator, the edited behavior code, the separator and
+// the edited code of the joined modifiers. `appendEdited(index, part)`
+// appends one part's edited code; false when no row holds it.
+template<typename AppendEdited>
+bool makeOutputCode(const EditedCodes &edited, bool actor, bool behavior, bool modifiers,
+                    const AppendEdited &appendEdited, QString &code)
 {
     code.resize(0);
-    if (!actor.isEmpty()) {
-        if (!actors.appendEdited(actor, code))
+    if (actor) {
+        if (!appendEdited(edited.actors, 0))
             return false;
-        code.append(QStringView(codeSep));
+        code.append(QStringView(edited.codeSep));
     }
-    if (!behavior.isEmpty() && !behaviors.appendEdited(behavior, code))
+    if (behavior && !appendEdited(edited.behaviors, 1))
         return false;
-    if (!modifiers.isEmpty()) {
-        code.append(QStringView(codeSep));
-        if (!this->modifiers.appendEdited(modifiers, code))
+    if (modifiers) {
+        code.append(QStringView(edited.codeSep));
+        if (!appendEdited(edited.modifiers, 2))
             return false;
     }
     return true;
 }
 
+} // namespace
+
+bool EditedCodes::outputCode(QStringView actor, QStringView behavior, QStringView modifiers, QString &code) const
+{
+    const QStringView parts[] = {actor, behavior, modifiers};
+    return makeOutputCode(
+        *this, !actor.isEmpty(), !behavior.isEmpty(), !modifiers.isEmpty(),
+        [&](const EditedCodeIndex &index, int part) { return index.appendEdited(parts[part], code); }, code);
+}
+
 bool EditedCodes::outputCode(const CodeCombinations::Parts &parts, QString &code) const
 {
     // A field the line lacks (or leaves empty) has no code: -1.
-    code.resize(0);
-    if (parts.actor >= 0) {
-        if (!actors.appendEdited(checked->ActorCodes, parts.actor, code))
-            return false;
-        code.append(QStringView(codeSep));
-    }
-    if (parts.behavior >= 0 && !behaviors.appendEdited(checked->BehaviorCodes, parts.behavior, code))
-        return false;
-    if (parts.modifiers >= 0) {
-        code.append(QStringView(codeSep));
-        if (!modifiers.appendEdited(checked->ModifierCodes, parts.modifiers, code))
-            return false;
-    }
-    return true;
+    const CodeSet *const sets[] = {&checked->ActorCodes, &checked->BehaviorCodes, &checked->ModifierCodes};
+    const int ids[] = {parts.actor, parts.behavior, parts.modifiers};
+    return makeOutputCode(
+        *this, parts.actor >= 0, parts.behavior >= 0, parts.modifiers >= 0,
+        [&](const EditedCodeIndex &index, int part) { return index.appendEdited(*sets[part], ids[part], code); }, code);
 }
